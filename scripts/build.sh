@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Configures and builds one configuration: build.sh [release|sanitize] -> build/<config>
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+config="${1:-release}"
+dir="$root/build/$config"
+case "$config" in
+    release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
+    sanitize) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAGBRAWL_SANITIZE=ON) ;;
+    *) echo "unknown configuration '$config' (release or sanitize)" >&2; exit 2 ;;
+esac
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" "${launcher[@]}" >/dev/null
+cmake --build "$dir" -j "$(nproc)"

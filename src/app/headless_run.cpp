@@ -1,0 +1,35 @@
+#include "app/headless_run.h"
+
+#include <chrono>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/time.h"
+
+namespace rb {
+
+nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop) {
+    const auto started = std::chrono::steady_clock::now();
+    const int64_t firstFrame = Time::frameCount;
+    const int64_t firstStep = Time::fixedStepCount;
+    const double firstGameTime = Time::time;
+    const double firstRealTime = Time::realtimeSinceStartup;
+    if (options.seconds > 0) {
+        const double end = Time::time + options.seconds;
+        // Also bounded by real frames, so a zero time scale cannot hang the run.
+        const int64_t limit = static_cast<int64_t>(options.seconds / kHeadlessFrameTime) * 100 + 1;
+        while (Time::time < end && Time::frameCount - firstFrame < limit) loop.RunFrame(kHeadlessFrameTime);
+    } else {
+        const int frames = options.frames > 0 ? options.frames : 600;
+        for (int i = 0; i < frames; ++i) loop.RunFrame(kHeadlessFrameTime);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    nlohmann::ordered_json figures;
+    figures["frames"] = Time::frameCount - firstFrame;
+    figures["game_seconds"] = Time::time - firstGameTime;
+    figures["real_seconds"] = Time::realtimeSinceStartup - firstRealTime;
+    figures["physics_steps"] = Time::fixedStepCount - firstStep;
+    figures["wall_seconds"] = wall;
+    return figures;
+}
+
+}  // namespace rb

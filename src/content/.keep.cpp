@@ -1,0 +1,1 @@
+// Keeps the content library non-empty while it has no builders.

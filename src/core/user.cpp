@@ -1,0 +1,18 @@
+#include "core/user.h"
+
+namespace rb {
+
+std::unique_ptr<User>& User::Current() {
+    static std::unique_ptr<User> current;
+    return current;
+}
+
+User& User::Data() {
+    auto& current = Current();
+    if (!current) current = std::make_unique<User>();
+    return *current;
+}
+
+void User::SetData(User profile) { Current() = std::make_unique<User>(std::move(profile)); }
+
+}  // namespace rb

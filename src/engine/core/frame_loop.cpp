@@ -1,0 +1,57 @@
+#include "engine/core/frame_loop.h"
+
+#include <algorithm>
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
+
+namespace rb {
+
+void FrameLoop::RunFrame(float realDelta) {
+    SceneManager::ApplyPendingLoad();
+    Scene* scene = SceneManager::Current();
+    if (!scene) scene = Scene::Active();
+    if (scene) RunFrame(*scene, realDelta);
+    SceneManager::ApplyPendingLoad();
+}
+
+void FrameLoop::RunFrame(Scene& scene, float realDelta) {
+    ++Time::frameCount;
+    Time::realtimeSinceStartup += realDelta;
+    Time::unscaledDeltaTime = std::min(std::max(realDelta, 0.0f), Time::maximumDeltaTime);
+    Time::deltaTime = Time::unscaledDeltaTime * Time::timeScale;
+    Time::time += Time::deltaTime;
+
+    if (pollInput) pollInput();
+
+    accumulator_ += Time::deltaTime;
+    stepsLastFrame_ = 0;
+    while (Time::fixedDeltaTime > 0 && accumulator_ >= Time::fixedDeltaTime) {
+        if (stepsLastFrame_ == Time::maximumFixedStepsPerFrame) {
+            accumulator_ = 0;  // a stall: drop the backlog instead of spiralling
+            break;
+        }
+        const float step = Time::fixedDeltaTime;
+        const float frameDelta = Time::deltaTime;
+        Time::inFixedStep = true;
+        Time::deltaTime = step;
+        Time::fixedTime += step;
+        scene.FixedStep(step);
+        ++Time::fixedStepCount;
+        Time::inFixedStep = false;
+        Time::deltaTime = frameDelta;
+        accumulator_ -= step;
+        ++stepsLastFrame_;
+    }
+
+    scene.Update();
+    scene.ResumeRoutines();
+    Tweens::Advance(Time::deltaTime);
+    scene.LateUpdate();
+    if (render) render(scene);
+    scene.EndFrame();
+}
+
+}  // namespace rb

@@ -1,0 +1,27 @@
+#pragma once
+// One frame, in order: poll input; fixed steps while the scaled-time accumulator holds a step
+// (FixedUpdate, physics, contact calls; capped per frame); Update; routines; tweens and delayed
+// calls; LateUpdate; draw; end-of-frame destruction; a requested scene switch.
+#include <functional>
+
+namespace rb {
+
+class Scene;
+
+class FrameLoop {
+public:
+    std::function<void()> pollInput;
+    std::function<void(Scene&)> render;
+
+    // Runs one frame of the current scene (SceneManager's, else the active one) after `realDelta`
+    // real seconds.
+    void RunFrame(float realDelta);
+    void RunFrame(Scene& scene, float realDelta);
+    int stepsLastFrame() const { return stepsLastFrame_; }
+
+private:
+    double accumulator_ = 0;
+    int stepsLastFrame_ = 0;
+};
+
+}  // namespace rb
