@@ -2,25 +2,38 @@
 
 #include <chrono>
 
+#include "app/scenario.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 
 namespace rb {
 
-nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop) {
+namespace {
+bool RunOneFrame(FrameLoop& loop, Scenario* scenario) {
+    loop.RunFrame(kHeadlessFrameTime);
+    Scene* scene = SceneManager::Current();
+    return scenario && scene && scenario->AfterFrame(*scene);
+}
+}  // namespace
+
+nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop, Scenario* scenario) {
     const auto started = std::chrono::steady_clock::now();
     const int64_t firstFrame = Time::frameCount;
     const int64_t firstStep = Time::fixedStepCount;
     const double firstGameTime = Time::time;
     const double firstRealTime = Time::realtimeSinceStartup;
+    if (scenario && SceneManager::Current()) scenario->Begin(*SceneManager::Current());
     if (options.seconds > 0) {
         const double end = Time::time + options.seconds;
         // Also bounded by real frames, so a zero time scale cannot hang the run.
         const int64_t limit = static_cast<int64_t>(options.seconds / kHeadlessFrameTime) * 100 + 1;
-        while (Time::time < end && Time::frameCount - firstFrame < limit) loop.RunFrame(kHeadlessFrameTime);
+        while (Time::time < end && Time::frameCount - firstFrame < limit)
+            if (RunOneFrame(loop, scenario)) break;
     } else {
         const int frames = options.frames > 0 ? options.frames : 600;
-        for (int i = 0; i < frames; ++i) loop.RunFrame(kHeadlessFrameTime);
+        for (int i = 0; i < frames; ++i)
+            if (RunOneFrame(loop, scenario)) break;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     nlohmann::ordered_json figures;
@@ -29,6 +42,7 @@ nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop) {
     figures["real_seconds"] = Time::realtimeSinceStartup - firstRealTime;
     figures["physics_steps"] = Time::fixedStepCount - firstStep;
     figures["wall_seconds"] = wall;
+    if (scenario && SceneManager::Current()) scenario->Report(*SceneManager::Current(), figures);
     return figures;
 }
 

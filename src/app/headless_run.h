@@ -7,10 +7,12 @@
 namespace rb {
 
 class FrameLoop;
+class Scenario;
 
 inline constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
-// Runs frames as the options ask (seconds, else frames, else 600) and returns the run's figures.
-nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop);
+// Runs frames as the options ask (seconds, else frames, else 600), or until the scenario ends the
+// run, and returns the run's figures with the scenario's own.
+nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop, Scenario* scenario = nullptr);
 
 }  // namespace rb

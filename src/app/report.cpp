@@ -1,13 +1,16 @@
 #include "app/report.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/log.h"
 
 namespace rb {
 
-bool WriteReport(const std::string& path, const nlohmann::ordered_json& figures) {
+bool WriteReport(std::string path, const nlohmann::ordered_json& figures) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) path = (std::filesystem::path(path) / "report.json").string();
     const std::string temp = path + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);

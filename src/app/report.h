@@ -6,7 +6,8 @@
 
 namespace rb {
 
-// Writes `figures` to `path` through a temporary file, so a reader never sees half a report.
-bool WriteReport(const std::string& path, const nlohmann::ordered_json& figures);
+// Writes `figures` to `path` (to report.json inside it when `path` is a folder) through a temporary
+// file, so a reader never sees half a report.
+bool WriteReport(std::string path, const nlohmann::ordered_json& figures);
 
 }  // namespace rb
