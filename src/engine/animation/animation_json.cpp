@@ -95,7 +95,8 @@ AnimationClip ClipFromJson(const json& j) {
     clip.loop = j.value("loop", false);
     ClipInterpolation interpolation =
         j.value("interpolation", std::string("smooth")) == "linear" ? ClipInterpolation::Linear : ClipInterpolation::Smooth;
-    for (const auto& [bone, tracks] : j.value("bones", json::object()).items()) {
+    const json bones = j.value("bones", json::object());
+    for (const auto& [bone, tracks] : bones.items()) {
         std::vector<RotationKey> rotation;
         for (const json& k : tracks.value("rotation", json::array()))
             rotation.push_back({k.at(0).get<float>() * clip.length, k.at(1).get<float>()});
