@@ -104,7 +104,8 @@ int CheckStoreAfterKill(const std::filesystem::path& folder, int floor) {
     EXPECT_GE(profile.golda, floor) << "an older profile than the last saved one";
     EXPECT_LE(profile.golda, floor + 1);
     EXPECT_EQ(profile.weapons.size(), static_cast<size_t>(kWeapons));
-    for (const User::Weapon& weapon : profile.weapons) EXPECT_EQ(weapon.countCards, profile.golda) << "a torn document";
+    for (const User::Weapon& weapon : profile.weapons)
+        EXPECT_EQ(weapon.countCards, profile.golda) << "a torn document";
     return profile.golda;
 }
 

@@ -128,6 +128,8 @@ void HttpClient::Poll() {
         if (done) done(response);
 }
 
-int HttpClient::Pending() const { return static_cast<int>(running_.size() + refused_.size()); }
+int HttpClient::Pending() const {
+    return static_cast<int>(running_.size() + refused_.size());
+}
 
 }  // namespace rb

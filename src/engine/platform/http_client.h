@@ -9,8 +9,8 @@
 namespace rb {
 
 struct HttpResponse {
-    bool ok = false;    // the transfer completed with a 2xx status
-    long status = 0;    // HTTP status of the last response; 0 when none arrived
+    bool ok = false;  // the transfer completed with a 2xx status
+    long status = 0;  // HTTP status of the last response; 0 when none arrived
     std::string body;
     std::string error;  // why it failed; empty when ok
 };

@@ -17,11 +17,12 @@ namespace rb {
 namespace {
 
 TEST(HttpClientTest, OnlyAbsoluteHttpAndHttpsUrlsWithAHostAreFetched) {
-    for (const char* url : {"https://example.com/app?id=1&hl=en", "http://127.0.0.1:8080/", "HTTPS://Example.com"})
+    for (const char* url :
+         {"https://example.com/app?id=1&hl=en", "http://127.0.0.1:8080/", "HTTPS://Example.com"})
         EXPECT_EQ(HttpClient::CheckUrl(url), "") << url;
-    for (const char* url : {"", "file:///etc/passwd", "ftp://example.com/x", "javascript:alert(1)", "example.com/page",
-                            "http://", "http://:80/", "http://exa mple.com/", "http://example.com/\n",
-                            "gopher://example.com"})
+    for (const char* url :
+         {"", "file:///etc/passwd", "ftp://example.com/x", "javascript:alert(1)", "example.com/page",
+          "http://", "http://:80/", "http://exa mple.com/", "http://example.com/\n", "gopher://example.com"})
         EXPECT_NE(HttpClient::CheckUrl(url), "") << url;
     EXPECT_NE(HttpClient::CheckUrl(std::string("http://example.com/\0file", 24)), "");
 }
@@ -64,12 +65,15 @@ public:
         close(listener_);
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     // The raw response for a path; paths without one are held open and never answered.
     void Answer(const std::string& path, const std::string& response) { responses_[path] = response; }
 
     void Serve() {
-        for (int fd; (fd = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) connections_.push_back({fd, {}});
+        for (int fd; (fd = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;)
+            connections_.push_back({fd, {}});
         for (auto& c : connections_) {
             char buffer[2048];
             for (ssize_t n; (n = read(c.fd, buffer, sizeof buffer)) > 0;) c.request.append(buffer, n);
@@ -105,7 +109,8 @@ std::optional<HttpResponse> Fetch(LoopbackServer& server, const std::string& url
                                   std::chrono::seconds limit = std::chrono::seconds(10)) {
     HttpClient client;
     std::optional<HttpResponse> result;
-    client.Get(url, [&](const HttpResponse& r) { result = r; }, timeoutSeconds);
+    client.Get(
+        url, [&](const HttpResponse& r) { result = r; }, timeoutSeconds);
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!result && std::chrono::steady_clock::now() < end) {
         server.Serve();
