@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <thread>
@@ -50,6 +51,7 @@ TEST(HttpClientTest, ARefusedUrlIsReportedByTheNextPollOnlyOnce) {
 class LoopbackServer {
 public:
     LoopbackServer() {
+        setenv("no_proxy", "127.0.0.1", 1);  // a proxy from the environment would never reach it
         listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
