@@ -14,7 +14,7 @@ PointerHandler* AsHandler(const Ref<Component>& ref) {
 }  // namespace
 
 void EventSystem::Update() {
-    if (pointerSource) Process(pointerSource());
+    Process(pointerSource ? pointerSource() : input_.Read());
 }
 
 Component* EventSystem::HandlerAt(Vec2 screenPoint) {

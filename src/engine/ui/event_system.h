@@ -7,13 +7,14 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/input_pointers.h"
 #include "engine/ui/pointer_event.h"
 
 namespace rb {
 
 class EventSystem : public Component {
 public:
-    // Where the frame's pointers come from.
+    // Where the frame's pointers come from; Input when not set.
     std::function<std::vector<PointerSample>()> pointerSource;
 
     void Update() override;
@@ -38,6 +39,7 @@ private:
     void Hover(PointerState& state, Component* target, const PointerEventData& data);
     void Cancel(PointerState& state);
 
+    InputPointers input_;
     std::vector<PointerState> pointers_;
     bool processing_ = false;
 };

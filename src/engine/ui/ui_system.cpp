@@ -9,16 +9,6 @@
 #include "engine/ui/rect_transform.h"
 
 namespace rb {
-namespace {
-void VisitTree(const GameObject& object, const Canvas& canvas,
-               const std::function<void(Graphic&, const Canvas&)>& visit) {
-    if (!object.activeInHierarchy()) return;
-    for (const auto& component : object.components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled()) visit(*graphic, canvas);
-    // Later siblings draw over earlier ones.
-    for (Transform* child : object.transform().children()) VisitTree(*child->gameObject(), canvas, visit);
-}
-}  // namespace
 
 UiSystem& UiSystem::Of(Scene& scene) {
     if (auto* system = scene.GetSystem<UiSystem>()) return *system;
@@ -36,7 +26,7 @@ void UiSystem::RemoveCanvas(Canvas* canvas) {
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> ordered = canvases_;
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return ordered;
 }
 
@@ -44,24 +34,24 @@ void UiSystem::UpdateLayout() {
     for (Canvas* canvas : canvases_) canvas->UpdateLayout();
 }
 
-void UiSystem::ForEachGraphic(const std::function<void(Graphic&, const Canvas&)>& visit) const {
-    for (const Canvas* canvas : CanvasesInDrawOrder()) VisitTree(*canvas->gameObject(), *canvas, visit);
-}
-
-void UiSystem::Draw(UiPainter& painter) {
-    UpdateLayout();
-    ForEachGraphic([&](Graphic& graphic, const Canvas&) { graphic.Draw(painter); });
-}
-
 std::vector<UiRaycastHit> UiSystem::RaycastAll(Vec2 screenPoint) {
     UpdateLayout();
     std::vector<UiRaycastHit> hits;
-    ForEachGraphic([&](Graphic& graphic, const Canvas& canvas) {
-        if (!graphic.raycastTarget || !graphic.rectTransform().ContainsScreenPoint(screenPoint)) return;
-        hits.push_back({graphic.gameObject(), &graphic, graphic.gameObject()->layer(), canvas.sortingOrder});
-    });
+    for (const Canvas* canvas : CanvasesInDrawOrder()) {
+        canvas->ForEachGraphic([&](Graphic& graphic) {
+            if (!graphic.raycastTarget || !graphic.rectTransform().ContainsScreenPoint(screenPoint)) return;
+            hits.push_back({graphic.gameObject(), &graphic, graphic.gameObject()->layer(), canvas->sortingOrder()});
+        });
+    }
     std::reverse(hits.begin(), hits.end());
     return hits;
+}
+
+void UiSystem::Draw(UiPainter& painter) {
+    for (Canvas* canvas : CanvasesInDrawOrder()) {
+        canvas->UpdateLayout();
+        canvas->DrawTree(painter);
+    }
 }
 
 }  // namespace rb

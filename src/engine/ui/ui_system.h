@@ -1,7 +1,6 @@
 #pragma once
-// The scene's interface: its enabled canvases in drawing order, their layout before each frame is
-// drawn, and the walk that draws them or finds what lies under a screen point.
-#include <functional>
+// The scene's interface: its enabled canvases in drawing order, their layout at the end of each
+// frame, and what lies under a screen point.
 #include <vector>
 
 #include "engine/core/math.h"
@@ -10,16 +9,16 @@
 namespace rb {
 
 class Canvas;
+class GameObject;
 class Graphic;
 class Scene;
-class GameObject;
 class UiPainter;
 
 // One interface element under a screen point.
 struct UiRaycastHit {
     GameObject* gameObject = nullptr;
     Graphic* graphic = nullptr;
-    int layer = 0;  // the object's layer: kInterfaceLayer unless set otherwise
+    int layer = 0;         // the object's layer: kInterfaceLayer unless set otherwise
     int sortingOrder = 0;  // of its canvas
 };
 
@@ -34,14 +33,12 @@ public:
     std::vector<Canvas*> CanvasesInDrawOrder() const;
 
     void UpdateLayout();
-    // Visits every active, enabled graphic back to front.
-    void ForEachGraphic(const std::function<void(Graphic&, const Canvas&)>& visit) const;
-    // Lays out, then draws every canvas over whatever was drawn before.
-    void Draw(UiPainter& painter);
-
     // Every raycast-target graphic whose rectangle holds the point, topmost first.
     std::vector<UiRaycastHit> RaycastAll(Vec2 screenPoint);
+    // Lays out and draws every canvas in order (the render system does the same through Canvas::Draw).
+    void Draw(UiPainter& painter);
 
+    // Game code that reads element positions after Update sees this frame's layout.
     void LateFrame() override { UpdateLayout(); }
 
 private:

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/text.h"
+#include "engine/ui/ui_text.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "pointer_test_scene.h"
 
 namespace rb {
@@ -14,7 +16,7 @@ protected:
         PointerTestScene::SetUp();
         image = Box("button", {0, 0}, {200, 100});
         button = image->gameObject()->AddComponent<Button>();
-        auto* label = Element("label", &image->transform())->gameObject()->AddComponent<Text>();
+        auto* label = Element("label", &image->transform())->gameObject()->AddComponent<UiText>();
         label->text = "Play";
         label->rectTransform().Stretch();
         Frame({});
@@ -23,7 +25,7 @@ protected:
         Frame({Press(at)});
         Frame({Release(at)});
     }
-    Image* image = nullptr;
+    UiImage* image = nullptr;
     Button* button = nullptr;
     const Vec2 centre{960, 540};
 };
@@ -95,6 +97,27 @@ TEST_F(ButtonTest, AnElementOnTopCatchesThePointer) {
     EXPECT_EQ(clicks, 0);
     Click(centre + Vec2{80, 0});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, ATapThroughInputClicksOnceAndLeavesNothingHighlighted) {
+    Input::Reset();
+    events->pointerSource = nullptr;
+    loop.pollInput = [] { Input::BeginFrame(); };
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    ScriptedInput script;
+    // Input counts pixels from the top-left; the screen is 1920 x 1080.
+    script.TouchDown(0, 0, {960, 1080 - 540});
+    script.TouchUp(1, 0, {960, 1080 - 540});
+    for (int frame = 0; frame < 4; ++frame) loop.RunFrame(scene, 1.0f / 60);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button->state(), SelectionState::Normal);
+
+    // A real mouse moving in afterwards does hover it.
+    script.MovePointer(script.frame(), {970, 1080 - 540});
+    loop.RunFrame(scene, 1.0f / 60);
+    EXPECT_EQ(button->state(), SelectionState::Highlighted);
+    Input::Reset();
 }
 
 }  // namespace

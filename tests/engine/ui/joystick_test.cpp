@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "pointer_test_scene.h"
 
 namespace rb {
@@ -12,12 +14,12 @@ protected:
     void SetUp() override {
         PointerTestScene::SetUp();
         // A 200 x 200 stick, centre at (300, 300) on a canvas drawn at half scale.
-        Canvas::SetScreenSize({960, 540});
+        SetScreen(960, 540);
         RectTransform* area = Element("stick");
         area->SetAnchors({0, 0}, {0, 0});
         area->SetSizeDelta({400, 400});
         area->SetAnchoredPosition({600, 600});
-        area->gameObject()->AddComponent<Image>();
+        area->gameObject()->AddComponent<UiImage>();
         stick = area->gameObject()->AddComponent<Joystick>();
         handle = Box("handle", {0, 0}, {100, 100}, &area->transform())->GetComponent<RectTransform>();
         stick->SetHandle(handle);
@@ -72,6 +74,33 @@ TEST_F(JoystickTest, TheMouseDrivesItLikeATouch) {
     ExpectDirection({0.3f, 0.4f});
     Frame({Release(centre + Vec2{30, 40})});
     ExpectDirection({0, 0});
+}
+
+TEST_F(JoystickTest, ScriptedTouchesReachItThroughInput) {
+    Input::Reset();
+    events->pointerSource = nullptr;
+    loop.pollInput = [] { Input::BeginFrame(); };
+    // Input counts pixels from the top: the stick's centre (300, 300) is (300, 240) there.
+    ScriptedInput script;
+    script.TouchDown(0, 0, {900, 100});  // a first finger elsewhere drives the emulated mouse
+    script.TouchDown(1, 1, {300 + 40, 240});
+    script.TouchMove(2, 1, {300, 240 - 100});
+    script.TouchMove(3, 1, {300 + 300, 240 + 400});
+    script.TouchUp(4, 1, {300 + 300, 240 + 400});
+    std::vector<Vec2> seen;
+    for (int frame = 0; frame < 6; ++frame) {
+        loop.RunFrame(scene, 1.0f / 60);
+        seen.push_back(stick->Direction());
+    }
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[0], (Vec2{0, 0}));
+    EXPECT_NEAR(seen[1].x, 0.4f, 1e-4f);
+    EXPECT_NEAR(seen[2].y, 1.0f, 1e-4f);
+    EXPECT_NEAR(seen[3].x, 0.6f, 1e-4f);
+    EXPECT_NEAR(seen[3].y, -0.8f, 1e-4f);
+    EXPECT_EQ(seen[4], (Vec2{0, 0}));
+    EXPECT_EQ(seen[5], (Vec2{0, 0}));
+    Input::Reset();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/layout_element.h"
-#include "engine/ui/text.h"
+#include "engine/ui/ui_text.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "ui_test_scene.h"
 
@@ -114,7 +114,7 @@ TEST_F(LayoutGroupTest, HeightControlFollowsTextsAndAFitterGrowsThePanel) {
     group->padding = {0, 0, 10, 10};
     auto* fitter = panel->gameObject()->AddComponent<ContentSizeFitter>();
     fitter->verticalFit = FitMode::PreferredSize;
-    auto* label = Element("label", &panel->transform())->gameObject()->AddComponent<Text>();
+    auto* label = Element("label", &panel->transform())->gameObject()->AddComponent<UiText>();
     label->fontSize = 20;
     label->text = "one";
     Layout();

@@ -28,7 +28,7 @@ TEST_F(RectTransformTest, CanvasScalesWithTheWindowMatchingWidthOrHeight) {
         {{2400, 1080}, 0, 1.25f},  {{2400, 1080}, 1, 1},     {{3840, 540}, 0.5f, 1},
     };
     for (const ScaleCase& c : cases) {
-        Canvas::SetScreenSize(c.screen);
+        SetScreen(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         canvas->matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas->scale(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
@@ -56,14 +56,14 @@ TEST_F(RectTransformTest, ElementsKeepTheirAnchorsAtTwoWindowSizes) {
     ExpectRect(bar->ScreenRect(), {10, 10, 1900, 80});
 
     // Half the reference size: everything scales by one half.
-    Canvas::SetScreenSize({960, 540});
+    SetScreen(960, 540);
     Layout();
     ExpectRect(corner->ScreenRect(), {960 - 125, 540 - 75, 100, 50});
     ExpectRect(bar->ScreenRect(), {5, 5, 950, 40});
     ExpectRect(bar->rect(), {-950, 0, 1900, 80});
 
     // A wider window at match 0.5 and scale 1: the bar stretches, the corner button follows the edge.
-    Canvas::SetScreenSize({3840, 540});
+    SetScreen(3840, 540);
     Layout();
     ExpectRect(corner->ScreenRect(), {3840 - 250, 540 - 150, 200, 100});
     ExpectRect(bar->ScreenRect(), {10, 10, 3820, 80});

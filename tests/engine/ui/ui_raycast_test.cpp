@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/text.h"
+#include "engine/ui/ui_text.h"
 #include "ui_test_scene.h"
 
 namespace rb {
@@ -15,7 +15,7 @@ std::vector<std::string> Names(const std::vector<UiRaycastHit>& hits) {
 }
 
 TEST_F(UiRaycastTest, ReportsElementsUnderThePointTopmostFirstOnTheInterfaceLayer) {
-    Image* back = Box("back", {0, 0}, {400, 400});
+    UiImage* back = Box("back", {0, 0}, {400, 400});
     Box("front", {50, 0}, {200, 200});
     Box("child", {0, 0}, {50, 50}, &back->transform());  // drawn after back, before front
     Box("elsewhere", {-600, 0}, {100, 100});
@@ -38,11 +38,11 @@ TEST_F(UiRaycastTest, SkipsHiddenDisabledAndNonTargetGraphics) {
 TEST_F(UiRaycastTest, HigherCanvasesAreHitFirstAndAMovedLayerIsReported) {
     Box("low", {0, 0}, {100, 100});
     auto* overlay = scene.CreateObject("Overlay")->AddComponent<Canvas>();
-    overlay->sortingOrder = 10;
+    overlay->SetSortingOrder(10);
     RectTransform* popup = Element("popup", &overlay->transform());
     popup->SetSizeDelta({100, 100});
     popup->gameObject()->SetLayer(2);
-    popup->gameObject()->AddComponent<Text>()->text = "hi";
+    popup->gameObject()->AddComponent<UiText>()->text = "hi";
 
     auto hits = UiSystem::Of(scene).RaycastAll({960, 540});
     ASSERT_EQ(Names(hits), (std::vector<std::string>{"popup", "low"}));
@@ -52,9 +52,9 @@ TEST_F(UiRaycastTest, HigherCanvasesAreHitFirstAndAMovedLayerIsReported) {
 }
 
 TEST_F(UiRaycastTest, DrawsBackToFrontInScreenPixels) {
-    Canvas::SetScreenSize({960, 540});
+    SetScreen(960, 540);
     Box("back", {0, 0}, {400, 400})->color = Color::Red();
-    auto* label = Element("label")->gameObject()->AddComponent<Text>();
+    auto* label = Element("label")->gameObject()->AddComponent<UiText>();
     label->rectTransform().SetSizeDelta({200, 100});
     label->text = "Menu";
     label->fontSize = 20;

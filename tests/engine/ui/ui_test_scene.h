@@ -8,8 +8,9 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_system.h"
@@ -20,21 +21,25 @@ class UiTestScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Time::Reset();
-        Canvas::SetScreenSize({1920, 1080});
+        SetScreen(1920, 1080);
         canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
     }
-    void TearDown() override { Canvas::SetScreenSize({1280, 720}); }
+    void TearDown() override { SetScreen(1280, 720); }
+    static void SetScreen(int width, int height) {
+        Screen::width = width;
+        Screen::height = height;
+    }
 
     RectTransform* Element(const std::string& name, Transform* parent = nullptr) {
         GameObject* object = scene.CreateObject(name, parent ? parent : &canvas->transform());
         return object->AddComponent<RectTransform>();
     }
     // An image at anchor (0.5, 0.5) with its pivot at `position` from the parent's centre.
-    Image* Box(const std::string& name, Vec2 position, Vec2 size, Transform* parent = nullptr) {
+    UiImage* Box(const std::string& name, Vec2 position, Vec2 size, Transform* parent = nullptr) {
         RectTransform* rect = Element(name, parent);
         rect->SetSizeDelta(size);
         rect->SetAnchoredPosition(position);
-        return rect->gameObject()->AddComponent<Image>();
+        return rect->gameObject()->AddComponent<UiImage>();
     }
     void Layout() { UiSystem::Of(scene).UpdateLayout(); }
 
@@ -49,13 +54,16 @@ public:
     struct Quad {
         std::array<Vec2, 4> corners;
         Color color;
+        TextureId texture;
     };
     struct Line {
         std::string text;
         Vec2 topLeft;
         float pixelSize;
     };
-    void DrawQuad(const std::array<Vec2, 4>& corners, Color color) override { quads.push_back({corners, color}); }
+    void DrawQuad(const std::array<Vec2, 4>& corners, Color color, TextureId texture, const UvRect&) override {
+        quads.push_back({corners, color, texture});
+    }
     void DrawText(std::string_view utf8, Vec2 topLeft, float pixelSize, Color) override {
         lines.push_back({std::string(utf8), topLeft, pixelSize});
     }

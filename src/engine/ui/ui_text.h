@@ -10,7 +10,7 @@
 
 namespace rb {
 
-class Text : public Graphic, public LayoutSource {
+class UiText : public Graphic, public LayoutSource {
 public:
     std::string text;
     float fontSize = 14;

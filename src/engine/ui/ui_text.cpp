@@ -1,4 +1,4 @@
-#include "engine/ui/text.h"
+#include "engine/ui/ui_text.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -7,17 +7,17 @@
 
 namespace rb {
 
-float Text::shownFontSize() const {
+float UiText::shownFontSize() const {
     if (!bestFit) return fontSize;
     return static_cast<float>(
         BestFitFontSize(text, rectTransform().size(), minSize, maxSize, wrap, TextMetrics::Current()));
 }
 
-TextBlock Text::Layout() const {
+TextBlock UiText::Layout() const {
     return LayOutText(text, shownFontSize(), wrap ? rectTransform().size().x : 0, TextMetrics::Current());
 }
 
-void Text::Draw(UiPainter& painter) const {
+void UiText::Draw(UiPainter& painter) const {
     if (text.empty()) return;
     const RectTransform& rect = rectTransform();
     const Rect box = rect.rect();
@@ -33,7 +33,7 @@ void Text::Draw(UiPainter& painter) const {
     }
 }
 
-LayoutSizes Text::GetLayoutSizes(int axis) const {
+LayoutSizes UiText::GetLayoutSizes(int axis) const {
     const TextMetrics& metrics = TextMetrics::Current();
     if (axis == 0) return {0, LayOutText(text, fontSize, 0, metrics).width, -1};
     return {0, LayOutText(text, fontSize, wrap ? rectTransform().size().x : 0, metrics).height, -1};
