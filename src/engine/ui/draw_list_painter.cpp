@@ -1,5 +1,7 @@
 #include "engine/ui/draw_list_painter.h"
 
+#include "engine/render/text.h"
+
 namespace rb {
 
 void DrawListPainter::DrawQuad(const std::array<Vec2, 4>& corners, Color color, TextureId texture, const UvRect& uv) {
@@ -7,6 +9,12 @@ void DrawListPainter::DrawQuad(const std::array<Vec2, 4>& corners, Color color, 
     list_.Quad(texture, quad, uv, ToVertexColor(color));
 }
 
-void DrawListPainter::DrawText(std::string_view, Vec2, float, Color) {}
+void DrawListPainter::DrawText(std::string_view utf8, Vec2 topLeft, float pixelSize, Color color) {
+    TextStyle style;
+    style.size = pixelSize;
+    style.color = color;
+    style.anchor = TextAnchor::UpperLeft;
+    Text::Draw(list_, utf8, topLeft, style);
+}
 
 }  // namespace rb

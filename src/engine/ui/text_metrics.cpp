@@ -1,23 +1,26 @@
 #include "engine/ui/text_metrics.h"
 
+#include "engine/render/graphics.h"
+#include "engine/render/text.h"
+
 namespace rb {
 namespace {
 constexpr float kEstimatedAdvance = 0.5f;
 constexpr float kEstimatedLineHeight = 1.2f;
 
-const TextMetrics*& Installed() {
-    static const TextMetrics* metrics = nullptr;
-    return metrics;
+TextStyle StyleOfSize(float fontSize) {
+    TextStyle style;
+    style.size = fontSize;
+    return style;
 }
 }  // namespace
 
 const TextMetrics& TextMetrics::Current() {
     static const EstimatedTextMetrics estimate;
-    const TextMetrics* installed = Installed();
-    return installed ? *installed : estimate;
+    static const FontTextMetrics font;
+    if (Graphics::Glyphs()) return font;
+    return estimate;
 }
-
-void TextMetrics::Use(const TextMetrics* metrics) { Installed() = metrics; }
 
 int CountCodePoints(std::string_view utf8) {
     int count = 0;
@@ -31,5 +34,15 @@ float EstimatedTextMetrics::LineWidth(std::string_view utf8, float fontSize) con
 }
 
 float EstimatedTextMetrics::LineHeight(float fontSize) const { return kEstimatedLineHeight * fontSize; }
+
+float FontTextMetrics::LineWidth(std::string_view utf8, float fontSize) const {
+    return Text::Measure(utf8, StyleOfSize(fontSize)).x;
+}
+
+float FontTextMetrics::LineHeight(float fontSize) const {
+    // The renderer reports block heights; one more line adds exactly one line's distance.
+    const TextStyle style = StyleOfSize(fontSize);
+    return Text::Measure("M\nM", style).y - Text::Measure("M", style).y;
+}
 
 }  // namespace rb

@@ -1,7 +1,7 @@
 #pragma once
-// How wide and tall text is, for wrapping, alignment, best fit and layout. The drawing backend
-// installs the metrics of the font it draws with; until then, and in headless runs, an estimate
-// from the number of characters stands in.
+// How wide and tall text is, for wrapping, alignment, best fit and layout: the metrics of the font
+// the text is drawn with once Graphics has one, and until then (headless runs) an estimate from the
+// number of characters.
 #include <string_view>
 
 namespace rb {
@@ -15,12 +15,17 @@ public:
     virtual float LineHeight(float fontSize) const = 0;
 
     static const TextMetrics& Current();
-    // The metrics stay owned by the caller and must outlive their use; null restores the estimate.
-    static void Use(const TextMetrics* metrics);
 };
 
 // Every character (code point) half a font size wide, lines 1.2 font sizes apart.
 class EstimatedTextMetrics : public TextMetrics {
+public:
+    float LineWidth(std::string_view utf8, float fontSize) const override;
+    float LineHeight(float fontSize) const override;
+};
+
+// The default font's glyphs, through the text drawing of the renderer.
+class FontTextMetrics : public TextMetrics {
 public:
     float LineWidth(std::string_view utf8, float fontSize) const override;
     float LineHeight(float fontSize) const override;

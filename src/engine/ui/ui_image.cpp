@@ -6,7 +6,7 @@
 namespace rb {
 
 void UiImage::Draw(UiPainter& painter) const {
-    painter.DrawQuad(rectTransform().GetWorldCorners(), drawnColor(), texture, uv);
+    painter.DrawQuad(rectTransform().GetWorldCorners(), drawnColor(), sprite.texture, sprite.uv);
 }
 
 }  // namespace rb

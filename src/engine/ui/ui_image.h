@@ -1,20 +1,15 @@
 #pragma once
-// A picture covering its element: a region of a texture (an atlas sprite) tinted by its colour,
-// or, without a texture, a plain rectangle of its colour.
-#include "engine/render/draw_list.h"
+// A picture covering its element: a sprite (atlas region) tinted by the colour, or without a
+// valid sprite a plain rectangle of the colour.
+#include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
 namespace rb {
 
 class UiImage : public Graphic {
 public:
-    TextureId texture = 0;
-    UvRect uv;
+    Sprite sprite;
 
-    void SetSprite(TextureId spriteTexture, const UvRect& region) {
-        texture = spriteTexture;
-        uv = region;
-    }
     void Draw(UiPainter& painter) const override;
 };
 

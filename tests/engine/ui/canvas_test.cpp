@@ -15,7 +15,7 @@ TEST_F(CanvasTest, DrawsItsImagesThroughTheRenderSystemOverTheWorld) {
     Box("a", {0, 0}, {100, 100});
     Box("b", {0, 0}, {50, 50})->gameObject()->SetActive(false);
     UiImage* sprite = Box("c", {200, 0}, {50, 50});
-    sprite->SetSprite(7, {0, 0, 0.5f, 0.5f});
+    sprite->sprite.texture = 7;
     HeadlessBackend backend({1920, 1080});
     RenderSystem::Of(scene).Draw(backend);
     EXPECT_EQ(backend.lastFrame().triangles, 4);
