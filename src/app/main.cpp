@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
 #include "engine/window/window.h"
@@ -50,12 +52,22 @@ int main(int argc, char** argv) {
     }
     auto scenario = scenarioDef ? scenarioDef->create(options) : nullptr;
     rb::FrameLoop loop;
+    rb::SdlInput sdlInput;
+    if (window) {
+        rb::Input::AddSource(&sdlInput);
+        window->onSdlEvent.AddListener([&](const SDL_Event& event) { sdlInput.HandleSdlEvent(event); });
+    }
+    loop.pollInput = [&] {
+        if (window) window->PollEvents();
+        rb::Input::BeginFrame();
+    };
     nlohmann::ordered_json figures =
         window ? rb::RunWindowed(options, loop, *window) : rb::RunHeadless(options, loop, scenario.get());
     // The scene's renderers go while the drawing resources still exist.
     scenario.reset();
     rb::SceneManager::Reset();
     rb::Graphics::Shutdown();
+    rb::Input::RemoveSource(&sdlInput);
     window.reset();
     figures["seed"] = options.seed;
     if (!options.report.empty() && !rb::WriteReport(options.report, figures)) return 1;
