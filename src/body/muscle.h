@@ -1,6 +1,7 @@
 #pragma once
 // One driven bone of a ragdoll and the arithmetic of turning it towards its animated twin.
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace rb {
 
@@ -22,8 +23,9 @@ struct Muscle {
     HealthComponent* healthComponent = nullptr;
 
     // The hinge that holds the bone to its parent muscle's bone, found at start: its motor holds
-    // the turn between the two against the loads the joints carry. Null for the root bone.
-    HingeJoint2D* joint = nullptr;
+    // the turn between the two against the loads the joints carry. Null for the root bone and once
+    // the joint broke.
+    Ref<HingeJoint2D> joint;
     int parent = -1;
     // Turn asked of the bone in the current step, degrees; 0 while the muscle does not act.
     float stepTurn = 0;

@@ -41,12 +41,12 @@ void StickmanController::Start() {
 
 void StickmanController::FindJoints() {
     for (Muscle& muscle : muscles) {
-        muscle.joint = muscle.bone ? muscle.bone->GetComponent<HingeJoint2D>() : nullptr;
+        muscle.joint = Ref<HingeJoint2D>(muscle.bone ? muscle.bone->GetComponent<HingeJoint2D>() : nullptr);
         muscle.parent = -1;
         if (!muscle.joint) continue;
         for (size_t i = 0; i < muscles.size(); ++i)
             if (muscles[i].bone && muscles[i].bone == muscle.joint->connectedBody()) muscle.parent = static_cast<int>(i);
-        if (muscle.parent < 0) muscle.joint = nullptr;
+        if (muscle.parent < 0) muscle.joint.Reset();
     }
 }
 
@@ -74,13 +74,14 @@ void StickmanController::ActivateMuscle(Muscle& muscle, float dt) {
 // give way under the body's weight. The hinge's motor asks the solver for the same turn between a
 // bone and its parent, as strong as the muscle, so a standing pose holds up.
 void StickmanController::HoldJoint(Muscle& muscle, float dt) {
-    if (!muscle.joint) return;
+    HingeJoint2D* joint = muscle.joint.Get();
+    if (!joint || joint->IsDestroying()) return;
     const Muscle& parent = muscles[static_cast<size_t>(muscle.parent)];
     const bool hold = muscle.acting && parent.acting && dt > 0;
-    if (muscle.joint->useMotor() != hold) muscle.joint->SetUseMotor(hold);
+    if (joint->useMotor() != hold) joint->SetUseMotor(hold);
     if (!hold) return;
     const float strength = std::min(muscle.force, parent.force) * jointTorquePerForce;
-    muscle.joint->SetMotor({(muscle.stepTurn - parent.stepTurn) / dt, strength});
+    joint->SetMotor({(muscle.stepTurn - parent.stepTurn) / dt, strength});
 }
 
 void StickmanController::Update() {
