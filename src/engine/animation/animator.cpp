@@ -228,11 +228,10 @@ void Animator::CollectEvents(int layerIndex, const Playback& playback) {
     if (!clip || clip->events.empty() || clip->length <= 0) return;
     float from = playback.previous * clip->length, to = playback.time * clip->length;
     if (to < from) return;
-    unsigned generation = layers_[static_cast<size_t>(layerIndex)].generation;
     auto inWindow = [&](float t) { return (playback.fresh ? t >= from : t > from) && t <= to; };
     if (!state->loop) {
         for (const AnimationEvent& e : clip->events)
-            if (inWindow(std::min(e.time, clip->length))) pending_.push_back({&e, layerIndex, generation});
+            if (inWindow(std::min(e.time, clip->length))) pending_.push_back({&e, layerIndex});
         return;
     }
     int firstLoop = static_cast<int>(std::floor(from / clip->length));
@@ -240,7 +239,7 @@ void Animator::CollectEvents(int layerIndex, const Playback& playback) {
     for (int loop = firstLoop; loop <= lastLoop; ++loop)
         for (const AnimationEvent& e : clip->events)
             if (inWindow(e.time + static_cast<float>(loop) * clip->length))
-                pending_.push_back({&e, layerIndex, generation});
+                pending_.push_back({&e, layerIndex});
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
@@ -433,8 +432,12 @@ void Animator::DispatchEvents() {
     events.swap(pending_);
     std::vector<AnimationEventReceiver*> receivers;
     target->GetComponents(receivers);
+    // A receiver that plays another state drops the old state's remaining events.
+    std::vector<unsigned> generations;
+    for (const LayerRuntime& layer : layers_) generations.push_back(layer.generation);
     for (const PendingEvent& pending : events) {
-        if (layers_[static_cast<size_t>(pending.layer)].generation != pending.generation) continue;
+        size_t layer = static_cast<size_t>(pending.layer);
+        if (layers_[layer].generation != generations[layer]) continue;
         AnimationEventArg arg = pending.event->arg;
         if (pending.event->mirrorArgument && mirrored_) {
             arg.intParameter = -arg.intParameter;

@@ -106,7 +106,6 @@ private:
     struct PendingEvent {
         const AnimationEvent* event;
         int layer;
-        unsigned generation;
     };
     struct IkRuntime {
         ArmIk ik;
