@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
 #include "engine/window/window.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     }
     auto scenario = scenarioDef ? scenarioDef->create(options) : nullptr;
     rb::FrameLoop loop;
+    loop.pollInput = [] { rb::Input::BeginFrame(); };
     nlohmann::ordered_json figures =
         window ? rb::RunWindowed(options, loop, *window) : rb::RunHeadless(options, loop, scenario.get());
     // The scene's renderers go while the drawing resources still exist.
