@@ -20,6 +20,7 @@ struct FighterBoneDef {
     float length = 0;
     std::string paint;  // the look's colour it wears: "skin", "shirt" or "pants"
     float width = 0.1f;  // drawn thickness
+    std::optional<Vec2> natural;  // range of local rotation the clips keep to, facing right
 };
 
 // An object hung on a bone (or, for hand points, on a ragdoll body) at a fixed offset.
@@ -84,6 +85,10 @@ struct FighterRig {
 
     static FighterRig FromJson(const nlohmann::json& json);
 };
+
+// Degrees by which `localRotation` lies outside `range` (min, max), 0 inside; the angle is taken
+// the way round nearest the middle of the range.
+float AngleOutside(Vec2 range, float localRotation);
 
 // The rig of assets/fighter/rig.json, read once.
 const FighterRig& DefaultFighterRig();

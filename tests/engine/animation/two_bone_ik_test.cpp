@@ -17,9 +17,8 @@ TEST(TwoBoneIkTest, ReachesAReachableTargetOnEitherBendSide) {
             TwoBoneIkPose pose = SolveTwoBoneIk(root, 0.34f, 0.32f, target, bend);
             EXPECT_TRUE(pose.reached);
             EXPECT_LT(Vec2::Distance(EndOf(root, 0.34f, 0.32f, pose), target), 0.01f);
-            // The elbow sits on the asked side of the line from the shoulder to the target.
-            Vec2 elbow = root + Vec2::FromAngle(pose.upperAngle) * 0.34f;
-            EXPECT_GT(Vec2::Cross(target - root, elbow - root) * bend, 0);
+            // The joint bends the asked way round.
+            EXPECT_GT(Mathf::DeltaAngle(pose.upperAngle, pose.lowerAngle) * bend, 0);
         }
     }
 }
