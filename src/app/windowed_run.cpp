@@ -11,7 +11,6 @@
 namespace rb {
 
 nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Window& window) {
-    loop.pollInput = [&] { window.PollEvents(); };
     loop.render = [&](Scene& scene) { RenderSystem::Of(scene).Draw(window.backend()); };
 
     const auto started = std::chrono::steady_clock::now();
@@ -25,7 +24,6 @@ nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Wind
         loop.RunFrame(pacer.NextFrame());
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    loop.pollInput = nullptr;
     loop.render = nullptr;
 
     nlohmann::ordered_json figures;

@@ -51,6 +51,10 @@ float Oscillator::Saw(float hz) {
 }
 
 void Filter::Set(float cutoffHz, float resonanceQ) {
+    // Sweeps call this every sample; a change below a fifth of a percent is inaudible and costly.
+    if (resonanceQ == q_ && std::abs(cutoffHz - cutoff_) <= cutoff_ * 0.002f) return;
+    cutoff_ = cutoffHz;
+    q_ = resonanceQ;
     const float nyquistSafe = std::clamp(cutoffHz, 10.0f, kSampleRate * 0.45f);
     g_ = std::tan(Mathf::PI * nyquistSafe * kSampleTime);
     k_ = 1.0f / std::max(resonanceQ, 0.05f);

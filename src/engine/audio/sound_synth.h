@@ -46,6 +46,7 @@ public:
 
 private:
     void Tick(float x);
+    float cutoff_ = -1, q_ = -1;
     float g_ = 0, k_ = 1.414f, a1_ = 0, a2_ = 0, a3_ = 0;
     float ic1_ = 0, ic2_ = 0;
     float low_ = 0, band_ = 0, high_ = 0;
