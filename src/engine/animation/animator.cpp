@@ -353,26 +353,18 @@ void Animator::SampleLayer(int layerIndex, float weight) {
     if (runtime.fading) sample(runtime.source, 0);
     sample(runtime.current, 1);
     float currentShare = runtime.fading ? Mathf::Clamp01(runtime.fadeElapsed / runtime.fadeDuration) : 1.0f;
-    // A bone both states pose blends between them; one only one poses blends from below by its share.
-    auto blendShare = [&](unsigned char from) {
-        return from == (kFromSource | kFromCurrent) ? 1.0f : (from == kFromCurrent ? currentShare : 1 - currentShare);
+    // A bone both states pose blends between them; a bone only one poses blends from below by its share.
+    auto blend = [&](auto& pose, const auto (&samples)[2], unsigned char from, auto lerp) {
+        if (!from) return;
+        bool both = from == (kFromSource | kFromCurrent);
+        auto value = both ? lerp(samples[0], samples[1], currentShare) : samples[from == kFromCurrent ? 1 : 0];
+        float share = both ? 1.0f : (from == kFromCurrent ? currentShare : 1 - currentShare);
+        pose = lerp(pose, value, share * weight);
     };
     for (int slot : touched_) {
         LayerSample& s = layerSample_[static_cast<size_t>(slot)];
-        if (s.rotationFrom) {
-            float value = s.rotationFrom == (kFromSource | kFromCurrent)
-                              ? Mathf::LerpAngle(s.rotation[0], s.rotation[1], currentShare)
-                              : s.rotation[s.rotationFrom == kFromCurrent ? 1 : 0];
-            float& pose = poseRotation_[static_cast<size_t>(slot)];
-            pose = Mathf::LerpAngle(pose, value, blendShare(s.rotationFrom) * weight);
-        }
-        if (s.positionFrom) {
-            Vec2 value = s.positionFrom == (kFromSource | kFromCurrent)
-                             ? Vec2::Lerp(s.position[0], s.position[1], currentShare)
-                             : s.position[s.positionFrom == kFromCurrent ? 1 : 0];
-            Vec2& pose = posePosition_[static_cast<size_t>(slot)];
-            pose = Vec2::Lerp(pose, value, blendShare(s.positionFrom) * weight);
-        }
+        blend(poseRotation_[static_cast<size_t>(slot)], s.rotation, s.rotationFrom, Mathf::LerpAngle);
+        blend(posePosition_[static_cast<size_t>(slot)], s.position, s.positionFrom, Vec2::Lerp);
         s.rotationFrom = s.positionFrom = 0;
     }
 }
