@@ -66,6 +66,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (IkRuntime& ik : iks_) ik.weightParameter = c.FindParameter(ik.ik.weightParameter);
 }
 
+void Animator::SetEventReceiverObject(GameObject* object) { eventObject_ = object; }
+
 void Animator::Warn(std::string_view what, std::string_view name) const {
     std::string key = std::string(what) + ":" + std::string(name);
     if (std::find(warned_.begin(), warned_.end(), key) != warned_.end()) return;

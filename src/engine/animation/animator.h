@@ -49,7 +49,7 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> controller, std::vector<Transform*> bones = {});
     const AnimatorController* controller() const { return controller_.get(); }
     // The object whose AnimationEventReceiver components get the clip events; this object by default.
-    void SetEventReceiverObject(GameObject* object) { eventObject_ = object; }
+    void SetEventReceiverObject(GameObject* object);
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
