@@ -406,6 +406,7 @@ void Animator::SolveIk(float deltaTime) {
         }
         float step = ikBlendTime > 0 ? deltaTime / ikBlendTime : 1.0f;
         runtime.weight = Mathf::MoveTowards(runtime.weight, wanted, step);
+        if (ik.anchor) ik.anchor->SetPositionAndRotation(ik.lower->TransformPoint({ik.lowerLength, 0}), ik.lower->rotation());
         if (runtime.weight <= 0 || !ik.target->gameObject()->activeInHierarchy()) continue;
 
         Vec2 root = ik.upper->position();
