@@ -13,7 +13,8 @@ using nlohmann::json;
 Vec2 ToVec2(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>()}; }
 
 FighterAttachmentDef AttachmentFromJson(const json& j, const char* parentKey) {
-    return {j.at("name").get<std::string>(), j.at(parentKey).get<std::string>(), ToVec2(j.at("position"))};
+    return {j.at("name").get<std::string>(), j.at(parentKey).get<std::string>(), ToVec2(j.at("position")),
+            j.value("rotation", 0.0f)};
 }
 
 FighterLookDef LookFromJson(const json& j) {
@@ -27,6 +28,12 @@ Color ParseHexColor(const std::string& hex) {
     if ((hex.size() != 7 && hex.size() != 9) || hex[0] != '#') throw std::runtime_error("bad colour " + hex);
     auto byte = [&](size_t at) { return std::stoi(hex.substr(at, 2), nullptr, 16); };
     return Color::Rgb(byte(1), byte(3), byte(5), hex.size() == 9 ? byte(7) : 255);
+}
+
+float AngleOutside(Vec2 range, float localRotation) {
+    float middle = (range.x + range.y) * 0.5f;
+    float angle = middle + Mathf::DeltaAngle(middle, localRotation);
+    return angle < range.x ? range.x - angle : (angle > range.y ? angle - range.y : 0.0f);
 }
 
 const FighterBoneDef* FighterRig::FindBone(const std::string& name) const {
@@ -47,6 +54,7 @@ FighterRig FighterRig::FromJson(const json& j) {
         FighterBoneDef bone{b.at("name"), b.value("parent", std::string()), ToVec2(b.at("position")),
                             b.at("rotation").get<float>(), b.at("length").get<float>(),
                             b.value("paint", std::string("skin")), b.value("width", 0.1f)};
+        if (b.contains("natural")) bone.natural = ToVec2(b["natural"]);
         if (!bone.parent.empty() && !rig.FindBone(bone.parent))
             throw std::runtime_error("rig: bone \"" + bone.name + "\" comes before its parent \"" + bone.parent + "\"");
         rig.bones.push_back(std::move(bone));

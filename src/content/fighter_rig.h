@@ -20,6 +20,7 @@ struct FighterBoneDef {
     float length = 0;
     std::string paint;  // the look's colour it wears: "skin", "shirt" or "pants"
     float width = 0.1f;  // drawn thickness
+    std::optional<Vec2> natural;  // range of local rotation the clips keep to, facing right
 };
 
 // An object hung on a bone (or, for hand points, on a ragdoll body) at a fixed offset.
@@ -27,14 +28,15 @@ struct FighterAttachmentDef {
     std::string name;
     std::string parent;
     Vec2 position;
+    float rotation = 0;
 };
 
 struct FighterArmIkDef {
     std::string name;    // the target's parent object; hiding it switches the arm's IK off
     std::string target;  // the target object itself, at the parent's origin when at rest
     std::string upper, lower;
-    std::string parent;  // bone the parent hangs on: the lower arm, at the hand, so a target at
-                         // rest asks for the animated pose
+    std::string parent;  // bone the parent hangs on, off the arm; the animator keeps the parent on
+                         // the animated hand, so a target at rest asks for the animated pose
     Vec2 position;
     float bend = 1;
     std::string weightParameter;
@@ -84,6 +86,10 @@ struct FighterRig {
 
     static FighterRig FromJson(const nlohmann::json& json);
 };
+
+// Degrees by which `localRotation` lies outside `range` (min, max), 0 inside; the angle is taken
+// the way round nearest the middle of the range.
+float AngleOutside(Vec2 range, float localRotation);
 
 // The rig of assets/fighter/rig.json, read once.
 const FighterRig& DefaultFighterRig();

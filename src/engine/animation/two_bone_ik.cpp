@@ -15,7 +15,7 @@ TwoBoneIkPose SolveTwoBoneIk(Vec2 root, float upperLength, float lowerLength, Ve
     float d = std::max(distance, shortest + 1e-5f);
     float cosShoulder = (upperLength * upperLength + d * d - lowerLength * lowerLength) / (2 * upperLength * d);
     float shoulder = std::acos(Mathf::Clamp(cosShoulder, -1.0f, 1.0f)) * Mathf::Rad2Deg;
-    float upper = aim + bendSign * shoulder;
+    float upper = aim - bendSign * shoulder;
     Vec2 elbow = root + Vec2::FromAngle(upper) * upperLength;
     Vec2 toEnd = target - elbow;
     float lower = std::atan2(toEnd.y, toEnd.x) * Mathf::Rad2Deg;

@@ -11,7 +11,8 @@ struct TwoBoneIkPose {
     bool reached = false;  // false: the target is out of reach and the limb points at it
 };
 
-// `bendSign` +1 bends the joint counter-clockwise from the line root-target, -1 clockwise.
+// `bendSign` +1 bends the joint counter-clockwise (the second bone turned counter-clockwise from the
+// first, which puts the joint on the clockwise side of the line to the target), -1 clockwise.
 TwoBoneIkPose SolveTwoBoneIk(Vec2 root, float upperLength, float lowerLength, Vec2 target, float bendSign);
 
 }  // namespace rb
