@@ -209,7 +209,12 @@ void PhysicsWorld::SyncFromTransforms(float dt) {
         rb->BeginMove(dt);
     }
     for (Collider2D* collider : colliders_) {
-        if (collider->fixtures_.empty() || collider->pending_) continue;
+        if (collider->pending_) continue;
+        if (collider->ShapesOutdated()) {
+            QueueRebuild(*collider);
+            continue;
+        }
+        if (collider->fixtures_.empty()) continue;
         const Transform& t = collider->transform();
         if (t.version() != collider->syncedVersion_) {
             collider->syncedVersion_ = t.version();
