@@ -1,5 +1,6 @@
 #include "content/sandbox_scene.h"
 
+#include "animation_ai/noob_animation_handler.h"
 #include "body/environment_object.h"
 #include "content/asset_loader.h"
 #include "content/charge_templates.h"
@@ -11,10 +12,10 @@
 #include "core/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/physics/physics2d.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "fighters/player.h"
 
 namespace rb {
 
@@ -97,7 +98,10 @@ void BuildSandbox(Scene& scene) {
     dummy.team = Team::Hostile;
     dummy.aiControlled = true;
     dummy.zombieLook = true;
-    SpawnFighter(scene, {def.at("dummy").get<float>(), 0}, dummy);
+    Player* opponent = SpawnFighter(scene, {def.at("dummy").get<float>(), 0}, dummy);
+    // The dummy faces the user.
+    opponent->noobAnimations->Move(-1);
+    opponent->noobAnimations->Idle();
     scene.Instantiate(CrateTemplate(), JsonVec2(def.at("crate")), 0);
     scene.Instantiate(BottleTemplate(), JsonVec2(def.at("bottle")), 0);
 }

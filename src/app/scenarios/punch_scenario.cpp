@@ -7,6 +7,7 @@
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
+#include "body/environment_object.h"
 #include "body/stickman_controller.h"
 #include "content/sandbox_scene.h"
 #include "core/events_holder.h"
@@ -27,6 +28,13 @@ constexpr double kSettleSeconds = 1.7;
 // How long a punch may take to land, and how long the blast is watched after it did.
 constexpr double kLandTimeout = 3.0;
 constexpr double kAfterLanding = 1.0;
+
+int BloodOnSurfaces(Scene& scene) {
+    int splashes = 0;
+    for (EnvironmentObject* surface : scene.FindObjectsOfType<EnvironmentObject>())
+        splashes += static_cast<int>(surface->splashes.size());
+    return splashes;
+}
 
 class PunchScenario : public Scenario {
 public:
@@ -59,11 +67,15 @@ public:
         figures["destroyed_events"] = first_.destroyedEvents;
         figures["blast_radius"] = first_.blastRadius;
         figures["critical"] = first_.critical;
+        figures["puncher_upright"] = first_.puncherUpright;
+        figures["blood_splashes"] = first_.bloodSplashes;
+        figures["puncher_dx"] = first_.puncherDx;
         if (runs_ == 1) return;
         figures["runs"] = runs_;
         figures["runs_destroyed"] = destroyedRuns_;
         figures["runs_with_one_event"] = oneEventRuns_;
         figures["crit_share"] = static_cast<double>(criticalRuns_) / runs_;
+        figures["puncher_upright_share"] = static_cast<double>(uprightRuns_) / runs_;
     }
 
 private:
@@ -72,11 +84,16 @@ private:
         int destroyedEvents = 0;
         int blastRadius = -1;
         bool critical = false;
+        bool puncherUpright = false;
+        int bloodSplashes = 0;
+        float puncherDx = 0;
     };
 
     void StartRun(Scene& scene) {
         scene_ = &scene;
         dummy_ = FindOpponent(scene);
+        puncher_ = FindLocalFighter(scene);
+        puncherStart_ = puncher_ ? HipPosition(*puncher_).x : 0.0f;
         input_ = std::make_unique<ScriptedInput>();
         destroyedEvents_ = 0;
         criticalEvents_ = 0;
@@ -92,11 +109,14 @@ private:
     }
 
     void FinishRun() {
-        Outcome outcome{dummy_ && dummy_->Ragdoll()->IsDestroyed, destroyedEvents_, blastRadius_, criticalEvents_ > 0};
+        Outcome outcome{dummy_ && dummy_->Ragdoll()->IsDestroyed, destroyedEvents_, blastRadius_, criticalEvents_ > 0,
+                        puncher_ && IsUpright(*puncher_), BloodOnSurfaces(*scene_),
+                        puncher_ ? HipPosition(*puncher_).x - puncherStart_ : 0.0f};
         if (run_ == 0) first_ = outcome;
         destroyedRuns_ += outcome.destroyed;
         oneEventRuns_ += outcome.destroyedEvents == 1;
         criticalRuns_ += outcome.critical;
+        uprightRuns_ += outcome.puncherUpright;
     }
 
     const int runs_;
@@ -104,6 +124,8 @@ private:
     int run_ = 0;
     Scene* scene_ = nullptr;
     Player* dummy_ = nullptr;
+    Player* puncher_ = nullptr;
+    float puncherStart_ = 0;
     std::unique_ptr<ScriptedInput> input_;
     ScenarioClock clock_;
     bool punched_ = false;
@@ -111,7 +133,7 @@ private:
     int blastRadius_ = -1;
     int destroyedEvents_ = 0, criticalEvents_ = 0;
     Outcome first_;
-    int destroyedRuns_ = 0, oneEventRuns_ = 0, criticalRuns_ = 0;
+    int destroyedRuns_ = 0, oneEventRuns_ = 0, criticalRuns_ = 0, uprightRuns_ = 0;
 };
 
 }  // namespace
