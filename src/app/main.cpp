@@ -1,5 +1,6 @@
 #include "app/headless_run.h"
 #include "app/options.h"
+#include "app/platform_setup.h"
 #include "app/registry.h"
 #include "app/report.h"
 #include "app/scenario.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     rb::Options options;
     if (auto exitCode = rb::ParseOptions(argc, argv, options)) return *exitCode;
     rb::Random::InitState(options.seed);
+    rb::StartPlatformServices(options);
     rb::RegisterScenes();
     rb::RegisterScenarios();
 
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
     window.reset();
     figures["seed"] = options.seed;
     if (!options.report.empty() && !rb::WriteReport(options.report, figures)) return 1;
-    rb::Log::Info("Ran {0} frames", figures["frames"].get<int64_t>());
+    rb::Log::Info("Ran {0} frames, {1} physics steps", figures["frames"].get<int64_t>(),
+                  figures["physics_steps"].get<int64_t>());
+    rb::StopPlatformServices();
     return 0;
 }

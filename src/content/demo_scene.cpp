@@ -108,11 +108,11 @@ void BuildInterface(Scene& scene, const DemoSettings& settings) {
     RectTransform* banner = Element(scene, "banner", root);
     banner->SetAnchors({0.5f, 1}, {0.5f, 1});
     banner->SetPivot({0.5f, 1});
-    banner->SetSizeDelta({900, 100});
+    banner->SetSizeDelta({1040, 100});
     banner->SetAnchoredPosition({0, -40});
     banner->gameObject()->AddComponent<UiImage>()->color = Color{0.08f, 0.1f, 0.16f, 0.55f};
     Label(scene, banner->transform(),
-          settings.russian ? "Нажмите на ящик, чтобы толкнуть его" : "Click a box to push it", 44);
+          settings.russian ? "Нажмите на ящик, чтобы толкнуть его" : "Click a box to push it", 42);
 
     RectTransform* drop = Element(scene, "btnDrop", root);
     drop->SetAnchors({1, 1}, {1, 1});
