@@ -1,5 +1,7 @@
 #include "content/demo_scene.h"
 
+#include "content/crate_dropper.h"
+
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -99,7 +101,7 @@ void BuildStick(Scene& scene, Transform& canvas, const char* name, Vec2 anchor, 
     stick->SetHandle(knob);
 }
 
-void BuildInterface(Scene& scene, const DemoSettings& settings) {
+void BuildInterface(Scene& scene, const DemoSettings& settings, CrateDropper& dropper) {
     scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
     auto* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
     canvas->referenceResolution = {1920, 1080};
@@ -122,8 +124,10 @@ void BuildInterface(Scene& scene, const DemoSettings& settings) {
     drop->gameObject()->AddComponent<UiImage>()->color = Color::Rgb(232, 126, 44);
     auto* button = drop->gameObject()->AddComponent<Button>();
     Label(scene, drop->transform(), settings.russian ? "Бросить ящик" : "Drop a box", 46);
-    button->onClick.AddListener(button, [&scene] {
-        SpawnDemoBox(scene, {Random::Range(-6.0f, 6.0f), kFloorRows + 9.0f}, Random::Range(0.0f, 90.0f));
+    Ref<CrateDropper> target = &dropper;
+    button->onClick.AddListener(button, [&scene, target] {
+        if (!target) return;
+        target->Track(SpawnDemoBox(scene, {Random::Range(-6.0f, 6.0f), target->dropHeight}, Random::Range(0.0f, 90.0f)));
     });
 
     if (settings.touchUi) {
@@ -146,11 +150,13 @@ void BuildDemoScene(Scene& scene, const DemoSettings& settings) {
     BuildCamera(scene);
     BuildBackdrop(scene);
     BuildFloor(scene);
+    auto* dropper = scene.CreateObject("CrateDropper")->AddComponent<CrateDropper>();
+    dropper->dropHeight = kFloorRows + 10.0f;
     for (int i = 0; i < kStartBoxes; ++i) {
         const float x = -6.0f + 2.0f * static_cast<float>(i) + Random::Range(-0.4f, 0.4f);
-        SpawnDemoBox(scene, {x, kFloorRows + 4.0f + Random::Range(0.0f, 4.0f)}, Random::Range(0.0f, 90.0f));
+        dropper->Track(SpawnDemoBox(scene, {x, kFloorRows + 4.0f + Random::Range(0.0f, 4.0f)}, Random::Range(0.0f, 90.0f)));
     }
-    BuildInterface(scene, settings);
+    BuildInterface(scene, settings, *dropper);
 }
 
 }  // namespace rb
