@@ -29,6 +29,7 @@ bool CratePusher::PushAt(Vec2 world) {
     const float away = Mathf::Clamp(centre.x - world.x, -0.5f, 0.5f) * 2;
     const Vec2 impulse = Vec2{away * sideImpulse, upImpulse} * body->mass();
     body->AddForceAtPosition(impulse, Vec2::Lerp(centre, world, spin), ForceMode2D::Impulse);
+    if (ParticleSystem* puff = dust.Get()) puff->Emit(dustParticles, world);
     return true;
 }
 

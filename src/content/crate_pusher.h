@@ -3,6 +3,8 @@
 // on an interface control are the control's, not the crate's.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/particle_system.h"
 
 namespace rb {
 
@@ -11,6 +13,8 @@ public:
     float upImpulse = 7;    // mass x units / s
     float sideImpulse = 4;  // away from the pointer, at full distance from the crate's centre
     float spin = 0.4f;      // share of the impulse applied off-centre, which sets the crate turning
+    Ref<ParticleSystem> dust;  // puffs where a crate is hit; optional
+    int dustParticles = 14;
 
     void Update() override;
     // Pushes the crate under `world`, if any; returns whether one was hit.

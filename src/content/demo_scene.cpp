@@ -10,7 +10,9 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/render/tilemap_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/tilemap/tilemap.h"
@@ -169,7 +171,19 @@ void BuildDemoScene(Scene& scene, const DemoSettings& settings) {
         const float x = -6.0f + 2.0f * static_cast<float>(i) + Random::Range(-0.4f, 0.4f);
         dropper->Track(SpawnDemoBox(scene, {x, kFloorRows + 4.0f + Random::Range(0.0f, 4.0f)}, Random::Range(0.0f, 90.0f)));
     }
-    scene.CreateObject("CratePusher")->AddComponent<CratePusher>();
+    auto* pusher = scene.CreateObject("CratePusher")->AddComponent<CratePusher>();
+    auto* dust = scene.CreateObject("Dust")->AddComponent<ParticleSystem>();
+    dust->color = Color::Rgb(236, 214, 170);
+    dust->speed = {1.5f, 4.0f};
+    dust->gravity = 4;
+    dust->startSize = 0.35f;
+    dust->endSize = 0.1f;
+    dust->SetSortingOrder(20);
+    pusher->dust = dust;
+    auto* title = scene.CreateObject("Title")->AddComponent<TextRenderer>(
+        "RAGBRAWL", TextStyle{0.9f, Color{1, 1, 1, 0.55f}});
+    title->transform().SetPosition({0, kFloorRows + 5.6f});
+    title->SetSortingOrder(-50);
     BuildInterface(scene, settings, *dropper);
 }
 
