@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     auto scenario = scenarioDef ? scenarioDef->create(options) : nullptr;
 
     rb::FrameLoop loop;
+    loop.pollInput = [] { rb::Input::BeginFrame(); };
     auto figures = rb::RunHeadless(options, loop, scenario.get());
     figures["seed"] = options.seed;
     if (!options.report.empty() && !rb::WriteReport(options.report, figures)) return 1;

@@ -1,0 +1,242 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/input/input_source.h"
+
+namespace rb {
+
+namespace {
+
+struct Switch {
+    bool held = false;
+    bool down = false;  // went down in this frame
+    bool up = false;    // went up in this frame
+
+    bool changedThisFrame() const { return down || up; }
+};
+
+// A key, a mouse button or a finger: each changes at most once per frame.
+struct Channel {
+    int family;
+    int index;
+    bool operator==(const Channel&) const = default;
+};
+
+struct State {
+    std::array<Switch, kKeyCodeCount> keys;
+    std::array<Switch, Input::kMouseButtonCount> buttons;
+    Vec2 pointer;
+    Vec2 scroll;
+    std::vector<Touch> touches;
+    int pointerFinger = -1;  // the finger emulating the mouse, -1 when none
+    std::vector<InputEvent> queued;
+    std::vector<InputSource*> sources;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+bool ChannelOf(const InputEvent& e, Channel& out) {
+    switch (e.kind) {
+        case InputEvent::Kind::Key: out = {0, static_cast<int>(e.key)}; return true;
+        case InputEvent::Kind::MouseButton: out = {1, e.button}; return true;
+        case InputEvent::Kind::TouchDown:
+        case InputEvent::Kind::TouchMove:
+        case InputEvent::Kind::TouchUp:
+        case InputEvent::Kind::TouchCancel: out = {2, e.fingerId}; return true;
+        default: return false;
+    }
+}
+
+// False when the switch already changed in this frame: the caller holds the event back.
+bool Change(Switch& s, bool down) {
+    if (s.held == down) return true;
+    if (s.changedThisFrame()) return false;
+    s.held = down;
+    (down ? s.down : s.up) = true;
+    return true;
+}
+
+Touch* FindTouch(int fingerId) {
+    auto& touches = S().touches;
+    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    return it == touches.end() ? nullptr : &*it;
+}
+
+bool Finished(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
+
+bool ApplyTouchDown(const InputEvent& e) {
+    State& s = S();
+    if (const Touch* existing = FindTouch(e.fingerId)) return !Finished(*existing);  // a reused id waits a frame
+    const bool drivesPointer = s.pointerFinger < 0;
+    if (drivesPointer && !Change(s.buttons[0], true)) return false;
+    s.touches.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
+    if (drivesPointer) {
+        s.pointerFinger = e.fingerId;
+        s.pointer = e.position;
+    }
+    return true;
+}
+
+void ApplyTouchMove(const InputEvent& e) {
+    State& s = S();
+    Touch* t = FindTouch(e.fingerId);
+    if (!t || Finished(*t)) return;
+    if (t->phase != TouchPhase::Began && !(e.position == t->position)) t->phase = TouchPhase::Moved;
+    t->deltaPosition += e.position - t->position;
+    t->position = e.position;
+    if (s.pointerFinger == e.fingerId) s.pointer = e.position;
+}
+
+bool ApplyTouchEnd(const InputEvent& e) {
+    State& s = S();
+    Touch* t = FindTouch(e.fingerId);
+    if (!t || Finished(*t)) return true;
+    if (t->phase == TouchPhase::Began) return false;
+    const bool drivesPointer = s.pointerFinger == e.fingerId;
+    if (drivesPointer && !Change(s.buttons[0], false)) return false;
+    const bool lifted = e.kind == InputEvent::Kind::TouchUp;
+    if (lifted) {
+        t->deltaPosition += e.position - t->position;
+        t->position = e.position;
+    }
+    t->phase = lifted ? TouchPhase::Ended : TouchPhase::Canceled;
+    if (drivesPointer) {
+        s.pointerFinger = -1;
+        if (lifted) s.pointer = e.position;
+    }
+    return true;
+}
+
+// False when the event has to wait for the next frame.
+bool Apply(const InputEvent& e) {
+    State& s = S();
+    switch (e.kind) {
+        case InputEvent::Kind::Key:
+            if (e.key == KeyCode::None || e.key == KeyCode::Count) return true;
+            return Change(s.keys[static_cast<size_t>(e.key)], e.down);
+        case InputEvent::Kind::MouseButton:
+            if (e.button < 0 || e.button >= Input::kMouseButtonCount) return true;
+            return Change(s.buttons[static_cast<size_t>(e.button)], e.down);
+        case InputEvent::Kind::PointerMove: s.pointer = e.position; return true;
+        case InputEvent::Kind::Scroll: s.scroll += e.position; return true;
+        case InputEvent::Kind::TouchDown: return ApplyTouchDown(e);
+        case InputEvent::Kind::TouchMove: ApplyTouchMove(e); return true;
+        case InputEvent::Kind::TouchUp:
+        case InputEvent::Kind::TouchCancel: return ApplyTouchEnd(e);
+        case InputEvent::Kind::ReleaseAll: return true;  // expanded by the caller
+    }
+    return true;
+}
+
+// Everything currently held, as the releases that let it go.
+std::vector<InputEvent> Releases() {
+    const State& s = S();
+    std::vector<InputEvent> out;
+    for (size_t k = 0; k < s.keys.size(); ++k)
+        if (s.keys[k].held) out.push_back(InputEvent::KeyUp(static_cast<KeyCode>(k)));
+    for (const Touch& t : s.touches)
+        if (!Finished(t)) out.push_back(InputEvent::TouchCancel(t.fingerId));
+    for (int b = 0; b < Input::kMouseButtonCount; ++b)
+        if (s.buttons[static_cast<size_t>(b)].held) out.push_back(InputEvent::ButtonUp(b));
+    return out;
+}
+
+class FrameApplier {
+public:
+    void Process(const InputEvent& e) {
+        if (e.kind == InputEvent::Kind::ReleaseAll) {
+            for (const InputEvent& release : Releases()) Process(release);
+            // What is held back may press again next frame: release that too.
+            if (!heldBack_.empty()) S().queued.push_back(e);
+            return;
+        }
+        Channel channel{};
+        const bool hasChannel = ChannelOf(e, channel);
+        const bool blocked = hasChannel && std::find(heldBack_.begin(), heldBack_.end(), channel) != heldBack_.end();
+        if (!blocked && Apply(e)) return;
+        S().queued.push_back(e);
+        if (hasChannel && !blocked) heldBack_.push_back(channel);
+    }
+
+private:
+    std::vector<Channel> heldBack_;  // later events of these channels keep their order behind the first
+};
+
+void StartFrame() {
+    State& s = S();
+    for (auto& k : s.keys) k.down = k.up = false;
+    for (auto& b : s.buttons) b.down = b.up = false;
+    s.scroll = {};
+    s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(), Finished), s.touches.end());
+    for (Touch& t : s.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+}
+
+const Switch& KeySwitch(KeyCode key) {
+    static const Switch none;
+    const auto index = static_cast<size_t>(key);
+    return index < kKeyCodeCount ? S().keys[index] : none;
+}
+
+const Switch& ButtonSwitch(int button) {
+    static const Switch none;
+    return button >= 0 && button < Input::kMouseButtonCount ? S().buttons[static_cast<size_t>(button)] : none;
+}
+
+}  // namespace
+
+bool Input::GetKey(KeyCode key) { return KeySwitch(key).held; }
+bool Input::GetKeyDown(KeyCode key) { return KeySwitch(key).down; }
+bool Input::GetKeyUp(KeyCode key) { return KeySwitch(key).up; }
+bool Input::anyKey() {
+    const auto& keys = S().keys;
+    return std::any_of(keys.begin(), keys.end(), [](const Switch& k) { return k.held; });
+}
+
+bool Input::GetMouseButton(int button) { return ButtonSwitch(button).held; }
+bool Input::GetMouseButtonDown(int button) { return ButtonSwitch(button).down; }
+bool Input::GetMouseButtonUp(int button) { return ButtonSwitch(button).up; }
+Vec2 Input::mousePosition() { return S().pointer; }
+Vec2 Input::mouseScrollDelta() { return S().scroll; }
+
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+const Touch& Input::GetTouch(int index) { return S().touches.at(static_cast<size_t>(index)); }
+bool Input::touchSupported() {
+    const auto& sources = S().sources;
+    return std::any_of(sources.begin(), sources.end(), [](const InputSource* s) { return s->touchSupported(); });
+}
+
+void Input::BeginFrame() {
+    State& s = S();
+    StartFrame();
+    std::vector<InputEvent> events;
+    events.swap(s.queued);
+    for (InputSource* source : s.sources) source->Feed(events);
+    FrameApplier applier;
+    for (const InputEvent& e : events) applier.Process(e);
+}
+
+void Input::Push(const InputEvent& event) { S().queued.push_back(event); }
+
+void Input::AddSource(InputSource* source) {
+    auto& sources = S().sources;
+    if (std::find(sources.begin(), sources.end(), source) == sources.end()) sources.push_back(source);
+}
+
+void Input::RemoveSource(InputSource* source) {
+    auto& sources = S().sources;
+    sources.erase(std::remove(sources.begin(), sources.end(), source), sources.end());
+}
+
+void Input::Reset() { S() = State{}; }
+
+InputSource::~InputSource() { Input::RemoveSource(this); }
+
+}  // namespace rb
