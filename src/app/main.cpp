@@ -3,6 +3,7 @@
 #include "app/registry.h"
 #include "app/report.h"
 #include "app/scenario.h"
+#include "app/shared_store_setup.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     rb::Options options;
     if (auto exitCode = rb::ParseOptions(argc, argv, options)) return *exitCode;
     rb::Random::InitState(options.seed);
+    rb::OpenSharedStore(options);
     rb::RegisterScenes();
     rb::RegisterScenarios();
 
