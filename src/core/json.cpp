@@ -8,10 +8,9 @@
 namespace rb {
 
 const JsonSettings& Json::Settings() {
-    static const JsonSettings settings{
-        .onError = [](const JsonError& error) {
-            Log::Error("{0} {1} {2}", error.what(), error.object(), error.member());
-        }};
+    static const JsonSettings settings{.onError = [](const JsonError& error) {
+        Log::Error("{0} {1} {2}", error.what(), error.object(), error.member());
+    }};
     return settings;
 }
 
@@ -19,11 +18,14 @@ std::string Json::Serialize(const void* obj, const JsonType& type, bool indented
     return Dump(type.write(obj), indented);
 }
 
-JsonValue Json::Deserialize(std::string_view text) { return Parse(text, "object"); }
+JsonValue Json::Deserialize(std::string_view text) {
+    return Parse(text, "object");
+}
 
 std::string Json::Dump(const JsonValue& value, bool indented) {
     // Text that is not UTF-8 is written with replacement characters rather than throwing.
-    return value.dump(indented ? Settings().indentSpaces : -1, ' ', false, nlohmann::detail::error_handler_t::replace);
+    return value.dump(indented ? Settings().indentSpaces : -1, ' ', false,
+                      nlohmann::detail::error_handler_t::replace);
 }
 
 JsonValue Json::Parse(std::string_view text, const char* object) {

@@ -42,8 +42,7 @@ private:
 };
 
 struct JsonSettings {
-    bool writeAbsentMembers = false;  // write an empty optional as null instead of leaving it out
-    int indentSpaces = 2;             // for indented text
+    int indentSpaces = 2;                           // for indented text
     std::function<void(const JsonError&)> onError;  // called before the error propagates
 };
 
@@ -84,7 +83,8 @@ namespace json_detail {
 
 // Reports through the settings' handler, then throws.
 [[noreturn]] void Fail(const std::string& message, const char* object, const char* member);
-[[noreturn]] void FailKind(const char* expected, const JsonValue& found, const char* object, const char* member);
+[[noreturn]] void FailKind(const char* expected, const JsonValue& found, const char* object,
+                           const char* member);
 
 void Read(const JsonValue& value, int& out, const char* object, const char* member);
 void Read(const JsonValue& value, float& out, const char* object, const char* member);
@@ -110,7 +110,8 @@ void Read(const JsonValue& value, std::optional<T>& out, const char* object, con
 }
 
 template <typename Record, typename Member>
-bool ReadField(const std::string& key, const JsonValue& value, Record& out, const JsonField<Record, Member>& field) {
+bool ReadField(const std::string& key, const JsonValue& value, Record& out,
+               const JsonField<Record, Member>& field) {
     if (key != field.name) return false;
     Read(value, out.*field.member, Record::kJsonName, field.name);
     return true;
@@ -121,18 +122,26 @@ void Read(const JsonValue& value, T& out, const char* object, const char* member
     if (!value.is_object()) FailKind("an object", value, object, member);
     for (const auto& [key, element] : value.template get_ref<const JsonValue::object_t&>()) {
         if (element.is_null()) continue;
-        std::apply([&](const auto&... field) { (ReadField(key, element, out, field) || ...); }, T::JsonFields());
+        std::apply([&](const auto&... field) { (ReadField(key, element, out, field) || ...); },
+                   T::JsonFields());
     }
 }
 
-inline JsonValue Write(int value) { return static_cast<std::int64_t>(value); }
-inline JsonValue Write(float value) { return value; }
-inline JsonValue Write(bool value) { return value; }
-inline JsonValue Write(const std::string& value) { return value; }
+inline JsonValue Write(int value) {
+    return static_cast<std::int64_t>(value);
+}
+inline JsonValue Write(float value) {
+    return value;
+}
+inline JsonValue Write(bool value) {
+    return value;
+}
+inline JsonValue Write(const std::string& value) {
+    return value;
+}
 // Untyped values pass through; constrained so that nothing converts to JsonValue by accident.
 template <typename T>
-    requires std::same_as<T, JsonValue>
-JsonValue Write(const T& value) {
+requires std::same_as<T, JsonValue> JsonValue Write(const T& value) {
     return value;
 }
 template <JsonRecord T>
@@ -159,7 +168,7 @@ template <typename Record, typename Member>
 void WriteField(JsonValue& object, const Record& record, const JsonField<Record, Member>& field) {
     const Member& value = record.*field.member;
     if constexpr (kIsOptional<Member>)
-        if (!value && !Json::Settings().writeAbsentMembers) return;
+        if (!value) return;
     object[field.name] = Write(value);
 }
 
@@ -174,8 +183,8 @@ JsonValue Write(const T& record) {
 
 template <JsonRecord T>
 const JsonType& JsonType::Of() {
-    static const JsonType type{T::kJsonName,
-                               [](const void* obj) { return json_detail::Write(*static_cast<const T*>(obj)); }};
+    static const JsonType type{
+        T::kJsonName, [](const void* obj) { return json_detail::Write(*static_cast<const T*>(obj)); }};
     return type;
 }
 

@@ -14,13 +14,16 @@ ProfileLoadResult ProfileLoader::Load(KeyValueStore& store, const std::string& k
         User::SetData(Json::Deserialize<User>(text));
         return ProfileLoadResult::Loaded;
     } catch (const JsonError&) {
-        Log::Warning("The profile under \"{0}\" was not loaded; the current one stays and the text is kept as \"{1}\"",
-                     key, RejectedKey(key));
+        Log::Warning(
+            "The profile under \"{0}\" was not loaded; the current one stays and the text is kept as \"{1}\"",
+            key, RejectedKey(key));
         store.SetString(RejectedKey(key), std::move(text));
         return ProfileLoadResult::Rejected;
     }
 }
 
-ProfileLoadResult ProfileLoader::Load() { return Load(KeyValueStore::Shared(), User::kDataKey); }
+ProfileLoadResult ProfileLoader::Load() {
+    return Load(KeyValueStore::Shared(), User::kDataKey);
+}
 
 }  // namespace rb

@@ -22,7 +22,8 @@ struct SerializedRect {
     static constexpr const char* kJsonName = "SerializedRect";
     static auto JsonFields() {
         return std::make_tuple(Field("x", &SerializedRect::x), Field("y", &SerializedRect::y),
-                               Field("width", &SerializedRect::width), Field("height", &SerializedRect::height));
+                               Field("width", &SerializedRect::width),
+                               Field("height", &SerializedRect::height));
     }
     constexpr bool operator==(const SerializedRect&) const = default;
 };

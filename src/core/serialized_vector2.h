@@ -23,7 +23,9 @@ struct SerializedVector2 {
     constexpr operator Vec2() const { return ToVector2(); }  // NOLINT: implicit by design
 
     static constexpr const char* kJsonName = "SerializedVector2";
-    static auto JsonFields() { return std::make_tuple(Field("x", &SerializedVector2::x), Field("y", &SerializedVector2::y)); }
+    static auto JsonFields() {
+        return std::make_tuple(Field("x", &SerializedVector2::x), Field("y", &SerializedVector2::y));
+    }
     constexpr bool operator==(const SerializedVector2&) const = default;
 };
 

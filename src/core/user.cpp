@@ -16,7 +16,9 @@ User& User::Data() {
     return *current;
 }
 
-void User::SetData(User profile) { Current() = std::make_unique<User>(std::move(profile)); }
+void User::SetData(User profile) {
+    Current() = std::make_unique<User>(std::move(profile));
+}
 
 void User::ConvertToYG() const {
     KeyValueStore& store = KeyValueStore::Shared();

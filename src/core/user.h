@@ -18,7 +18,9 @@ public:
         bool buyed = false;
 
         static constexpr const char* kJsonName = "User.Item";
-        static auto JsonFields() { return std::make_tuple(Field("id", &Item::id), Field("buyed", &Item::buyed)); }
+        static auto JsonFields() {
+            return std::make_tuple(Field("id", &Item::id), Field("buyed", &Item::buyed));
+        }
         bool operator==(const Item&) const = default;
     };
     struct Weapon {
@@ -56,10 +58,10 @@ public:
         return std::make_tuple(Field("Wave", &User::Wave), Field("maxHP", &User::maxHP),
                                Field("currentHP", &User::currentHP), Field("countTNT", &User::countTNT),
                                Field("critPower", &User::critPower), Field("punchPower", &User::punchPower),
-                               Field("jumpPower", &User::jumpPower), Field("stunThresold", &User::stunThresold),
-                               Field("MaxWave", &User::MaxWave), Field("golda", &User::golda),
-                               Field("countCards", &User::countCards), Field("items", &User::items),
-                               Field("weapons", &User::weapons));
+                               Field("jumpPower", &User::jumpPower),
+                               Field("stunThresold", &User::stunThresold), Field("MaxWave", &User::MaxWave),
+                               Field("golda", &User::golda), Field("countCards", &User::countCards),
+                               Field("items", &User::items), Field("weapons", &User::weapons));
     }
     bool operator==(const User&) const = default;
 

@@ -66,7 +66,7 @@ TEST(JsonTest, ReadingErrorsAreLoggedAsMessageObjectMemberThenThrown) {
         {"[1,2]", "User", ""},  // not an object
         {R"({"Wave":"ten"})", "User", "Wave"},
         {R"({"Wave":1.5})", "User", "Wave"},
-        {R"({"golda":true})", "User", "golda"},  // no silent bool-to-int
+        {R"({"golda":true})", "User", "golda"},        // no silent bool-to-int
         {R"({"golda":4294967296})", "User", "golda"},  // out of an int's range
         {R"({"jumpPower":"1.3"})", "User", "jumpPower"},
         {R"({"items":{"id":0}})", "User", "items"},

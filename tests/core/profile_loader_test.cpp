@@ -38,7 +38,8 @@ TEST_F(ProfileLoaderTest, WithoutAStoredProfileTheCurrentOneStays) {
 }
 
 TEST_F(ProfileLoaderTest, TextThatIsNotAProfileLeavesTheCurrentOneAndIsKeptAside) {
-    for (const char* bad : {"{\"Wave\":", "not json at all", R"({"Wave":"six"})", R"({"items":[{"buyed":"yes"}]})"}) {
+    for (const char* bad :
+         {"{\"Wave\":", "not json at all", R"({"Wave":"six"})", R"({"items":[{"buyed":"yes"}]})"}) {
         SCOPED_TRACE(bad);
         store->SetString("Data", bad);
         test::CapturedLog log;

@@ -13,7 +13,9 @@ constexpr const char* kDefaultDocument =
     R"({"Wave":1,"maxHP":5,"currentHP":5,"countTNT":3,"critPower":8,"punchPower":2,"jumpPower":1.3,)"
     R"("stunThresold":50,"MaxWave":0,"golda":100,"countCards":0,"items":[{"id":0,"buyed":true}],"weapons":[]})";
 
-TEST(UserTest, TheDefaultProfileIsWrittenByteForByte) { EXPECT_EQ(Json::Serialize(User{}), kDefaultDocument); }
+TEST(UserTest, TheDefaultProfileIsWrittenByteForByte) {
+    EXPECT_EQ(Json::Serialize(User{}), kDefaultDocument);
+}
 
 TEST(UserTest, AFirstStartPlaysWithTheDefaultProfile) {
     User::SetData(Json::Deserialize<User>("{}"));
@@ -34,7 +36,7 @@ TEST(UserTest, ListsReadReplaceTheDefaultsAndAbsentListsKeepThem) {
     };
     const Case cases[] = {
         {R"({"Wave":3})", {{0, true}}, 0},  // neither list: the defaults
-        {R"({"items":[]})", {}, 0},        // an empty list stays empty
+        {R"({"items":[]})", {}, 0},         // an empty list stays empty
         {R"({"items":[{"id":4,"buyed":false},{"id":2,"buyed":true}]})", {{4, false}, {2, true}}, 0},
         {R"({"items":null,"weapons":[{"id":7}]})", {{0, true}}, 1},  // null counts as absent
     };

@@ -15,7 +15,9 @@ struct CapturedLine {
 class CapturedLog {
 public:
     CapturedLog() {
-        Log::SetSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+        Log::SetSink([this](LogLevel level, std::string_view text) {
+            lines_.push_back({level, std::string(text)});
+        });
     }
     ~CapturedLog() { Log::SetSink(nullptr); }
     CapturedLog(const CapturedLog&) = delete;

@@ -44,7 +44,8 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, ".bad-%Y%m%d-%H%M%S", &local);
     std::filesystem::path aside = WithSuffix(file, stamp);
-    for (int n = 2; std::filesystem::exists(aside); ++n) aside = WithSuffix(file, fmt::format("{0}-{1}", stamp, n));
+    for (int n = 2; std::filesystem::exists(aside); ++n)
+        aside = WithSuffix(file, fmt::format("{0}-{1}", stamp, n));
     return aside;
 }
 
@@ -82,7 +83,9 @@ int QuickCheck(sqlite3* db, std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() { return std::unique_ptr<KeyValueStore>(new KeyValueStore()); }
+std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore());
+}
 
 KeyValueStore::~KeyValueStore() {
     sqlite3_finalize(upsert_);
@@ -130,7 +133,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenFile(const std::filesystem::pa
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& folder) {
     if (folder.empty()) {
-        Log::Error("No data folder is known (neither XDG_DATA_HOME nor HOME is set): progress is kept in memory only");
+        Log::Error(
+            "No data folder is known (neither XDG_DATA_HOME nor HOME is set): progress is kept in memory "
+            "only");
         return InMemory();
     }
     std::error_code ec;
@@ -147,20 +152,23 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     if (code == SQLITE_OK) return failed;
 
     if (!IsBadFile(code)) {
-        Log::Error("Cannot open the preference store {0}: {1}; progress is kept in memory only", file.string(), error);
+        Log::Error("Cannot open the preference store {0}: {1}; progress is kept in memory only",
+                   file.string(), error);
         return InMemory();
     }
     std::filesystem::path aside;
     const bool moved = MoveAside(file, aside, ec);
     failed.reset();
     if (!moved) {
-        Log::Error("The preference store {0} is unreadable ({1}) and cannot be moved aside ({2}); progress is kept in "
-                   "memory only",
-                   file.string(), error, ec.message());
+        Log::Error(
+            "The preference store {0} is unreadable ({1}) and cannot be moved aside ({2}); progress is kept "
+            "in "
+            "memory only",
+            file.string(), error, ec.message());
         return InMemory();
     }
-    Log::Error("The preference store {0} is unreadable ({1}); kept it as {2} and started a new one", file.string(),
-               error, aside.string());
+    Log::Error("The preference store {0} is unreadable ({1}); kept it as {2} and started a new one",
+               file.string(), error, aside.string());
     std::string retryError;
     auto store = OpenFile(file, code, retryError);
     if (code == SQLITE_OK) return store;
@@ -169,7 +177,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     return InMemory();
 }
 
-bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool KeyValueStore::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
     const auto found = values_.find(key);
@@ -223,6 +233,8 @@ KeyValueStore& KeyValueStore::Shared() {
     return *slot;
 }
 
-void KeyValueStore::SetShared(std::unique_ptr<KeyValueStore> store) { SharedSlot() = std::move(store); }
+void KeyValueStore::SetShared(std::unique_ptr<KeyValueStore> store) {
+    SharedSlot() = std::move(store);
+}
 
 }  // namespace rb

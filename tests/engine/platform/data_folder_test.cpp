@@ -21,8 +21,10 @@ TEST(DataFolderTest, OverrideThenXdgThenHome) {
         {"", nullptr, nullptr, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DataFolderFor(c.overrideFolder, c.xdgDataHome, c.home, "ragbrawl"), std::filesystem::path(c.expected))
-            << "override '" << c.overrideFolder << "' xdg '" << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << "'";
+        EXPECT_EQ(DataFolderFor(c.overrideFolder, c.xdgDataHome, c.home, "ragbrawl"),
+                  std::filesystem::path(c.expected))
+            << "override '" << c.overrideFolder << "' xdg '" << (c.xdgDataHome ? c.xdgDataHome : "(unset)")
+            << "'";
     }
 }
 

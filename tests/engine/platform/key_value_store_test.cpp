@@ -56,10 +56,8 @@ TEST(KeyValueStoreTest, ReadsSeeUnsavedValuesAndOnlySavedOnesSurviveAReopen) {
 TEST(KeyValueStoreTest, KeysAndValuesAreStoredAsGivenWhateverTheyHold) {
     test::TempFolder folder;
     const std::vector<std::pair<std::string, std::string>> entries = {
-        {"Data", "{\"Wave\":1,\"items\":[]}"},
-        {"'); DROP TABLE prefs; --", "value with ' and \" quotes"},
-        {"ключ", "значение, Ударил"},
-        {"empty", ""},
+        {"Data", "{\"Wave\":1,\"items\":[]}"}, {"'); DROP TABLE prefs; --", "value with ' and \" quotes"},
+        {"ключ", "значение, Ударил"},          {"empty", ""},
         {"nul", std::string("a\0b", 3)},
     };
     {
