@@ -1,5 +1,6 @@
 #include "app/headless_run.h"
 #include "app/options.h"
+#include "app/platform_setup.h"
 #include "app/registry.h"
 #include "app/report.h"
 #include "app/scenario.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     rb::Options options;
     if (auto exitCode = rb::ParseOptions(argc, argv, options)) return *exitCode;
     rb::Random::InitState(options.seed);
+    rb::StartPlatformServices(options);
     rb::OpenSharedStore(options);
     rb::RegisterScenes();
     rb::RegisterScenarios();
@@ -46,5 +48,6 @@ int main(int argc, char** argv) {
     if (!options.report.empty() && !rb::WriteReport(options.report, figures)) return 1;
     rb::Log::Info("Ran {0} frames, {1} physics steps", figures["frames"].get<int64_t>(),
                   figures["physics_steps"].get<int64_t>());
+    rb::StopPlatformServices();
     return 0;
 }
