@@ -1,0 +1,70 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/render/graphics.h"
+
+namespace rb {
+namespace {
+
+// True when a circle around the picture cannot reach the visible part of the world.
+bool OutOfSight(const Transform& t, const Rect& local, const Rect& visible) {
+    const Vec2 scale = t.lossyScale();
+    const float reach = std::max(std::abs(scale.x), std::abs(scale.y)) *
+                        (std::abs(local.Center().x) + std::abs(local.Center().y) +
+                         0.5f * std::sqrt(local.width * local.width + local.height * local.height));
+    const Vec2 c = t.position();
+    return c.x + reach < visible.x || c.x - reach > visible.x + visible.width || c.y + reach < visible.y ||
+           c.y - reach > visible.y + visible.height;
+}
+
+void QuadAt(DrawList& list, const Transform& t, float x0, float y0, float x1, float y1, const Sprite& from,
+            const UvRect& uv, VertexColor color) {
+    const Vec2 corners[4] = {t.TransformPoint({x0, y0}), t.TransformPoint({x1, y0}), t.TransformPoint({x1, y1}),
+                             t.TransformPoint({x0, y1})};
+    list.Quad(from.texture, corners, uv, color);
+}
+
+}  // namespace
+
+Rect SpriteRenderer::LocalRect() const {
+    if (shape != SpriteShape::Picture) return {-size.x / 2, -size.y / 2, size.x, size.y};
+    const Vec2 drawn = size.x > 0 && size.y > 0 ? size : sprite.size;
+    return {-drawn.x * sprite.pivot.x, -drawn.y * sprite.pivot.y, drawn.x, drawn.y};
+}
+
+void SpriteRenderer::Draw(DrawList& list, const Rect& visible) {
+    if (color.a <= 0) return;
+    if (shape == SpriteShape::Picture && !sprite.valid()) return;
+    const Rect r = LocalRect();
+    const Transform& t = transform();
+    if (space() == RenderSpace::World && OutOfSight(t, r, visible)) return;
+    const VertexColor c = ToVertexColor(color);
+    const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+    switch (shape) {
+        case SpriteShape::Picture:
+            QuadAt(list, t, x0, y0, x1, y1, sprite, sprite.uv, c);
+            break;
+        case SpriteShape::Box:
+            QuadAt(list, t, x0, y0, x1, y1, Graphics::White(), Graphics::White().uv, c);
+            break;
+        case SpriteShape::Circle:
+            QuadAt(list, t, x0, y0, x1, y1, Graphics::GetSprite("Circle"), Graphics::GetSprite("Circle").uv, c);
+            break;
+        case SpriteShape::Capsule: {
+            // End caps are the halves of the disc; the middle stretches its centre column, so the
+            // long edges keep the disc's smooth rim.
+            const Sprite& disc = Graphics::GetSprite("Circle");
+            const UvRect& uv = disc.uv;
+            const float um = (uv.u0 + uv.u1) / 2;
+            const float cap = std::min(r.height / 2, r.width / 2);
+            QuadAt(list, t, x0, y0, x0 + cap, y1, disc, {uv.u0, uv.v0, um, uv.v1}, c);
+            QuadAt(list, t, x0 + cap, y0, x1 - cap, y1, disc, {um, uv.v0, um, uv.v1}, c);
+            QuadAt(list, t, x1 - cap, y0, x1, y1, disc, {um, uv.v0, uv.u1, uv.v1}, c);
+            break;
+        }
+    }
+}
+
+}  // namespace rb

@@ -1,0 +1,42 @@
+#include "ui/language.h"
+
+#include <cstdlib>
+#include <unordered_map>
+
+#include "engine/ui/ui_text.h"
+#include "ui/language_table.h"
+
+namespace rb {
+namespace {
+
+// The user's preferred language as the environment names it ("ru_RU.UTF-8", "ru:en", ...).
+std::string SystemLanguage() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return {};
+}
+
+const std::unordered_map<std::string_view, const std::string*>& Lookup() {
+    static const auto lookup = [] {
+        std::unordered_map<std::string_view, const std::string*> map;
+        for (const LanguageRow& row : LanguageTable()) map.emplace(row.english, &row.russian);
+        return map;
+    }();
+    return lookup;
+}
+
+}  // namespace
+
+bool Language::Rus() { return SystemLanguage().rfind("ru", 0) == 0; }
+
+const std::string* Language::Russian(std::string_view english) {
+    auto it = Lookup().find(english);
+    return it == Lookup().end() ? nullptr : it->second;
+}
+
+void Language::SetLanguage(UiText* label) {
+    if (!label || !Rus()) return;
+    if (const std::string* russian = Russian(label->text)) label->text = *russian;
+}
+
+}  // namespace rb

@@ -1,0 +1,22 @@
+#pragma once
+// The device language is the only language setting. On a Russian system labels authored in
+// English turn Russian through a fixed table; anywhere else they stay as authored.
+#include <string>
+#include <string_view>
+
+namespace rb {
+
+class UiText;
+
+class Language {
+public:
+    // True when the platform reports Russian; read at each use.
+    static bool Rus();
+    // On a Russian system, replaces the label's text when the whole text, case and blanks included,
+    // is an English text of the table.
+    static void SetLanguage(UiText* label);
+    // The table's Russian for exactly this English text, or null.
+    static const std::string* Russian(std::string_view english);
+};
+
+}  // namespace rb
