@@ -1,13 +1,19 @@
 #include "app/headless_run.h"
 #include "app/options.h"
+#include "app/platform_setup.h"
 #include "app/registry.h"
 #include "app/report.h"
 #include "app/scenario.h"
+#include "app/windowed_run.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/graphics.h"
+#include "engine/render/headless_backend.h"
+#include "engine/window/window.h"
 
 namespace {
 
@@ -34,15 +40,40 @@ int main(int argc, char** argv) {
                        fmt::format("{}", fmt::join(rb::ScenarioRegistry::Names(), ", ")));
         return 2;
     }
-    if (!LoadStartScene(options, scenarioDef)) return 2;
-    auto scenario = scenarioDef ? scenarioDef->create(options) : nullptr;
+    // Drawing is set up before the first scene is built, so its sprites and text find their pictures.
+    const bool headless = options.headless || scenarioDef;
+    rb::StartPlatformServices(options, headless);
+    rb::HeadlessBackend headlessBackend;  // sprites and text measure the same; nothing is drawn
+    std::unique_ptr<rb::Window> window;
+    if (!headless && !(window = rb::Window::Open({}))) return 1;
+    rb::Graphics::Init(window ? window->backend() : headlessBackend);
 
+    if (!LoadStartScene(options, scenarioDef)) {
+        rb::Graphics::Shutdown();
+        return 2;
+    }
+    auto scenario = scenarioDef ? scenarioDef->create(options) : nullptr;
     rb::FrameLoop loop;
-    loop.pollInput = [] { rb::Input::BeginFrame(); };
-    auto figures = rb::RunHeadless(options, loop, scenario.get());
+    rb::SdlInput sdlInput;
+    if (window) {
+        rb::Input::AddSource(&sdlInput);
+        window->onSdlEvent.AddListener([&](const SDL_Event& event) { sdlInput.HandleSdlEvent(event); });
+    }
+    loop.pollInput = [&] {
+        if (window) window->PollEvents();
+        rb::Input::BeginFrame();
+    };
+    nlohmann::ordered_json figures =
+        window ? rb::RunWindowed(options, loop, *window) : rb::RunHeadless(options, loop, scenario.get());
+    // The scene's renderers go while the drawing resources still exist.
+    scenario.reset();
+    rb::SceneManager::Reset();
+    rb::Graphics::Shutdown();
+    rb::Input::RemoveSource(&sdlInput);
+    window.reset();
     figures["seed"] = options.seed;
     if (!options.report.empty() && !rb::WriteReport(options.report, figures)) return 1;
-    rb::Log::Info("Ran {0} frames, {1} physics steps", figures["frames"].get<int64_t>(),
-                  figures["physics_steps"].get<int64_t>());
+    rb::Log::Info("Ran {0} frames", figures["frames"].get<int64_t>());
+    rb::StopPlatformServices();
     return 0;
 }

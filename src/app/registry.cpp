@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "app/scenario.h"
+#include "app/sound_scenario.h"
 #include "engine/core/scene_manager.h"
 
 namespace rb {
@@ -11,6 +12,7 @@ void RegisterScenes() {
 }
 
 void RegisterScenarios() {
+    RegisterSoundScenario();
 }
 
 }  // namespace rb

@@ -16,6 +16,7 @@ struct State {
     std::unique_ptr<SpriteAtlas> atlas;
     std::unique_ptr<FontFace> font;
     std::unique_ptr<GlyphCache> glyphs;
+    Sprite circle;
 };
 
 State& Current() {
@@ -42,6 +43,7 @@ void Graphics::Init(RenderBackend& backend) {
     s.atlas = std::make_unique<SpriteAtlas>();
     for (const PictureCatalog::Entry& entry : PictureCatalog::Entries()) s.atlas->Add(entry.name, entry.paint());
     s.atlas->Build(backend);
+    s.circle = s.atlas->Find("Circle");
     s.font = OpenDefaultFont();
     if (s.font) s.glyphs = std::make_unique<GlyphCache>(*s.font, backend);
 }
@@ -52,6 +54,7 @@ void Graphics::Shutdown() {
     s.font.reset();
     if (s.atlas && s.backend) s.atlas->Release(*s.backend);
     s.atlas.reset();
+    s.circle = {};
     s.backend = nullptr;
 }
 
@@ -65,5 +68,7 @@ const Sprite& Graphics::GetSprite(std::string_view name) {
 }
 
 const Sprite& Graphics::White() { return GetSprite(SpriteAtlas::kWhite); }
+
+const Sprite& Graphics::Circle() { return Current().circle; }
 
 }  // namespace rb

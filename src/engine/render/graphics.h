@@ -27,6 +27,8 @@ public:
     // An invalid sprite when the picture is unknown or Graphics is not set up.
     static const Sprite& GetSprite(std::string_view name);
     static const Sprite& White();
+    // The built-in disc, looked up once per Init: capsules and circles draw from it every frame.
+    static const Sprite& Circle();
 };
 
 }  // namespace rb

@@ -50,12 +50,12 @@ void SpriteRenderer::Draw(DrawList& list, const Rect& visible) {
             QuadAt(list, t, x0, y0, x1, y1, Graphics::White(), Graphics::White().uv, c);
             break;
         case SpriteShape::Circle:
-            QuadAt(list, t, x0, y0, x1, y1, Graphics::GetSprite("Circle"), Graphics::GetSprite("Circle").uv, c);
+            QuadAt(list, t, x0, y0, x1, y1, Graphics::Circle(), Graphics::Circle().uv, c);
             break;
         case SpriteShape::Capsule: {
             // End caps are the halves of the disc; the middle stretches its centre column, so the
             // long edges keep the disc's smooth rim.
-            const Sprite& disc = Graphics::GetSprite("Circle");
+            const Sprite& disc = Graphics::Circle();
             const UvRect& uv = disc.uv;
             const float um = (uv.u0 + uv.u1) / 2;
             const float cap = std::min(r.height / 2, r.width / 2);

@@ -1,0 +1,39 @@
+#include "app/windowed_run.h"
+
+#include <chrono>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/time.h"
+#include "engine/render/render_system.h"
+#include "engine/window/frame_pacer.h"
+#include "engine/window/window.h"
+
+namespace rb {
+
+nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Window& window) {
+    loop.render = [&](Scene& scene) { RenderSystem::Of(scene).Draw(window.backend()); };
+
+    const auto started = std::chrono::steady_clock::now();
+    const int64_t firstFrame = Time::frameCount;
+    const double firstGameTime = Time::time;
+    const int64_t firstStep = Time::fixedStepCount;
+    FramePacer pacer;
+    while (window.IsOpen()) {
+        if (options.frames > 0 && Time::frameCount - firstFrame >= options.frames) break;
+        if (options.seconds > 0 && Time::time - firstGameTime >= options.seconds) break;
+        loop.RunFrame(pacer.NextFrame());
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    loop.render = nullptr;
+
+    nlohmann::ordered_json figures;
+    const int64_t frames = Time::frameCount - firstFrame;
+    figures["frames"] = frames;
+    figures["game_seconds"] = Time::time - firstGameTime;
+    figures["physics_steps"] = Time::fixedStepCount - firstStep;
+    figures["wall_seconds"] = wall;
+    figures["frames_per_second"] = wall > 0 ? static_cast<double>(frames) / wall : 0.0;
+    return figures;
+}
+
+}  // namespace rb

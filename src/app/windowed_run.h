@@ -1,0 +1,16 @@
+#pragma once
+// Runs the current scene in a window until it is closed (or for the frames or seconds the options
+// ask), drawing every frame, and returns the run's figures. The loop's input phase must poll the
+// window's events.
+#include <nlohmann/json.hpp>
+
+#include "app/options.h"
+
+namespace rb {
+
+class FrameLoop;
+class Window;
+
+nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Window& window);
+
+}  // namespace rb

@@ -1,0 +1,39 @@
+#pragma once
+// The process's sound output. Until OpenDevice succeeds everything is silent but otherwise
+// behaves the same: sources play, report isPlaying and end on time, so game logic and tests do not
+// depend on a sound card.
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace rb {
+
+class AudioClip;
+class AudioDevice;
+class AudioSource;
+
+class Audio {
+public:
+    // Opens the default output (or the one named). Without one, or with RAGBRAWL_SILENT set in the
+    // environment, it stays silent and logs one line for the whole run, however often it is asked.
+    static bool OpenDevice(const char* deviceName = nullptr);
+    static void CloseDevice();
+    static bool hasDevice();
+    // Closes the device and forgets that silence was reported (tests).
+    static void Reset();
+
+    // Stops every source of every scene.
+    static void StopAll();
+    // Where the ears are, in world units; spatial sources are heard relative to it.
+    static void SetListenerPosition(Vec2 position);
+    static Vec2 listenerPosition();
+    static int playingCount();
+
+    // For AudioSource and AudioClip.
+    static AudioDevice* device();
+    static void Register(AudioSource* source);
+    static void Unregister(AudioSource* source);
+    static void ForgetClip(const AudioClip& clip);
+};
+
+}  // namespace rb

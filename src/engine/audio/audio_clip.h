@@ -1,0 +1,36 @@
+#pragma once
+// A sound as mono PCM samples in [-1, 1]. Immutable once made, shared by the sources playing it;
+// the sound device keeps its own copy while the clip lives.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rb {
+
+class AudioClip {
+public:
+    AudioClip(std::string name, int frequency, std::vector<float> samples);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Samples per second.
+    int frequency() const { return frequency_; }
+    const std::vector<float>& samples() const { return samples_; }
+    // Seconds at pitch 1.
+    float length() const { return static_cast<float>(samples_.size()) / static_cast<float>(frequency_); }
+    // Unique for the life of the process; the device keys its buffers by it.
+    uint64_t id() const { return id_; }
+
+private:
+    std::string name_;
+    int frequency_;
+    std::vector<float> samples_;
+    uint64_t id_;
+};
+
+using AudioClipRef = std::shared_ptr<const AudioClip>;
+
+}  // namespace rb

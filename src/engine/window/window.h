@@ -1,0 +1,62 @@
+#pragma once
+// The game's window over SDL2: resizable, high-DPI aware (drawing uses the drawable size in real
+// pixels), F11 toggles fullscreen, closing it ends the run. The only file that talks to SDL about
+// windows and the event queue; every event it takes goes out through `onSdlEvent`, where the input
+// layer listens.
+#include <memory>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/render/render_backend.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace rb {
+
+class SdlRenderBackend;
+
+struct WindowSettings {
+    std::string title = "Ragbrawl";
+    int width = 1280;   // points; high-DPI screens give more pixels
+    int height = 720;
+    bool vsync = true;
+    bool fullscreen = false;
+};
+
+class Window {
+public:
+    // Null (logged) when there is no display or SDL cannot make the window or its renderer.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Takes every pending event: handles quit, F11 and size changes and passes each one on.
+    // Returns false once the window has been closed.
+    bool PollEvents();
+    bool IsOpen() const { return open_; }
+    void Close() { open_ = false; }
+    void SetFullscreen(bool fullscreen);
+    bool fullscreen() const { return fullscreen_; }
+
+    PixelSize DrawableSize() const;
+    RenderBackend& backend();
+    SDL_Window* handle() const { return window_; }
+
+    // Every SDL event, after the window's own handling. The event is transient: copy what must stay.
+    Event<const SDL_Event&> onSdlEvent;
+    // The drawable size in pixels after a resize or a fullscreen switch.
+    Event<PixelSize> onResized;
+
+private:
+    Window(SDL_Window* window, std::unique_ptr<SdlRenderBackend> backend);
+    void UpdateScreen();
+
+    SDL_Window* window_;
+    std::unique_ptr<SdlRenderBackend> backend_;
+    bool open_ = true;
+    bool fullscreen_ = false;
+};
+
+}  // namespace rb
