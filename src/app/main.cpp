@@ -32,7 +32,6 @@ int main(int argc, char** argv) {
     rb::Options options;
     if (auto exitCode = rb::ParseOptions(argc, argv, options)) return *exitCode;
     rb::Random::InitState(options.seed);
-    rb::StartPlatformServices(options);
     rb::OpenSharedStore(options);
     rb::RegisterScenes();
     rb::RegisterScenarios();
@@ -45,6 +44,7 @@ int main(int argc, char** argv) {
     }
     // Drawing is set up before the first scene is built, so its sprites and text find their pictures.
     const bool headless = options.headless || scenarioDef;
+    rb::StartPlatformServices(options, headless);
     rb::HeadlessBackend headlessBackend;  // sprites and text measure the same; nothing is drawn
     std::unique_ptr<rb::Window> window;
     if (!headless && !(window = rb::Window::Open({}))) return 1;

@@ -2,7 +2,7 @@
 // The root of an interface tree drawn over the world. Its rectangle covers the screen; with
 // ScaleWithScreenSize the tree is authored at a reference resolution and scaled to the window,
 // matching its width, its height or a blend of both. Canvases of higher sorting order draw on top
-// and are hit first by pointer raycasts.
+// and are hit first by pointer raycasts. A canvas is a root object: its rectangle is the screen.
 #include <cstdint>
 #include <functional>
 

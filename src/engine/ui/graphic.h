@@ -5,7 +5,6 @@
 
 namespace rb {
 
-class RectTransform;
 class UiPainter;
 
 class Graphic : public UiComponent {

@@ -17,9 +17,8 @@ class GameObject;
 class Graphic;
 class LayoutController;
 class LayoutSource;
-class UiComponent;
 
-// The layer interface elements live on; pointer tests against the world skip it.
+// The layer interface elements live on; raycast hits report it.
 inline constexpr int kInterfaceLayer = 5;
 
 enum class RectEdge { Left, Right, Bottom, Top };
@@ -70,8 +69,8 @@ public:
     // The elements among the object's children, in sibling order; null for children without one.
     const std::vector<RectTransform*>& childRects() const;
 
-    // Writes the pivot point into the object's Transform; the canvas does this for the whole tree
-    // before it draws or answers raycasts.
+    // Writes the pivot point into the object's Transform. Setters do it for their own element; the
+    // canvas's layout pass does it for the whole tree, as parents' rectangles change.
     void ApplyToTransform();
 
     // The interface components on this element, in the order they were added.
@@ -108,10 +107,6 @@ private:
 
 // The object's rectangle, added when it has none yet.
 RectTransform& RequireRectTransform(GameObject& object);
-
-}  // namespace rb
-
-namespace rb {
 
 template <typename Visit>
 void RectTransform::ForEachLayoutSource(Visit visit) const {

@@ -2,6 +2,7 @@
 // Base of the interface's components: each sits on an element (a RectTransform, added when
 // missing) and registers there what layout and drawing ask of it, so the passes over a tree find
 // sources, controllers and graphics without searching every component of every object.
+// Subclasses that override Awake or OnDestroy must call these versions.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
