@@ -4,6 +4,7 @@
 #include "app/registry.h"
 #include "app/report.h"
 #include "app/scenario.h"
+#include "app/shared_store_setup.h"
 #include "app/windowed_run.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     rb::Options options;
     if (auto exitCode = rb::ParseOptions(argc, argv, options)) return *exitCode;
     rb::Random::InitState(options.seed);
-    rb::StartPlatformServices(options);
+    rb::OpenSharedStore(options);
     rb::RegisterScenes();
     rb::RegisterScenarios();
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     }
     // Drawing is set up before the first scene is built, so its sprites and text find their pictures.
     const bool headless = options.headless || scenarioDef;
+    rb::StartPlatformServices(options, headless);
     // Headless runs draw nothing by themselves, but scenarios can take pictures of the offscreen
     // target; the counting backend stands in when SDL cannot make one.
     std::unique_ptr<rb::Window> window;

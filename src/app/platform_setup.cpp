@@ -8,11 +8,11 @@
 
 namespace rb {
 
-void StartPlatformServices(const Options& options) {
+void StartPlatformServices(const Options& options, bool headless) {
     SystemInfo::SetLanguageOverride(options.lang);
     SystemInfo::SetTouchUiOverride(options.touchUi);
     RegisterSynthesizedClips();
-    if (options.headless) {
+    if (headless) {
         UrlOpener::SetLauncher([](const std::string& url) {
             Log::Info("Headless run: not opening {0}", url);
             return true;

@@ -1,5 +1,8 @@
 #include "core/user.h"
 
+#include "core/json.h"
+#include "engine/platform/key_value_store.h"
+
 namespace rb {
 
 std::unique_ptr<User>& User::Current() {
@@ -13,6 +16,14 @@ User& User::Data() {
     return *current;
 }
 
-void User::SetData(User profile) { Current() = std::make_unique<User>(std::move(profile)); }
+void User::SetData(User profile) {
+    Current() = std::make_unique<User>(std::move(profile));
+}
+
+void User::ConvertToYG() const {
+    KeyValueStore& store = KeyValueStore::Shared();
+    store.SetString(kDataKey, Json::Serialize(Data()));
+    store.Save();
+}
 
 }  // namespace rb

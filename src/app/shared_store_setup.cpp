@@ -1,0 +1,16 @@
+#include "app/shared_store_setup.h"
+
+#include "engine/platform/data_folder.h"
+#include "engine/platform/key_value_store.h"
+
+namespace rb {
+
+void OpenSharedStore(const Options& options) {
+    if (options.headless && options.dataDir.empty()) {
+        KeyValueStore::SetShared(KeyValueStore::InMemory());
+        return;
+    }
+    KeyValueStore::SetShared(KeyValueStore::Open(ResolveDataFolder(options.dataDir)));
+}
+
+}  // namespace rb

@@ -1,0 +1,11 @@
+#pragma once
+// Opens the process-wide preference store at start-up.
+#include "app/options.h"
+
+namespace rb {
+
+// Windowed runs use the player's data folder (or --data-dir). Headless runs keep preferences in
+// memory unless --data-dir names a folder, so that scripted runs never touch the player's profile.
+void OpenSharedStore(const Options& options);
+
+}  // namespace rb

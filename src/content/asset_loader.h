@@ -1,0 +1,16 @@
+#pragma once
+// Reads the game's JSON data from the assets folder the build names (RAGBRAWL_ASSETS_DIR).
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace rb {
+
+// Full path of a file under the assets folder; `relativePath` uses '/' separators.
+std::string AssetPath(std::string_view relativePath);
+// The parsed document. A missing or malformed file throws std::runtime_error naming the file: the
+// assets ship with the program, so a broken one is a build fault, not a player's problem.
+nlohmann::json LoadJsonAsset(std::string_view relativePath);
+
+}  // namespace rb

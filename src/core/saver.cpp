@@ -1,0 +1,20 @@
+#include "core/saver.h"
+
+#include "core/json.h"
+#include "core/profile_loader.h"
+#include "engine/platform/key_value_store.h"
+
+namespace rb {
+
+void Saver::Save() {
+    KeyValueStore& store = KeyValueStore::Shared();
+    store.SetString(kKey, Json::Serialize(User::Data()));
+    store.Save();
+}
+
+User& Saver::Load() {
+    ProfileLoader::Load(KeyValueStore::Shared(), kKey);
+    return User::Data();
+}
+
+}  // namespace rb

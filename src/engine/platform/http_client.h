@@ -1,0 +1,51 @@
+#pragma once
+// HTTP and HTTPS GET requests on libcurl's multi interface. Nothing runs in the background: the
+// owner calls Poll() once per frame, which moves every transfer on and delivers finished ones.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rb {
+
+struct HttpResponse {
+    bool ok = false;  // the transfer completed with a 2xx status
+    long status = 0;  // HTTP status of the last response; 0 when none arrived
+    std::string body;
+    std::string error;  // why it failed; empty when ok
+};
+
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+    static constexpr double kDefaultTimeoutSeconds = 15;
+
+    HttpClient();
+    // Abandons unfinished requests without calling them back.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Starts a GET of `url`. `done` runs exactly once, from a later Poll(), also when the URL is
+    // refused (see CheckUrl), the transfer fails, or it takes longer than `timeoutSeconds`.
+    // Redirects are followed to http and https URLs only.
+    void Get(const std::string& url, Callback done, double timeoutSeconds = kDefaultTimeoutSeconds);
+    // Moves transfers on without blocking and runs the callbacks of those that ended. A callback
+    // may start new requests; it must not destroy the client.
+    void Poll();
+    // Requests whose callback has not run yet.
+    int Pending() const;
+
+    // Empty when `url` is an absolute http or https URL with a host; otherwise why it is refused.
+    static std::string CheckUrl(const std::string& url);
+
+private:
+    struct Transfer;
+    struct Multi;
+
+    std::unique_ptr<Multi> multi_;
+    std::vector<std::unique_ptr<Transfer>> running_;
+    std::vector<std::pair<Callback, HttpResponse>> refused_;  // delivered by the next Poll()
+};
+
+}  // namespace rb

@@ -1,0 +1,39 @@
+#include "app/pose_gallery_scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace rb {
+namespace {
+
+TEST(PoseGalleryTest, FileNamesKeepTheStateNameAndLoseWhatNoFileNameHolds) {
+    EXPECT_EQ(SafeFileName("$ One Punch"), "$ One Punch");
+    EXPECT_EQ(SafeFileName("& Noob Jump Backflip"), "& Noob Jump Backflip");
+    EXPECT_EQ(SafeFileName("Noobick Long-Range"), "Noobick Long-Range");
+    EXPECT_EQ(SafeFileName("a/b\\c:d*e?f\"g<h>i|j"), "a_b_c_d_e_f_g_h_i_j");
+}
+
+TEST(PoseGalleryTest, DrawsEveryNamedStateAndFindsNoJointPastItsRange) {
+    auto folder = std::filesystem::temp_directory_path() / "ragbrawl_pose_gallery_test";
+    std::filesystem::remove_all(folder);
+    std::string command = std::string(RAGBRAWL_BINARY) + " --headless --scenario pose-gallery --report '" +
+                          folder.string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const char* state : {"& Run", "& Zombie Walk", "& Idle", "& Bent Down", "& Throw Item", "Noob Jump",
+                              "& Noob Jump Backflip", "& Axe Attack 1", "Noobick Long-Range", "$ One Punch",
+                              "& Zombie Attack", "Dance 01", "Dance 02", "Dance 03", "Dance 04", "Dance 05", "Idle",
+                              "Long Range One Hand Pose", "Throwen Two Hand Pose"})
+        EXPECT_TRUE(std::filesystem::file_size(folder / (std::string(state) + ".png")) > 1000) << state;
+    nlohmann::json report = nlohmann::json::parse(std::ifstream(folder / "report.json"));
+    EXPECT_EQ(report["implausible"], nlohmann::json::array());
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace rb

@@ -1,0 +1,38 @@
+#include "app/shared_store_setup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/key_value_store.h"
+#include "support/temp_folder.h"
+
+namespace rb {
+namespace {
+
+TEST(SharedStoreSetupTest, HeadlessRunsStayInMemoryUnlessADataFolderIsNamed) {
+    test::TempFolder folder;
+    struct Case {
+        bool headless;
+        std::string dataDir;
+        bool persistent;
+    };
+    const Case cases[] = {
+        {true, "", false},
+        {true, folder.path().string(), true},
+        {false, folder.path().string(), true},
+    };
+    for (const Case& c : cases) {
+        Options options;
+        options.headless = c.headless;
+        options.dataDir = c.dataDir;
+        OpenSharedStore(options);
+        EXPECT_EQ(KeyValueStore::Shared().IsPersistent(), c.persistent)
+            << c.headless << " '" << c.dataDir << "'";
+        const auto expectedFile =
+            c.persistent ? folder.path() / KeyValueStore::kFileName : std::filesystem::path();
+        EXPECT_EQ(KeyValueStore::Shared().FilePath(), expectedFile);
+    }
+    KeyValueStore::SetShared(nullptr);
+}
+
+}  // namespace
+}  // namespace rb

@@ -1,0 +1,53 @@
+#include "content/fighter_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "content/fighter_animator_controller.h"
+#include "content/fighter_rig_builder.h"
+#include "engine/animation/animator.h"
+#include "engine/core/scene.h"
+
+namespace rb {
+namespace {
+
+TEST(FighterRigTest, FlooredMassesLiftAThrowableOfPowerThirty) {
+    int floors = 0;
+    for (const FighterBodyDef& body : DefaultFighterRig().ragdoll.bodies) floors += static_cast<int>(std::floor(body.mass));
+    EXPECT_GT(floors, 30);
+}
+
+TEST(FighterRigTest, ArmBonesAndOnlyThemCarryArmInTheirNames) {
+    const FighterRig& rig = DefaultFighterRig();
+    int arms = 0;
+    for (const FighterBodyDef& body : rig.ragdoll.bodies) arms += body.bone.find("Arm") != std::string::npos;
+    EXPECT_EQ(arms, 4);
+    for (const char* part : {"Head", "Torso", "Hip", "Right Hand", "Left Hand", "Right Lower Leg", "Left Upper Leg"})
+        EXPECT_NE(rig.FindBone(part), nullptr) << part;
+}
+
+TEST(FighterRigTest, SkeletonStandsAboutTwoCellsTallWithTheHipUnderOneCell) {
+    Scene scene;
+    GameObject* fighter = scene.CreateObject("Fighter");
+    FighterSkeleton skeleton = BuildAnimatedSkeleton(*fighter, DefaultFighterRig(), FighterAnimatorController());
+    ASSERT_NE(skeleton.animator, nullptr);
+    ASSERT_NE(skeleton.rightWeapon, nullptr);
+    ASSERT_NE(skeleton.leftArmIK, nullptr);
+    EXPECT_EQ(skeleton.rightArmIK->parent()->gameObject()->name(), "Right Arm IK");
+    skeleton.animator->Play("& Idle", 0, 0);
+    skeleton.animator->ApplyPose();
+    float lowest = 0, highest = 0;
+    for (Transform* bone : skeleton.bones) {
+        Vec2 tip = bone->TransformPoint({DefaultFighterRig().FindBone(bone->gameObject()->name())->length, 0});
+        lowest = std::min({lowest, tip.y, bone->position().y});
+        highest = std::max({highest, tip.y, bone->position().y});
+    }
+    EXPECT_GT(-lowest, 0.7f);
+    EXPECT_LT(-lowest, 0.9f);
+    EXPECT_NEAR(highest - lowest, 1.85f, 0.15f);
+}
+
+}  // namespace
+}  // namespace rb

@@ -1,0 +1,171 @@
+#include "engine/platform/key_value_store.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "support/captured_log.h"
+#include "support/temp_folder.h"
+
+namespace rb {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Files in `folder` whose names start with `prefix`, other than `prefix` itself.
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name != prefix && name.rfind(prefix, 0) == 0) found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(KeyValueStoreTest, ReadsSeeUnsavedValuesAndOnlySavedOnesSurviveAReopen) {
+    test::TempFolder folder;
+    {
+        auto store = KeyValueStore::Open(folder.path());
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_EQ(store->FilePath(), folder.path() / "prefs.sqlite3");
+        EXPECT_FALSE(store->HasKey("Data"));
+        EXPECT_EQ(store->GetString("Data", "none"), "none");
+        store->SetString("Data", "first");
+        EXPECT_EQ(store->GetString("Data"), "first");
+        EXPECT_TRUE(store->Save());
+        store->SetString("Data", "second");
+        store->SetString("other", "never saved");
+        EXPECT_EQ(store->GetString("Data"), "second");
+    }
+    auto reopened = KeyValueStore::Open(folder.path());
+    EXPECT_EQ(reopened->GetString("Data"), "first");
+    EXPECT_FALSE(reopened->HasKey("other"));
+}
+
+TEST(KeyValueStoreTest, KeysAndValuesAreStoredAsGivenWhateverTheyHold) {
+    test::TempFolder folder;
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"Data", "{\"Wave\":1,\"items\":[]}"}, {"'); DROP TABLE prefs; --", "value with ' and \" quotes"},
+        {"ключ", "значение, Ударил"},          {"empty", ""},
+        {"nul", std::string("a\0b", 3)},
+    };
+    {
+        auto store = KeyValueStore::Open(folder.path());
+        for (const auto& [key, value] : entries) store->SetString(key, value);
+        ASSERT_TRUE(store->Save());
+    }
+    auto reopened = KeyValueStore::Open(folder.path());
+    for (const auto& [key, value] : entries) {
+        EXPECT_TRUE(reopened->HasKey(key)) << key;
+        EXPECT_EQ(reopened->GetString(key), value) << key;
+    }
+}
+
+TEST(KeyValueStoreTest, AFileThatIsNotAStoreIsKeptAsideAndANewStoreStarts) {
+    test::TempFolder folder;
+    const fs::path file = folder.path() / "prefs.sqlite3";
+    const std::string garbage = "this is not a database, just the player's old notes\n";
+    WriteFile(file, garbage);
+    WriteFile(fs::path(file.string() + "-wal"), "stale journal");
+    test::CapturedLog log;
+
+    auto store = KeyValueStore::Open(folder.path());
+
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("prefs.sqlite3"), std::string::npos) << log.Errors()[0];
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_FALSE(store->HasKey("Data"));
+    const auto aside = FilesStartingWith(folder.path(), "prefs.sqlite3.bad-");
+    ASSERT_EQ(aside.size(), 2u);  // the file and its journal, moved together
+    EXPECT_EQ(ReadFile(aside[0]), garbage);
+    EXPECT_EQ(aside[1], fs::path(aside[0].string() + "-wal"));
+    EXPECT_EQ(ReadFile(aside[1]), "stale journal");
+    store->SetString("Data", "new");
+    EXPECT_TRUE(store->Save());
+}
+
+TEST(KeyValueStoreTest, ADamagedStoreIsKeptAsideAndANewStoreStarts) {
+    test::TempFolder folder;
+    const fs::path file = folder.path() / "prefs.sqlite3";
+    {
+        auto store = KeyValueStore::Open(folder.path());
+        store->SetString("Data", std::string(3000, 'x'));
+        ASSERT_TRUE(store->Save());
+    }
+    std::string bytes = ReadFile(file);
+    constexpr size_t kPageSize = 4096;  // the table's root is the second page
+    ASSERT_GE(bytes.size(), 2 * kPageSize);
+    std::fill(bytes.begin() + kPageSize, bytes.begin() + 2 * kPageSize, '\xA5');
+    WriteFile(file, bytes);
+    test::CapturedLog log;
+
+    auto store = KeyValueStore::Open(folder.path());
+
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_FALSE(store->HasKey("Data"));
+    const auto aside = FilesStartingWith(folder.path(), "prefs.sqlite3.bad-");
+    ASSERT_FALSE(aside.empty());  // the file first, then its journal if it had one
+    EXPECT_EQ(ReadFile(aside[0]), bytes);
+}
+
+TEST(KeyValueStoreTest, AFolderThatCannotHoldAStoreGivesAStoreInMemory) {
+    struct Case {
+        const char* name;
+        fs::path (*prepare)(const fs::path& root);  // returns the data folder to open
+    };
+    const Case cases[] = {
+        {"the folder is a file",
+         [](const fs::path& root) {
+             WriteFile(root / "file", "x");
+             return root / "file";
+         }},
+        {"a folder stands where the store file goes",
+         [](const fs::path& root) {
+             fs::create_directories(root / "prefs.sqlite3" / "inside");
+             return root;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder root;
+        const fs::path dataFolder = c.prepare(root.path());
+        test::CapturedLog log;
+
+        auto store = KeyValueStore::Open(dataFolder);
+
+        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_FALSE(store->IsPersistent());
+        store->SetString("Data", "kept for this run");
+        EXPECT_EQ(store->GetString("Data"), "kept for this run");
+        EXPECT_FALSE(store->Save());
+        EXPECT_TRUE(FilesStartingWith(root.path(), "prefs.sqlite3.bad-").empty());
+    }
+}
+
+TEST(KeyValueStoreTest, TheSharedStoreIsInMemoryUntilOneIsSet) {
+    KeyValueStore::SetShared(nullptr);
+    EXPECT_FALSE(KeyValueStore::Shared().IsPersistent());
+    KeyValueStore::Shared().SetString("k", "v");
+    EXPECT_EQ(KeyValueStore::Shared().GetString("k"), "v");
+
+    test::TempFolder folder;
+    KeyValueStore::SetShared(KeyValueStore::Open(folder.path()));
+    EXPECT_TRUE(KeyValueStore::Shared().IsPersistent());
+    EXPECT_FALSE(KeyValueStore::Shared().HasKey("k"));
+    KeyValueStore::SetShared(nullptr);
+}
+
+}  // namespace
+}  // namespace rb
