@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "app/demo_picture_scenario.h"
 #include "app/pose_gallery_scenario.h"
 #include "app/scenario.h"
 #include "app/sound_scenario.h"
@@ -20,6 +21,7 @@ void RegisterScenes() {
 }
 
 void RegisterScenarios() {
+    RegisterDemoPictureScenario();
     RegisterSoundScenario();
     RegisterPoseGalleryScenario();
 }
