@@ -30,6 +30,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // True from Destroy() (of this component or its object) until it goes.
+    bool IsDestroying() const { return destroyQueued_; }
 
     template <typename T>
     T* GetComponent() const;

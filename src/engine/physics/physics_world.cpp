@@ -1,0 +1,272 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/joint2d.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/physics_world_callbacks.h"
+#include "engine/physics/polygon_geometry.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace rb {
+namespace {
+
+int Depth(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
+bool Near(const Vec2& a, const Vec2& b, float tolerance) {
+    return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
+}
+
+}  // namespace
+
+template <typename T>
+void PhysicsWorld::List(std::vector<T*>& list, T& item) {
+    item.worldSlot_ = list.size();
+    list.push_back(&item);
+}
+
+template <typename T>
+void PhysicsWorld::Unlist(std::vector<T*>& list, T& item) {
+    const size_t slot = item.worldSlot_;
+    if (slot >= list.size() || list[slot] != &item) return;
+    list[slot] = list.back();
+    list[slot]->worldSlot_ = slot;
+    list.pop_back();
+}
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene),
+      callbacks_(std::make_unique<Callbacks>(*this)),
+      world_(std::make_unique<b2World>(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y))) {
+    world_->SetContactListener(callbacks_.get());
+    world_->SetContactFilter(callbacks_.get());
+    world_->SetDestructionListener(callbacks_.get());
+    // Box2D's time-of-impact pass doubles the cost of debris piles and pulls ragdoll joints
+    // apart; SweepFastBodies keeps fast bodies from tunnelling instead.
+    world_->SetContinuousPhysics(false);
+    b2BodyDef groundDef;
+    ground_ = world_->CreateBody(&groundDef);
+    matrixVersion_ = CollisionMatrix::version();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components normally go before the world; any left over must not reach freed Box2D memory.
+    for (Rigidbody2D* body : bodies_) {
+        body->body_ = nullptr;
+        body->world_ = nullptr;
+    }
+    for (Collider2D* collider : colliders_) {
+        collider->fixtures_.clear();
+        collider->ownBody_ = nullptr;
+        collider->attached_ = nullptr;
+        collider->world_ = nullptr;
+        collider->registered_ = false;
+    }
+    for (Joint2D* joint : joints_) {
+        joint->joint_ = nullptr;
+        joint->world_ = nullptr;
+        joint->registered_ = false;
+    }
+    world_->SetDestructionListener(nullptr);
+    world_->SetContactListener(nullptr);
+    world_->SetContactFilter(nullptr);
+}
+
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
+    if (PhysicsWorld* world = scene.GetSystem<PhysicsWorld>()) return *world;
+    return scene.AddSystem<PhysicsWorld>(scene);
+}
+
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.GetSystem<PhysicsWorld>(); }
+
+void PhysicsWorld::AddBody(Rigidbody2D& body) { List(bodies_, body); }
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) { Unlist(bodies_, body); }
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    if (collider.registered_) return;
+    collider.registered_ = true;
+    List(colliders_, collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    if (!collider.registered_) return;
+    collider.registered_ = false;
+    Unlist(colliders_, collider);
+}
+
+void PhysicsWorld::AddJoint(Joint2D& joint) {
+    if (joint.registered_) return;
+    joint.registered_ = true;
+    List(joints_, joint);
+}
+
+void PhysicsWorld::RemoveJoint(Joint2D& joint) {
+    if (!joint.registered_) return;
+    joint.registered_ = false;
+    Unlist(joints_, joint);
+}
+
+void PhysicsWorld::QueueRebuild(Collider2D& collider) {
+    if (collider.pending_) return;
+    collider.pending_ = true;
+    pendingColliders_.emplace_back(&collider);
+}
+
+void PhysicsWorld::QueueRebuild(Joint2D& joint) {
+    if (joint.pending_) return;
+    joint.pending_ = true;
+    pendingJoints_.emplace_back(&joint);
+}
+
+void PhysicsWorld::QueueMass(Rigidbody2D& body) {
+    if (body.massDirty_) return;
+    body.massDirty_ = true;
+    pendingMass_.emplace_back(&body);
+}
+
+void PhysicsWorld::Flush() {
+    if (world_->IsLocked()) return;
+    if (pendingColliders_.empty() && pendingMass_.empty() && pendingJoints_.empty()) return;
+    // Colliders first: they make bodies and change masses; joints need the bodies.
+    for (size_t i = 0; i < pendingColliders_.size(); ++i) {
+        Collider2D* collider = pendingColliders_[i].Get();
+        if (!collider || !collider->pending_) continue;
+        collider->pending_ = false;
+        collider->Rebuild();
+    }
+    pendingColliders_.clear();
+    for (size_t i = 0; i < pendingMass_.size(); ++i) {
+        Rigidbody2D* body = pendingMass_[i].Get();
+        if (!body || !body->massDirty_) continue;
+        body->massDirty_ = false;
+        body->ApplyMass();
+    }
+    pendingMass_.clear();
+    for (size_t i = 0; i < pendingJoints_.size(); ++i) {
+        Joint2D* joint = pendingJoints_[i].Get();
+        if (!joint || !joint->pending_) continue;
+        joint->pending_ = false;
+        joint->Rebuild();
+    }
+    pendingJoints_.clear();
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    if (!(dt > 0) || !(Time::timeScale > 0)) return;
+    stats_ = {};
+    Flush();
+    SyncFromTransforms(dt);
+    Flush();
+    SweepFastBodies(dt);
+    world_->SetGravity({Physics2D::gravity.x, Physics2D::gravity.y});
+    inStep_ = true;
+    world_->Step(dt, std::max(1, Physics2D::velocityIterations), std::max(1, Physics2D::positionIterations));
+    inStep_ = false;
+    lastInvDt_ = 1.0f / dt;
+    RestoreAfterStep(dt);
+    WriteBackPoses();
+    BreakOverloadedJoints(dt);
+    FinishPendingExits();
+    QueueTriggerStays();
+    DeliverEvents();
+    ++steps_;
+}
+
+void PhysicsWorld::SyncFromTransforms(float dt) {
+    const bool refilterAll = matrixVersion_ != CollisionMatrix::version();
+    matrixVersion_ = CollisionMatrix::version();
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->body_) continue;
+        rb->SyncPoseFromTransform();
+        rb->BeginMove(dt);
+    }
+    for (Collider2D* collider : colliders_) {
+        if (collider->fixtures_.empty() || collider->pending_) continue;
+        const Transform& t = collider->transform();
+        if (t.version() != collider->syncedVersion_) {
+            collider->syncedVersion_ = t.version();
+            if (collider->ownBody_) {
+                Vec2 p = t.position();
+                float angle = t.rotation() * Mathf::Deg2Rad;
+                if (geometry::IsUsable(p) && std::isfinite(angle)) collider->ownBody_->SetTransform({p.x, p.y}, angle);
+            }
+            Collider2D::Placement now = collider->CurrentPlacement();
+            const Collider2D::Placement& was = collider->placement_;
+            constexpr float kTolerance = 1e-4f;
+            if (!Near(now.position, was.position, kTolerance) || std::fabs(now.rotation - was.rotation) > 1e-2f ||
+                !Near(now.scale, was.scale, kTolerance))
+                QueueRebuild(*collider);
+        }
+        const int layer = collider->gameObject()->layer();
+        if (layer != collider->syncedLayer_ || refilterAll) {
+            collider->syncedLayer_ = layer;
+            for (b2Fixture* fixture : collider->fixtures_) fixture->Refilter();
+        }
+    }
+}
+
+void PhysicsWorld::RestoreAfterStep(float dt) {
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->body_) continue;
+        rb->EndMove(dt);
+        if (rb->sweepHeld_) {
+            const b2Vec2 v = rb->body_->GetLinearVelocity();
+            rb->body_->SetLinearVelocity({v.x + rb->sweepHeldVelocity_.x, v.y + rb->sweepHeldVelocity_.y});
+            rb->sweepHeld_ = false;
+        }
+    }
+}
+
+void PhysicsWorld::WriteBackPoses() {
+    writeOrder_.clear();
+    bool nested = false;
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* body = rb->body_;
+        if (!body || body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+        rb->depth_ = Depth(rb->transform());
+        nested |= rb->depth_ > 0;
+        // A sleeping top-level body has not moved; nested ones may have been carried by a parent.
+        if (rb->depth_ == 0 && !body->IsAwake()) continue;
+        writeOrder_.push_back(rb);
+    }
+    // Parents first: writing a parent moves its children, which then put themselves back.
+    if (nested)
+        std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                         [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+    for (Rigidbody2D* rb : writeOrder_) {
+        const b2Vec2& p = rb->body_->GetPosition();
+        Transform& t = rb->transform();
+        t.SetPositionAndRotation({p.x, p.y}, rb->body_->GetAngle() * Mathf::Rad2Deg);
+        rb->syncedVersion_ = t.version();
+    }
+}
+
+void PhysicsWorld::BreakOverloadedJoints(float dt) {
+    const float invDt = 1.0f / dt;
+    for (Joint2D* joint : joints_) {
+        b2Joint* j = joint->joint_;
+        if (!j || (std::isinf(joint->breakForce) && std::isinf(joint->breakTorque))) continue;
+        const float force = j->GetReactionForce(invDt).Length();
+        const float torque = std::fabs(j->GetReactionTorque(invDt));
+        if (!(force > joint->breakForce) && !(torque > joint->breakTorque)) continue;
+        Event e{Event::Kind::JointBreak};
+        e.joint = joint;
+        e.bodyA = joint->attachedRigidbody();
+        e.bodyB = joint->connectedBody();
+        events_.push_back(std::move(e));
+        joint->broken_ = true;
+        joint->DestroyJoint();
+    }
+}
+
+}  // namespace rb

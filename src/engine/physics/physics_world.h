@@ -1,0 +1,160 @@
+#pragma once
+// The Box2D world of one scene, made on first use. Each fixed step: make pending colliders and
+// joints, teleport bodies whose Transform moved, sweep fast bodies against tunnelling, step, write
+// poses back, break overloaded joints, then deliver contact, trigger and break calls. Box2D's own
+// callbacks only record; nothing reaches gameplay from inside the step.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/scene_system.h"
+#include "engine/physics/collision2d.h"
+#include "engine/physics/raycast_hit2d.h"
+
+class b2Body;
+class b2Contact;
+class b2Fixture;
+class b2Joint;
+class b2World;
+
+namespace rb {
+
+class Collider2D;
+class Joint2D;
+class QueryShape;
+class Rigidbody2D;
+class Scene;
+
+class PhysicsWorld : public SceneSystem {
+public:
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+
+    static PhysicsWorld& Of(Scene& scene);
+    static PhysicsWorld* Find(const Scene& scene);
+
+    void FixedStep(float dt) override;
+    // Makes pending colliders, joints and masses now; queries run it first.
+    void Flush();
+
+    Scene& scene() const { return scene_; }
+    b2World& b2world() { return *world_; }
+    // Static body at the origin that joints without a connected body hold on to.
+    b2Body* groundBody() const { return ground_; }
+    bool inStep() const { return inStep_; }
+    int64_t stepCount() const { return steps_; }
+    // 1 / length of the last step, to turn joint impulses into forces.
+    float lastInvDt() const { return lastInvDt_; }
+
+    // Queries; see Physics2D. Results are sorted by distance and hold one hit per collider.
+    std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
+    std::vector<RaycastHit2D> ShapeCastAll(const QueryShape& shape, Vec2 direction, float distance,
+                                           uint32_t layerMask);
+    std::vector<Collider2D*> OverlapAll(const QueryShape& shape, uint32_t layerMask);
+
+    // Whether two colliders may touch at all: layers, pairwise ignores, same body.
+    static bool MayTouch(const Collider2D& a, const Collider2D& b);
+    static bool IsIgnoredPair(const Collider2D& a, const Collider2D& b);
+    void SetIgnored(Collider2D& a, Collider2D& b, bool ignore);
+
+    // What the last step did, for reports and benchmarks.
+    struct StepStats {
+        int sweptBodies = 0;
+        int heldBackBodies = 0;
+        int deliveredCalls = 0;
+    };
+    const StepStats& lastStepStats() const { return stats_; }
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    friend class Joint2D;
+    class Callbacks;
+
+    struct Pair {
+        Ref<Collider2D> a, b;
+        int touching = 0;
+        int64_t enteredStep = -1;
+        bool exitPending = false;
+    };
+    struct Event {
+        enum class Kind { CollisionEnter, CollisionExit, TriggerEnter, TriggerStay, TriggerExit, JointBreak };
+        Kind kind;
+        Ref<Collider2D> a, b;
+        // Collision enter only: seen from A, the normal points from A to B and velocities are B's
+        // relative to A.
+        int count = 0;
+        Vec2 normal;
+        Vec2 points[Collision2D::kMaxContacts];
+        float separations[Collision2D::kMaxContacts] = {};
+        Vec2 relativeVelocities[Collision2D::kMaxContacts];
+        Ref<Joint2D> joint;
+        Ref<Rigidbody2D> bodyA, bodyB;
+    };
+
+    // Lists with swap removal; each item remembers its slot.
+    template <typename T>
+    static void List(std::vector<T*>& list, T& item);
+    template <typename T>
+    static void Unlist(std::vector<T*>& list, T& item);
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    void AddJoint(Joint2D& joint);
+    void RemoveJoint(Joint2D& joint);
+    void QueueRebuild(Collider2D& collider);
+    void QueueRebuild(Joint2D& joint);
+    void QueueMass(Rigidbody2D& body);
+
+    void SyncFromTransforms(float dt);
+    void SweepFastBodies(float dt);
+    void RestoreAfterStep(float dt);
+    void WriteBackPoses();
+    void BreakOverloadedJoints(float dt);
+    void QueueTriggerStays();
+    void FinishPendingExits();
+
+    // Contact bookkeeping, called from Box2D's callbacks and from fixture removal.
+    void ContactBegan(b2Fixture* fa, b2Fixture* fb, const b2Contact* contact);
+    void ContactEnded(b2Fixture* fa, b2Fixture* fb);
+    void FixtureGone(b2Fixture* fixture);
+    void JointGone(b2Joint* joint);
+    // Delivers queued calls; calls queued meanwhile are delivered in the same pass.
+    void DeliverEvents();
+    void Deliver(const Event& event);
+    static Collision2D MakeRecord(const Event& e, Collider2D& self, Collider2D& other, bool selfIsA);
+
+    Scene& scene_;
+    std::unique_ptr<Callbacks> callbacks_;
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;
+
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Joint2D*> joints_;
+    std::vector<Ref<Collider2D>> pendingColliders_;
+    std::vector<Ref<Joint2D>> pendingJoints_;
+    std::vector<Ref<Rigidbody2D>> pendingMass_;
+    std::vector<Rigidbody2D*> writeOrder_;
+
+    std::unordered_map<uint64_t, Pair> collisionPairs_;
+    std::unordered_map<uint64_t, Pair> triggerPairs_;
+    // Keys of pairs whose exit waits, and whether they are trigger pairs.
+    std::vector<std::pair<uint64_t, bool>> pendingExitKeys_;
+    // While shapes are rebuilt, contacts that end may come back at once: their exits wait a step.
+    bool rebuilding_ = false;
+    std::vector<Event> events_;
+    bool delivering_ = false;
+
+    bool inStep_ = false;
+    float lastInvDt_ = 0;
+    int64_t steps_ = 0;
+    uint64_t matrixVersion_ = 0;
+    StepStats stats_;
+};
+
+}  // namespace rb

@@ -1,0 +1,110 @@
+#include <vector>
+
+#include "engine/physics/fixed_joint2d.h"
+#include "engine/physics/hinge_joint2d.h"
+#include "physics_fixture.h"
+
+namespace rb {
+namespace {
+
+class BreakListener : public Component {
+public:
+    explicit BreakListener(std::vector<std::string>& heard) : heard_(heard) {}
+    void OnJointBreak2D(Joint2D& joint) override {
+        heard_.push_back(gameObject()->name() + " heard " + joint.gameObject()->name());
+    }
+
+private:
+    std::vector<std::string>& heard_;
+};
+
+class JointsTest : public PhysicsTest {
+protected:
+    void SetUp() override { Physics2D::gravity = {0, -10}; }
+    // A block of `mass` hanging by a fixed joint under a static-like kinematic anchor body.
+    FixedJoint2D* Hang(float mass, float breakForce) {
+        anchor = Box("anchor", {0, 5}, {1, 1}, RigidbodyType2D::Kinematic);
+        block = Box("block", {0, 4}, {1, 1}, RigidbodyType2D::Dynamic, mass);
+        auto* joint = block->AddComponent<FixedJoint2D>();
+        joint->SetConnectedBody(anchor->GetComponent<Rigidbody2D>());
+        joint->breakForce = breakForce;
+        anchor->AddComponent<BreakListener>(heard);
+        block->AddComponent<BreakListener>(heard);
+        return joint;
+    }
+    GameObject* anchor = nullptr;
+    GameObject* block = nullptr;
+    std::vector<std::string> heard;
+};
+
+TEST_F(JointsTest, FixedJointHoldsBelowItsBreakForce) {
+    FixedJoint2D* joint = Hang(10, 110);  // weight 100
+    Step(50);
+    EXPECT_TRUE(joint->isConnected());
+    EXPECT_NEAR(joint->reactionForce().Magnitude(), 100, 2);
+    EXPECT_NEAR(block->transform().position().y, 4, 0.01f);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(JointsTest, FixedJointBreaksAboveItsBreakForceAndTellsBothBodies) {
+    Hang(10, 90);
+    Step(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"block heard block", "anchor heard block"}));
+    EXPECT_EQ(block->GetComponent<FixedJoint2D>(), nullptr) << "the broken joint is destroyed";
+    Step(20);
+    EXPECT_LT(block->transform().position().y, 3) << "the block falls";
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(JointsTest, HingeAutoConfiguresTheConnectedAnchorAndKeepsItWhenSwitchedOff) {
+    GameObject* arm = Box("arm", {2, 3}, {0.25f, 1}, RigidbodyType2D::Kinematic);
+    GameObject* weapon = Box("weapon", {2.5f, 2.5f}, {1, 0.2f});
+    auto* hinge = weapon->AddComponent<HingeJoint2D>();
+    hinge->SetConnectedBody(arm->GetComponent<Rigidbody2D>());
+    hinge->SetAnchor({-0.5f, 0});
+    hinge->SetConnectedAnchor({9, 9});  // overridden while automatic
+    Step();
+    EXPECT_NEAR(hinge->connectedAnchor().x, 0, 1e-4f);
+    EXPECT_NEAR(hinge->connectedAnchor().y, -0.5f, 1e-4f);
+    hinge->SetAutoConfigureConnectedAnchor(false);
+    EXPECT_NEAR(hinge->connectedAnchor().y, -0.5f, 1e-4f);
+    Step(50);
+    Vec2 pivot = weapon->transform().TransformPoint({-0.5f, 0});
+    EXPECT_NEAR(pivot.x, 2, 0.02f);
+    EXPECT_NEAR(pivot.y, 2.5f, 0.02f) << "the weapon swings about the arm's end";
+}
+
+TEST_F(JointsTest, HingeLimitsHoldTheAngle) {
+    GameObject* upper = Box("upper", {0, 5}, {0.25f, 1}, RigidbodyType2D::Kinematic);
+    GameObject* lower = Box("lower", {0.5f, 4.5f}, {1, 0.25f});
+    auto* hinge = lower->AddComponent<HingeJoint2D>();
+    hinge->SetConnectedBody(upper->GetComponent<Rigidbody2D>());
+    hinge->SetAnchor({-0.5f, 0});
+    hinge->SetUseLimits(true);
+    hinge->SetLimits({-30, 30});
+    Step(100);
+    EXPECT_NEAR(hinge->jointAngle(), -30, 1.5f);
+    EXPECT_NEAR(lower->transform().rotation(), -30, 1.5f);
+}
+
+TEST_F(JointsTest, DestroyingEitherSideInAnyOrderLeavesNothingDangling) {
+    for (int order = 0; order < 3; ++order) {
+        FixedJoint2D* joint = Hang(1, Mathf::Infinity);
+        Step();
+        ASSERT_TRUE(joint->isConnected());
+        if (order == 0) scene.Destroy(anchor);
+        if (order == 1) scene.Destroy(block);
+        if (order == 2) scene.Destroy(joint);
+        Step(3);  // destruction at the end of the first frame, then steps on what is left
+        if (order == 0) {
+            EXPECT_FALSE(joint->isConnected());
+            EXPECT_LT(block->transform().position().y, 4);
+        }
+        for (GameObject* left : {scene.Find("anchor"), scene.Find("block")})
+            if (left) scene.Destroy(left);
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace rb
