@@ -10,7 +10,7 @@ namespace rb {
 
 class CrateDropper : public Component {
 public:
-    float interval = 1.0f;  // game seconds between drops
+    float interval = 0.8f;  // game seconds between drops
     int maxCrates = 24;
     float dropHeight = 12;  // world y of a new crate
     float spread = 7;       // crates appear within this distance of the dropper's x

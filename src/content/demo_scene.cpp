@@ -1,12 +1,18 @@
 #include "content/demo_scene.h"
 
 #include "content/crate_dropper.h"
+#include "content/crate_pusher.h"
 
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/render/tilemap_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/tilemap/tilemap.h"
@@ -26,6 +32,8 @@ constexpr int kFloorLeft = -40;
 constexpr int kFloorRight = 40;
 constexpr int kFloorRows = 3;
 constexpr int kStartBoxes = 7;
+constexpr float kCrateMass = 2;
+constexpr int kFramesPerSecond = 60;
 
 enum FloorTile { kGrass, kDirt, kStone };
 
@@ -69,6 +77,10 @@ void BuildFloor(Scene& scene) {
     auto* renderer = floor->AddComponent<TilemapRenderer>();
     renderer->palette = {Graphics::GetSprite("Tile/Grass"), Graphics::GetSprite("Tile/Dirt"),
                          Graphics::GetSprite("Tile/Stone")};
+    // One solid slab under the whole floor: the demo's floor never breaks.
+    auto* slab = scene.CreateObject("FloorCollider", &floor->transform())->AddComponent<BoxCollider2D>();
+    slab->SetSize({static_cast<float>(kFloorRight - kFloorLeft), static_cast<float>(kFloorRows)});
+    slab->SetOffset({static_cast<float>(kFloorLeft + kFloorRight) / 2, static_cast<float>(kFloorRows) / 2});
 }
 
 RectTransform* Element(Scene& scene, const char* name, Transform& parent) {
@@ -143,10 +155,13 @@ GameObject* SpawnDemoBox(Scene& scene, Vec2 position, float rotation) {
     box->transform().SetPositionAndRotation(position, rotation);
     auto* sprite = box->AddComponent<SpriteRenderer>(Graphics::GetSprite("Box"));
     sprite->size = {1, 1};
+    box->AddComponent<Rigidbody2D>()->SetMass(kCrateMass);
+    box->AddComponent<BoxCollider2D>()->SetSize({1, 1});
     return box;
 }
 
 void BuildDemoScene(Scene& scene, const DemoSettings& settings) {
+    Time::targetFrameRate = kFramesPerSecond;
     BuildCamera(scene);
     BuildBackdrop(scene);
     BuildFloor(scene);
@@ -156,6 +171,19 @@ void BuildDemoScene(Scene& scene, const DemoSettings& settings) {
         const float x = -6.0f + 2.0f * static_cast<float>(i) + Random::Range(-0.4f, 0.4f);
         dropper->Track(SpawnDemoBox(scene, {x, kFloorRows + 4.0f + Random::Range(0.0f, 4.0f)}, Random::Range(0.0f, 90.0f)));
     }
+    auto* pusher = scene.CreateObject("CratePusher")->AddComponent<CratePusher>();
+    auto* dust = scene.CreateObject("Dust")->AddComponent<ParticleSystem>();
+    dust->color = Color::Rgb(236, 214, 170);
+    dust->speed = {1.5f, 4.0f};
+    dust->gravity = 4;
+    dust->startSize = 0.35f;
+    dust->endSize = 0.1f;
+    dust->SetSortingOrder(20);
+    pusher->dust = dust;
+    auto* title = scene.CreateObject("Title")->AddComponent<TextRenderer>(
+        "RAGBRAWL", TextStyle{0.9f, Color{1, 1, 1, 0.55f}});
+    title->transform().SetPosition({0, kFloorRows + 5.6f});
+    title->SetSortingOrder(-50);
     BuildInterface(scene, settings, *dropper);
 }
 
