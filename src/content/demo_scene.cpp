@@ -1,10 +1,18 @@
 #include "content/demo_scene.h"
 
+#include "content/crate_dropper.h"
+#include "content/crate_pusher.h"
+
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/render/tilemap_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/tilemap/tilemap.h"
@@ -24,6 +32,8 @@ constexpr int kFloorLeft = -40;
 constexpr int kFloorRight = 40;
 constexpr int kFloorRows = 3;
 constexpr int kStartBoxes = 7;
+constexpr float kCrateMass = 2;
+constexpr int kFramesPerSecond = 60;
 
 enum FloorTile { kGrass, kDirt, kStone };
 
@@ -67,6 +77,10 @@ void BuildFloor(Scene& scene) {
     auto* renderer = floor->AddComponent<TilemapRenderer>();
     renderer->palette = {Graphics::GetSprite("Tile/Grass"), Graphics::GetSprite("Tile/Dirt"),
                          Graphics::GetSprite("Tile/Stone")};
+    // One solid slab under the whole floor: the demo's floor never breaks.
+    auto* slab = scene.CreateObject("FloorCollider", &floor->transform())->AddComponent<BoxCollider2D>();
+    slab->SetSize({static_cast<float>(kFloorRight - kFloorLeft), static_cast<float>(kFloorRows)});
+    slab->SetOffset({static_cast<float>(kFloorLeft + kFloorRight) / 2, static_cast<float>(kFloorRows) / 2});
 }
 
 RectTransform* Element(Scene& scene, const char* name, Transform& parent) {
@@ -99,7 +113,7 @@ void BuildStick(Scene& scene, Transform& canvas, const char* name, Vec2 anchor, 
     stick->SetHandle(knob);
 }
 
-void BuildInterface(Scene& scene, const DemoSettings& settings) {
+void BuildInterface(Scene& scene, const DemoSettings& settings, CrateDropper& dropper) {
     scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
     auto* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
     canvas->referenceResolution = {1920, 1080};
@@ -108,11 +122,11 @@ void BuildInterface(Scene& scene, const DemoSettings& settings) {
     RectTransform* banner = Element(scene, "banner", root);
     banner->SetAnchors({0.5f, 1}, {0.5f, 1});
     banner->SetPivot({0.5f, 1});
-    banner->SetSizeDelta({900, 100});
+    banner->SetSizeDelta({1040, 100});
     banner->SetAnchoredPosition({0, -40});
     banner->gameObject()->AddComponent<UiImage>()->color = Color{0.08f, 0.1f, 0.16f, 0.55f};
     Label(scene, banner->transform(),
-          settings.russian ? "Нажмите на ящик, чтобы толкнуть его" : "Click a box to push it", 44);
+          settings.russian ? "Нажмите на ящик, чтобы толкнуть его" : "Click a box to push it", 42);
 
     RectTransform* drop = Element(scene, "btnDrop", root);
     drop->SetAnchors({1, 1}, {1, 1});
@@ -122,8 +136,10 @@ void BuildInterface(Scene& scene, const DemoSettings& settings) {
     drop->gameObject()->AddComponent<UiImage>()->color = Color::Rgb(232, 126, 44);
     auto* button = drop->gameObject()->AddComponent<Button>();
     Label(scene, drop->transform(), settings.russian ? "Бросить ящик" : "Drop a box", 46);
-    button->onClick.AddListener(button, [&scene] {
-        SpawnDemoBox(scene, {Random::Range(-6.0f, 6.0f), kFloorRows + 9.0f}, Random::Range(0.0f, 90.0f));
+    Ref<CrateDropper> target = &dropper;
+    button->onClick.AddListener(button, [&scene, target] {
+        if (!target) return;
+        target->Track(SpawnDemoBox(scene, {Random::Range(-6.0f, 6.0f), target->dropHeight}, Random::Range(0.0f, 90.0f)));
     });
 
     if (settings.touchUi) {
@@ -139,18 +155,36 @@ GameObject* SpawnDemoBox(Scene& scene, Vec2 position, float rotation) {
     box->transform().SetPositionAndRotation(position, rotation);
     auto* sprite = box->AddComponent<SpriteRenderer>(Graphics::GetSprite("Box"));
     sprite->size = {1, 1};
+    box->AddComponent<Rigidbody2D>()->SetMass(kCrateMass);
+    box->AddComponent<BoxCollider2D>()->SetSize({1, 1});
     return box;
 }
 
 void BuildDemoScene(Scene& scene, const DemoSettings& settings) {
+    Time::targetFrameRate = kFramesPerSecond;
     BuildCamera(scene);
     BuildBackdrop(scene);
     BuildFloor(scene);
+    auto* dropper = scene.CreateObject("CrateDropper")->AddComponent<CrateDropper>();
+    dropper->dropHeight = kFloorRows + 10.0f;
     for (int i = 0; i < kStartBoxes; ++i) {
         const float x = -6.0f + 2.0f * static_cast<float>(i) + Random::Range(-0.4f, 0.4f);
-        SpawnDemoBox(scene, {x, kFloorRows + 4.0f + Random::Range(0.0f, 4.0f)}, Random::Range(0.0f, 90.0f));
+        dropper->Track(SpawnDemoBox(scene, {x, kFloorRows + 4.0f + Random::Range(0.0f, 4.0f)}, Random::Range(0.0f, 90.0f)));
     }
-    BuildInterface(scene, settings);
+    auto* pusher = scene.CreateObject("CratePusher")->AddComponent<CratePusher>();
+    auto* dust = scene.CreateObject("Dust")->AddComponent<ParticleSystem>();
+    dust->color = Color::Rgb(236, 214, 170);
+    dust->speed = {1.5f, 4.0f};
+    dust->gravity = 4;
+    dust->startSize = 0.35f;
+    dust->endSize = 0.1f;
+    dust->SetSortingOrder(20);
+    pusher->dust = dust;
+    auto* title = scene.CreateObject("Title")->AddComponent<TextRenderer>(
+        "RAGBRAWL", TextStyle{0.9f, Color{1, 1, 1, 0.55f}});
+    title->transform().SetPosition({0, kFloorRows + 5.6f});
+    title->SetSortingOrder(-50);
+    BuildInterface(scene, settings, *dropper);
 }
 
 }  // namespace rb

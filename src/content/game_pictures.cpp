@@ -87,12 +87,6 @@ Picture Pad() {
     return p;
 }
 
-Picture Panel() {
-    Picture p{Image(64, 64), 64};
-    Paint::RoundedRect(p.image, {0, 0, 64, 64}, 14, {255, 255, 255, 255});
-    return p;
-}
-
 }  // namespace
 
 void RegisterGamePictures() {
@@ -105,7 +99,6 @@ void RegisterGamePictures() {
     PictureCatalog::Register("Icon/Coin", Coin);
     PictureCatalog::Register("Icon/Knob", Knob);
     PictureCatalog::Register("Icon/Pad", Pad);
-    PictureCatalog::Register("Icon/Panel", Panel);
 }
 
 }  // namespace rb

@@ -1,7 +1,7 @@
 #pragma once
 // The game's own start-up pictures, registered with the picture catalogue by name: terrain tiles
 // ("Tile/Grass", "Tile/Dirt", "Tile/Stone"), the crate ("Box"), cloud puffs, and interface icons
-// ("Icon/Heart", "Icon/Coin", "Icon/Knob" and "Icon/Pad" for the on-screen sticks, "Icon/Panel").
+// ("Icon/Heart", "Icon/Coin", and "Icon/Knob" with "Icon/Pad" for the on-screen sticks).
 namespace rb {
 
 void RegisterGamePictures();

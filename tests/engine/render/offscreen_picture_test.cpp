@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/render_system.h"
+#include "engine/render/scene_picture.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -28,9 +28,8 @@ protected:
 
     Image Render() {
         loop.RunFrame(scene, 1.0f / 60.0f);
-        RenderSystem::Of(scene).Draw(*backend, false);
         Image out;
-        EXPECT_TRUE(backend->ReadPixels(out));
+        EXPECT_TRUE(DrawScenePicture(scene, out));
         return out;
     }
     // Pixels at `y` of the output whose red channel is above half.
