@@ -7,16 +7,14 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_pointers.h"
 
 namespace rb {
 
 void CratePusher::Update() {
     if (!Input::GetMouseButtonDown(0)) return;
-    // Input counts pixels from the top; screen points count from the bottom.
-    const Vec2 pixels = Input::mousePosition();
-    const Vec2 screen{pixels.x, static_cast<float>(Screen::height) - pixels.y};
+    const Vec2 screen = InputToScreenPoint(Input::mousePosition());
     if (auto* events = scene().FindObjectOfType<EventSystem>(); events && events->HandlerAt(screen)) return;
     if (const Camera* camera = Camera::main()) PushAt(camera->ScreenToWorldPoint(screen));
 }

@@ -75,6 +75,12 @@ TEST_F(OffscreenPicture, DisabledOrTransparentSpritesDrawNothingAndNegativeScale
     img = Render();
     EXPECT_GT(img.At(150, 90).r, 200);
 
+    limb->shapePivot = {0, 0.5f};  // hung from its left end: mirrored, it reaches left of the object
+    limb->transform().SetPosition({0, 0});
+    img = Render();
+    EXPECT_GT(img.At(150, 90).r, 200);
+    EXPECT_EQ(0, img.At(170, 90).r);
+
     limb->SetEnabled(false);
     EXPECT_EQ(0, RedPixelsInRow(Render(), 90));
     limb->SetEnabled(true);
