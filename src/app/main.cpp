@@ -57,6 +57,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     rb::Graphics::Init(window ? window->backend() : *offscreen);
+    // Before the first scene, which may ask whether a touch screen is there.
+    std::unique_ptr<rb::SdlInput> sdlInput;
+    if (window) {
+        sdlInput = std::make_unique<rb::SdlInput>();
+        window->onSdlEvent.AddListener([&](const SDL_Event& event) { sdlInput->HandleSdlEvent(event); });
+    }
 
     if (!LoadStartScene(options, scenarioDef)) {
         rb::Graphics::Shutdown();
@@ -64,11 +70,6 @@ int main(int argc, char** argv) {
     }
     auto scenario = scenarioDef ? scenarioDef->create(options) : nullptr;
     rb::FrameLoop loop;
-    rb::SdlInput sdlInput;
-    if (window) {
-        rb::Input::AddSource(&sdlInput);
-        window->onSdlEvent.AddListener([&](const SDL_Event& event) { sdlInput.HandleSdlEvent(event); });
-    }
     loop.pollInput = [&] {
         if (window) window->PollEvents();
         rb::Input::BeginFrame();
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     scenario.reset();
     rb::SceneManager::Reset();
     rb::Graphics::Shutdown();
-    rb::Input::RemoveSource(&sdlInput);
+    sdlInput.reset();
     window.reset();
     offscreen.reset();
     figures["seed"] = options.seed;

@@ -68,6 +68,7 @@ private:
     void Draw(const FighterRig& rig, const StateRef& ref) {
         const std::string& name = ref.state->name;
         const FighterLookDef& look = name.find("Zombie") != std::string::npos ? rig.zombie : rig.player;
+        const bool holdsGun = name.find("Long") != std::string::npos;
         Image image(kCellWidth * kTimes, kCellHeight * 2, kBackground);
         for (int row = 0; row < 2; ++row) {
             float facing = row == 0 ? 1.0f : -1.0f;
@@ -82,6 +83,7 @@ private:
                         implausible_.push_back(fmt::format("{0} at {1:.2f}: {2}", name, time, problem));
                 PictureFrame frame{{kCellWidth * (column + 0.5f), floorY - kHipHeight * kPixelsPerUnit}, kPixelsPerUnit};
                 PaintStickFigure(image, frame, rig, skeleton_, look);
+                if (holdsGun) PaintHeldGun(image, frame, skeleton_);
             }
         }
         std::string file = SafeFileName(name) + ".png";

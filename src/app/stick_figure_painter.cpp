@@ -65,4 +65,13 @@ void PaintStickFigure(Image& image, const PictureFrame& frame, const FighterRig&
     }
 }
 
+void PaintHeldGun(Image& image, const PictureFrame& frame, const FighterSkeleton& skeleton) {
+    if (!skeleton.rightWeapon) return;
+    constexpr float kBarrelLength = 0.34f, kBarrelWidth = 0.07f;
+    const Color32 gun{48, 52, 60, 255};
+    Vec2 grip = frame.ToPixel(skeleton.rightWeapon->position());
+    Vec2 muzzle = frame.ToPixel(skeleton.rightWeapon->TransformPoint({kBarrelLength, 0}));
+    Paint::Capsule(image, grip, muzzle, kBarrelWidth * 0.5f * frame.pixelsPerUnit, gun);
+}
+
 }  // namespace rb

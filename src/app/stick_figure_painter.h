@@ -15,5 +15,7 @@ struct PictureFrame {
 
 void PaintStickFigure(Image& image, const PictureFrame& frame, const FighterRig& rig, const FighterSkeleton& skeleton,
                       const FighterLookDef& look);
+// A pistol in the right weapon holder, along the holder's axis: shows where a held gun aims.
+void PaintHeldGun(Image& image, const PictureFrame& frame, const FighterSkeleton& skeleton);
 
 }  // namespace rb

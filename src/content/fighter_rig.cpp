@@ -13,7 +13,8 @@ using nlohmann::json;
 Vec2 ToVec2(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>()}; }
 
 FighterAttachmentDef AttachmentFromJson(const json& j, const char* parentKey) {
-    return {j.at("name").get<std::string>(), j.at(parentKey).get<std::string>(), ToVec2(j.at("position"))};
+    return {j.at("name").get<std::string>(), j.at(parentKey).get<std::string>(), ToVec2(j.at("position")),
+            j.value("rotation", 0.0f)};
 }
 
 FighterLookDef LookFromJson(const json& j) {

@@ -28,6 +28,7 @@ struct FighterAttachmentDef {
     std::string name;
     std::string parent;
     Vec2 position;
+    float rotation = 0;
 };
 
 struct FighterArmIkDef {

@@ -38,13 +38,16 @@ FighterSkeleton BuildAnimatedSkeleton(GameObject& parent, const FighterRig& rig,
         if (!found) throw std::runtime_error("rig: no bone \"" + name + "\" to hang things on");
         return found;
     };
+    // The holders are posed with the bones, so a mirrored pose turns the weapons' tilt too.
+    std::vector<Transform*> posed = skeleton.bones;
     for (const FighterAttachmentDef& holder : rig.weaponHolders) {
-        Transform* t = &Hang(*bone(holder.parent)->gameObject(), holder.name, holder.position)->transform();
+        Transform* t = &Hang(*bone(holder.parent)->gameObject(), holder.name, holder.position, holder.rotation)->transform();
         (holder.name.find("Right") != std::string::npos ? skeleton.rightWeapon : skeleton.leftWeapon) = t;
+        posed.push_back(t);
     }
 
     skeleton.animator = skeleton.root->AddComponent<Animator>();
-    skeleton.animator->SetController(std::move(controller), skeleton.bones);
+    skeleton.animator->SetController(std::move(controller), std::move(posed));
     for (const FighterArmIkDef& def : rig.armIk) {
         GameObject* ikParent = Hang(*bone(def.parent)->gameObject(), def.name, def.position);
         Transform* target = &Hang(*ikParent, def.target, {})->transform();

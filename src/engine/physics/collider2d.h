@@ -53,6 +53,8 @@ protected:
     virtual void BuildShapes(ShapeSink& sink) const = 0;
     // Call after any change of shape: the fixtures are rebuilt before the next step or query.
     void ShapeChanged();
+    // Asked before every step: true makes the world rebuild the shapes then.
+    virtual bool ShapesOutdated() const { return false; }
 
 private:
     friend class PhysicsWorld;

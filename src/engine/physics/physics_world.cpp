@@ -178,8 +178,26 @@ void PhysicsWorld::FixedStep(float dt) {
     BreakOverloadedJoints(dt);
     FinishPendingExits();
     QueueTriggerStays();
+    OrderStepEvents();
     DeliverEvents();
     ++steps_;
+}
+
+void PhysicsWorld::OrderStepEvents() {
+    // Enters, then stays, then exits: an exit is what a trigger area shows until the next step.
+    auto rank = [](const Event& e) {
+        switch (e.kind) {
+            case Event::Kind::CollisionEnter:
+            case Event::Kind::TriggerEnter: return 0;
+            case Event::Kind::TriggerStay: return 1;
+            case Event::Kind::CollisionExit:
+            case Event::Kind::TriggerExit: return 2;
+            case Event::Kind::JointBreak: break;
+        }
+        return 3;
+    };
+    std::stable_sort(events_.begin(), events_.end(),
+                     [&rank](const Event& a, const Event& b) { return rank(a) < rank(b); });
 }
 
 void PhysicsWorld::SyncFromTransforms(float dt) {
@@ -191,7 +209,12 @@ void PhysicsWorld::SyncFromTransforms(float dt) {
         rb->BeginMove(dt);
     }
     for (Collider2D* collider : colliders_) {
-        if (collider->fixtures_.empty() || collider->pending_) continue;
+        if (collider->pending_) continue;
+        if (collider->ShapesOutdated()) {
+            QueueRebuild(*collider);
+            continue;
+        }
+        if (collider->fixtures_.empty()) continue;
         const Transform& t = collider->transform();
         if (t.version() != collider->syncedVersion_) {
             collider->syncedVersion_ = t.version();

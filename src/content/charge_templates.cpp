@@ -1,0 +1,65 @@
+#include "content/charge_templates.h"
+
+#include <string>
+
+#include "content/asset_loader.h"
+#include "content/effect_templates.h"
+#include "content/fighter_rig.h"
+#include "content/json_values.h"
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "world/explosion_force_2d.h"
+#include "world/tnt.h"
+
+namespace rb {
+
+namespace {
+
+constexpr int kChargeOrder = 40;
+
+const nlohmann::json& Charges() {
+    static const nlohmann::json charges = LoadJsonAsset("world/charges.json");
+    return charges;
+}
+
+TNT::Mode ModeOf(const nlohmann::json& def) {
+    return def.at("mode") == "adaptive" ? TNT::Mode::adaptive : TNT::Mode::simple;
+}
+
+void BuildCharge(GameObject& root, const nlohmann::json& def) {
+    auto* tnt = root.AddComponent<TNT>();
+    tnt->useAsTNT = def.at("useAsTNT").get<bool>();
+    tnt->radius = def.at("radius").get<int>();
+    tnt->power = def.at("power").get<float>();
+    tnt->mode = ModeOf(def);
+    tnt->spawnEffect = def.at("spawnEffect").get<bool>();
+    tnt->layerMask = JsonLayerMask(def.at("layers"));
+    AddExplosionEffect(root);
+    tnt->effect = root.transform().Find("Explosion")->gameObject();
+    if (!def.contains("size")) return;
+    auto* sprite = root.AddComponent<SpriteRenderer>(SpriteShape::Box, JsonVec2(def.at("size")));
+    sprite->color = ParseHexColor(def.at("color"));
+    sprite->SetSortingOrder(kChargeOrder);
+    tnt->spriteRenderer = sprite;
+}
+
+}  // namespace
+
+Template TntTemplate() {
+    return Template{"TNT", [](GameObject& root) { BuildCharge(root, Charges().at("tnt")); }};
+}
+
+Template PunchBlastTemplate() {
+    return Template{"Punch Blast", [](GameObject& root) { BuildCharge(root, Charges().at("punchBlast")); }};
+}
+
+void AddPushTool(GameObject& object) {
+    const auto& def = Charges().at("pushTool");
+    auto* tool = object.AddComponent<ExplosionForce2D>();
+    tool->radius = def.at("radius").get<float>();
+    tool->power = def.at("power").get<float>();
+    tool->mode = def.at("mode") == "adaptive" ? ExplosionForce2D::Mode::adaptive : ExplosionForce2D::Mode::simple;
+    tool->layerMask = JsonLayerMask(def.at("layers"));
+}
+
+}  // namespace rb

@@ -1,0 +1,45 @@
+#include "content/fighter_tuning.h"
+
+#include <string>
+
+#include "content/asset_loader.h"
+#include "content/json_values.h"
+
+namespace rb {
+
+FighterTuning FighterTuning::FromJson(const nlohmann::json& json) {
+    FighterTuning t;
+    const auto& player = json.at("player");
+    t.groundedRayLength = player.at("groundedRayLength").get<float>();
+    t.critPower = player.at("critPower").get<int>();
+    t.punchPower = player.at("punchPower").get<int>();
+    t.attackingMask = JsonLayerMask(player.at("attackingLayers"));
+    const auto& events = json.at("animationEvents");
+    t.jumpPower = events.at("jumpPower").get<float>();
+    t.eventPunchPower = events.at("punchPower").get<float>();
+    t.physicsMoveSpeed = events.at("physicsMoveSpeed").get<float>();
+    const auto& ragdoll = json.at("ragdoll");
+    t.musclePower = ragdoll.at("musclePower").get<int>();
+    t.maxMoveVelocity = ragdoll.at("maxMoveVelocity").get<int>();
+    t.stunThresold = ragdoll.at("stunThresold").get<int>();
+    t.startHP = ragdoll.at("startHP").get<int>();
+    t.jointBreakForce = ragdoll.at("jointBreakForce").get<float>();
+    const auto& parts = json.at("parts");
+    t.decalRadius = parts.at("decalRadius").get<float>();
+    t.decalAlong = JsonVec2(parts.at("decalAlong"));
+    t.bodyFriction = parts.at("bodyFriction").get<float>();
+    const auto& areas = json.at("areas");
+    t.lowAreaOffset = JsonVec2(areas.at("lowOffset"));
+    t.lowAreaSize = JsonVec2(areas.at("lowSize"));
+    t.topAreaOffset = JsonVec2(areas.at("topOffset"));
+    t.topAreaSize = JsonVec2(areas.at("topSize"));
+    t.localHealth = json.at("localHealth").get<float>();
+    return t;
+}
+
+const FighterTuning& DefaultFighterTuning() {
+    static const FighterTuning tuning = FighterTuning::FromJson(LoadJsonAsset("fighter/fighter.json"));
+    return tuning;
+}
+
+}  // namespace rb
