@@ -55,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Switches, DepthSortingFitterTest,
                                            FitterCase{false, true, false, true},  // skin stays on
                                            FitterCase{true, false, true, true},
                                            FitterCase{true, true, true, false}),
-                         [](const ::testing::TestParamInfo<FitterCase>& info) {
-                             return std::string(info.param.enableSorting ? "Sorting" : "NoSorting") +
-                                    (info.param.disableSkin ? "DisableSkin" : "KeepSkin");
+                         [](const ::testing::TestParamInfo<FitterCase>& param) {
+                             return std::string(param.param.enableSorting ? "Sorting" : "NoSorting") +
+                                    (param.param.disableSkin ? "DisableSkin" : "KeepSkin");
                          });
 
 }  // namespace
