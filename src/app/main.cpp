@@ -14,6 +14,7 @@
 #include "engine/input/sdl_input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
+#include "engine/render/sdl_render_backend.h"
 #include "engine/window/window.h"
 
 namespace {
@@ -45,10 +46,23 @@ int main(int argc, char** argv) {
     // Drawing is set up before the first scene is built, so its sprites and text find their pictures.
     const bool headless = options.headless || scenarioDef;
     rb::StartPlatformServices(options, headless);
-    rb::HeadlessBackend headlessBackend;  // sprites and text measure the same; nothing is drawn
+    // Headless runs draw nothing by themselves, but scenarios can take pictures of the offscreen
+    // target; the counting backend stands in when SDL cannot make one.
     std::unique_ptr<rb::Window> window;
-    if (!headless && !(window = rb::Window::Open({}))) return 1;
-    rb::Graphics::Init(window ? window->backend() : headlessBackend);
+    std::unique_ptr<rb::RenderBackend> offscreen;
+    if (headless) {
+        offscreen = rb::SdlRenderBackend::Offscreen({1280, 720});
+        if (!offscreen) offscreen = std::make_unique<rb::HeadlessBackend>();
+    } else if (!(window = rb::Window::Open({}))) {
+        return 1;
+    }
+    rb::Graphics::Init(window ? window->backend() : *offscreen);
+    // Before the first scene, which may ask whether a touch screen is there.
+    std::unique_ptr<rb::SdlInput> sdlInput;
+    if (window) {
+        sdlInput = std::make_unique<rb::SdlInput>();
+        window->onSdlEvent.AddListener([&](const SDL_Event& event) { sdlInput->HandleSdlEvent(event); });
+    }
 
     if (!LoadStartScene(options, scenarioDef)) {
         rb::Graphics::Shutdown();
@@ -56,11 +70,6 @@ int main(int argc, char** argv) {
     }
     auto scenario = scenarioDef ? scenarioDef->create(options) : nullptr;
     rb::FrameLoop loop;
-    rb::SdlInput sdlInput;
-    if (window) {
-        rb::Input::AddSource(&sdlInput);
-        window->onSdlEvent.AddListener([&](const SDL_Event& event) { sdlInput.HandleSdlEvent(event); });
-    }
     loop.pollInput = [&] {
         if (window) window->PollEvents();
         rb::Input::BeginFrame();
@@ -71,11 +80,13 @@ int main(int argc, char** argv) {
     scenario.reset();
     rb::SceneManager::Reset();
     rb::Graphics::Shutdown();
-    rb::Input::RemoveSource(&sdlInput);
+    sdlInput.reset();
     window.reset();
+    offscreen.reset();
     figures["seed"] = options.seed;
     if (!options.report.empty() && !rb::WriteReport(options.report, figures)) return 1;
-    rb::Log::Info("Ran {0} frames", figures["frames"].get<int64_t>());
+    rb::Log::Info("Ran {0} frames, {1} physics steps", figures["frames"].get<int64_t>(),
+                  figures["physics_steps"].get<int64_t>());
     rb::StopPlatformServices();
     return 0;
 }

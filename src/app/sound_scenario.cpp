@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/scenario.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_stats.h"
@@ -23,23 +24,25 @@ public:
     void Begin(Scene& scene) override {
         RegisterSynthesizedClips();
         names_ = AudioClips::Names();
-        source_ = scene.CreateObject("Speaker")->AddComponent<AudioSource>();
         std::error_code error;
         if (!folder_.empty() && std::filesystem::is_directory(folder_, error))
             for (const std::string& name : names_) WriteWav(name);
+        for (const std::string& name : names_) {
+            auto* source = scene.CreateObject(name)->AddComponent<AudioSource>();
+            source->clip = AudioClips::Get(name);
+            source->Play();
+            played_ += source->isPlaying();
+        }
     }
 
     bool AfterFrame(Scene&) override {
-        if (source_->isPlaying()) return false;
-        if (next_ == names_.size()) return true;
-        source_->clip = AudioClips::Get(names_[next_++]);
-        source_->Play();
-        ++played_;
-        return false;
+        ++frames_;
+        return Audio::playingCount() == 0;
     }
 
     void Report(Scene&, nlohmann::ordered_json& figures) override {
         figures["clips_played"] = played_;
+        figures["frames_until_silence"] = frames_;
         auto& clips = figures["clips"];
         for (const std::string& name : names_) {
             const auto clip = AudioClips::Get(name);
@@ -60,9 +63,8 @@ private:
 
     std::string folder_;
     std::vector<std::string> names_;
-    AudioSource* source_ = nullptr;
-    size_t next_ = 0;
     int played_ = 0;
+    int frames_ = 0;
 };
 
 }  // namespace

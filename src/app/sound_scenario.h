@@ -2,7 +2,7 @@
 
 namespace rb {
 
-// "sounds": synthesises the game's clips, plays each once in turn and reports their measurements;
+// "sounds": synthesises the game's clips, plays them all once and reports their measurements;
 // with --report DIR it also writes every clip there as a WAV file to listen to.
 void RegisterSoundScenario();
 

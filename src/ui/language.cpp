@@ -1,20 +1,13 @@
 #include "ui/language.h"
 
-#include <cstdlib>
 #include <unordered_map>
 
+#include "engine/platform/system_info.h"
 #include "engine/ui/ui_text.h"
 #include "ui/language_table.h"
 
 namespace rb {
 namespace {
-
-// The user's preferred language as the environment names it ("ru_RU.UTF-8", "ru:en", ...).
-std::string SystemLanguage() {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(name); value && *value) return value;
-    return {};
-}
 
 const std::unordered_map<std::string_view, const std::string*>& Lookup() {
     static const auto lookup = [] {
@@ -27,7 +20,7 @@ const std::unordered_map<std::string_view, const std::string*>& Lookup() {
 
 }  // namespace
 
-bool Language::Rus() { return SystemLanguage().rfind("ru", 0) == 0; }
+bool Language::Rus() { return SystemInfo::isRussian(); }
 
 const std::string* Language::Russian(std::string_view english) {
     auto it = Lookup().find(english);

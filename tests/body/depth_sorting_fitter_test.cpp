@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(Switches, DepthSortingFitterTest,
                          ::testing::Values(FitterCase{false, false, false, true},
                                            FitterCase{false, true, false, true},  // skin stays on
                                            FitterCase{true, false, true, true},
-                                           FitterCase{true, true, true, false}));
+                                           FitterCase{true, true, true, false}),
+                         [](const ::testing::TestParamInfo<FitterCase>& param) {
+                             return std::string(param.param.enableSorting ? "Sorting" : "NoSorting") +
+                                    (param.param.disableSkin ? "DisableSkin" : "KeepSkin");
+                         });
 
 }  // namespace
 }  // namespace rb

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/system_info.h"
 #include "engine/ui/ui_text.h"
 #include "ui/language_fitter.h"
 #include "ui/language_set_text.h"
@@ -19,17 +18,10 @@ namespace {
 
 class LanguageTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        if (const char* value = std::getenv("LANGUAGE")) saved_ = value;
-    }
-    void TearDown() override {
-        if (saved_)
-            setenv("LANGUAGE", saved_->c_str(), 1);
-        else
-            unsetenv("LANGUAGE");
-    }
-    static void SystemLanguageIs(const char* language) { setenv("LANGUAGE", language, 1); }
+    void SetUp() override { Time::Reset(); }
+    void TearDown() override { SystemInfo::SetLanguageOverride(""); }
+    // As --lang sets it.
+    static void SystemLanguageIs(const char* language) { SystemInfo::SetLanguageOverride(language); }
 
     UiText* Label(const std::string& text) {
         auto* label = scene.CreateObject("label")->AddComponent<UiText>();
@@ -44,9 +36,6 @@ protected:
 
     Scene scene;
     FrameLoop loop;
-
-private:
-    std::optional<std::string> saved_;
 };
 
 TEST_F(LanguageTest, OnARussianSystemOnlyExactTextsTurnRussian) {
@@ -73,7 +62,7 @@ TEST_P(LanguageTest, ElsewhereNoLabelChanges) {
     EXPECT_FALSE(Language::Rus());
     for (const LanguageRow& row : LanguageTable()) EXPECT_EQ(Translated(row.english), row.english);
 }
-INSTANTIATE_TEST_SUITE_P(OtherSystems, LanguageTest, ::testing::Values("en_US.UTF-8", "de", "uk_UA", ""));
+INSTANTIATE_TEST_SUITE_P(OtherSystems, LanguageTest, ::testing::Values("en_US.UTF-8", "de", "uk_UA", "ja"));
 
 TEST_F(LanguageTest, EveryRowTurnsIntoItsOwnRussian) {
     SystemLanguageIs("ru");

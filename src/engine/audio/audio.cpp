@@ -16,6 +16,7 @@ struct State {
     std::unique_ptr<AudioDevice> device;
     std::vector<AudioSource*> sources;
     Vec2 listener;
+    bool hasListener = false;
     bool reportedSilence = false;
 };
 
@@ -53,6 +54,7 @@ void Audio::Reset() {
     CloseDevice();
     S().reportedSilence = false;
     S().listener = {};
+    S().hasListener = false;
 }
 
 bool Audio::hasDevice() { return S().device != nullptr; }
@@ -62,8 +64,12 @@ void Audio::StopAll() {
     for (AudioSource* source : sources) source->Stop();
 }
 
-void Audio::SetListenerPosition(Vec2 position) { S().listener = position; }
+void Audio::SetListenerPosition(Vec2 position) {
+    S().listener = position;
+    S().hasListener = true;
+}
 Vec2 Audio::listenerPosition() { return S().listener; }
+bool Audio::hasListener() { return S().hasListener; }
 
 int Audio::playingCount() {
     const auto& sources = S().sources;

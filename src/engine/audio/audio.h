@@ -24,9 +24,11 @@ public:
 
     // Stops every source of every scene.
     static void StopAll();
-    // Where the ears are, in world units; spatial sources are heard relative to it.
+    // Where the ears are, in world units; spatial sources are heard relative to it. Until a
+    // position is set every source is heard flat, so a scene without ears still sounds.
     static void SetListenerPosition(Vec2 position);
     static Vec2 listenerPosition();
+    static bool hasListener();
     static int playingCount();
 
     // For AudioSource and AudioClip.

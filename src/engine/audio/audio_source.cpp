@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_device.h"
-#include "engine/audio/spatial_mix.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -25,10 +24,8 @@ void AudioSource::Play() {
     if (!clip || clip->samples().empty() || !isActiveAndEnabled()) return;
     playing_ = true;
     playhead_ = 0;
-    if (AudioDevice* device = Audio::device()) {
-        voice_ = device->StartVoice(*clip, loop, 0);
-        PushMix();
-    }
+    if (AudioDevice* device = Audio::device()) voice_ = device->StartVoice(*clip, loop, 0);
+    Mix();
 }
 
 void AudioSource::Stop() {
@@ -56,17 +53,16 @@ void AudioSource::LateUpdate() {
         }
         playhead_ = Mathf::Repeat(playhead_, length);
     }
-    PushMix();
+    Mix();
 }
 
 void AudioSource::OnDisable() { Stop(); }
 
-void AudioSource::PushMix() {
+void AudioSource::Mix() {
+    const float blend = Audio::hasListener() ? spatialBlend : 0.0f;
+    mix_ = SpatialMix(transform().position(), Audio::listenerPosition(), volume, blend, minDistance, maxDistance);
     AudioDevice* device = Audio::device();
-    if (voice_ < 0 || !device) return;
-    const VoiceMix mix =
-        SpatialMix(transform().position(), Audio::listenerPosition(), volume, spatialBlend, minDistance, maxDistance);
-    device->UpdateVoice(voice_, mix.gain, pitch, mix.pan);
+    if (voice_ >= 0 && device) device->UpdateVoice(voice_, mix_.gain, pitch, mix_.pan);
 }
 
 AudioSource* AudioSource::PlayClipAtPoint(Scene& scene, AudioClipRef clip, Vec2 position, float volume) {

@@ -2,6 +2,7 @@
 // Plays a clip from its object's position. Settings may change while it plays and take effect in
 // the same frame. Playback runs on real time, so pausing the game (time scale 0) does not pause it.
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/spatial_mix.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -28,6 +29,8 @@ public:
     bool isPlaying() const { return playing_; }
     // Seconds into the clip.
     float time() const { return playhead_; }
+    // How loud and where it was heard in its last frame of playing, with or without a device.
+    VoiceMix mix() const { return mix_; }
 
     // A new object at `position` that plays `clip` once and then removes itself.
     static AudioSource* PlayClipAtPoint(Scene& scene, AudioClipRef clip, Vec2 position, float volume = 1);
@@ -39,11 +42,13 @@ public:
 private:
     // Silences without the end-of-play removal.
     void Halt();
-    void PushMix();
+    // Works out the mix for this frame and hands it to the device's voice.
+    void Mix();
 
     bool playing_ = false;
     float playhead_ = 0;
     int voice_ = -1;
+    VoiceMix mix_;
 };
 
 }  // namespace rb

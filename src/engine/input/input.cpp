@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/input/input_recorder.h"
 #include "engine/input/input_source.h"
 
 namespace rb {
@@ -31,8 +32,10 @@ struct State {
     Vec2 scroll;
     std::vector<Touch> touches;
     int pointerFinger = -1;  // the finger emulating the mouse, -1 when none
-    std::vector<InputEvent> queued;
+    std::vector<InputEvent> pushed;  // by Push, for the next frame
+    std::vector<InputEvent> queued;  // held back from the last frame
     std::vector<InputSource*> sources;
+    std::vector<InputRecorder*> recorders;
 };
 
 State& S() {
@@ -216,14 +219,19 @@ bool Input::touchSupported() {
 void Input::BeginFrame() {
     State& s = S();
     StartFrame();
+    std::vector<InputEvent> fresh;
+    fresh.swap(s.pushed);
+    for (InputSource* source : s.sources) source->Feed(fresh);
+    // Only what arrived is recorded: a replay holds back the same events by itself.
+    for (InputRecorder* recorder : s.recorders) recorder->Record(fresh);
     std::vector<InputEvent> events;
     events.swap(s.queued);
-    for (InputSource* source : s.sources) source->Feed(events);
+    events.insert(events.end(), fresh.begin(), fresh.end());
     FrameApplier applier;
     for (const InputEvent& e : events) applier.Process(e);
 }
 
-void Input::Push(const InputEvent& event) { S().queued.push_back(event); }
+void Input::Push(const InputEvent& event) { S().pushed.push_back(event); }
 
 void Input::AddSource(InputSource* source) {
     auto& sources = S().sources;
@@ -233,6 +241,16 @@ void Input::AddSource(InputSource* source) {
 void Input::RemoveSource(InputSource* source) {
     auto& sources = S().sources;
     sources.erase(std::remove(sources.begin(), sources.end(), source), sources.end());
+}
+
+void Input::AddRecorder(InputRecorder* recorder) {
+    auto& recorders = S().recorders;
+    if (std::find(recorders.begin(), recorders.end(), recorder) == recorders.end()) recorders.push_back(recorder);
+}
+
+void Input::RemoveRecorder(InputRecorder* recorder) {
+    auto& recorders = S().recorders;
+    recorders.erase(std::remove(recorders.begin(), recorders.end(), recorder), recorders.end());
 }
 
 void Input::Reset() { S() = State{}; }

@@ -19,6 +19,7 @@
 
 namespace rb {
 
+class InputRecorder;
 class InputSource;
 
 class Input {
@@ -53,7 +54,9 @@ public:
 
     static void AddSource(InputSource* source);
     static void RemoveSource(InputSource* source);
-    // Forgets all state, queued events and sources (tests, scene restarts of a replay).
+    static void AddRecorder(InputRecorder* recorder);
+    static void RemoveRecorder(InputRecorder* recorder);
+    // Forgets all state, queued events, sources and recorders (tests, restarts of a replay).
     static void Reset();
 };
 

@@ -1,15 +1,20 @@
 #pragma once
 // Saving pictures as PNG files.
 //
-// To render a scene offscreen into a PNG (headless scenarios, galleries):
+// To render a scene offscreen into a PNG: in a headless run of `ragbrawl` (a scenario) Graphics
+// already draws into an offscreen SDL target, so
 //
-//     auto backend = SdlRenderBackend::Offscreen({800, 600});   // no window or video driver needed
-//     Graphics::Init(*backend);                                  // atlas and fonts on that backend
-//     ... build the scene with a Camera and renderers, run a frame ...
-//     RenderSystem::Of(scene).Draw(*backend, /*present=*/false);
 //     Image picture;
-//     backend->ReadPixels(picture);
-//     WritePng("pose.png", picture);
+//     if (DrawScenePicture(scene, picture)) WritePng("pose.png", picture);   // render/scene_picture.h
+//
+// Elsewhere (tests, tools) set the target up first; SDL's software renderer needs no display:
+//
+//     auto backend = SdlRenderBackend::Offscreen({800, 600});
+//     Graphics::Init(*backend);   // before building the scene, so sprites come from this atlas
+//     ... build the scene with a Camera and renderers, run a frame ...
+//     DrawScenePicture(scene, picture);
+//     ...
+//     Graphics::Shutdown();       // before the backend goes
 #include <cstdint>
 #include <string>
 

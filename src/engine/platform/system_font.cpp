@@ -13,7 +13,10 @@ namespace {
 std::string MatchFontFile(const std::string& family) {
     if (!FcInit()) return {};
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-    if (!pattern) return {};
+    if (!pattern) {
+        FcFini();
+        return {};
+    }
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -23,6 +26,7 @@ std::string MatchFontFile(const std::string& family) {
     if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<char*>(file);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
+    FcFini();  // the file name is all we need; fontconfig's caches would outlive us otherwise
     return path;
 }
 

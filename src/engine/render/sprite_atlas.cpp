@@ -35,6 +35,29 @@ int Pack(const std::vector<const Image*>& images, const std::vector<size_t>& ord
     return y + shelf;
 }
 
+// Gives fully transparent pixels the colour of their opaque neighbours (alpha stays 0), so that
+// filtering across a soft edge blends towards the picture's colour instead of towards black.
+Image BleedColour(const Image& image) {
+    Image out = image;
+    for (int pass = 0; pass < 3; ++pass) {
+        const Image from = out;
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x) {
+                if (from.At(x, y).a != 0 || (from.At(x, y).r | from.At(x, y).g | from.At(x, y).b) != 0) continue;
+                int r = 0, g = 0, b = 0, n = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const Color32 c = from.At(x + dx, y + dy);
+                        if (c.a == 0 && (c.r | c.g | c.b) == 0) continue;
+                        r += c.r, g += c.g, b += c.b, ++n;
+                    }
+                if (n > 0)
+                    out.Set(x, y, {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n), static_cast<uint8_t>(b / n), 0});
+            }
+    }
+    return out;
+}
+
 // Copies the picture with its edge pixels repeated into the padding.
 void PasteExtruded(Image& page, const Image& image, int x0, int y0) {
     for (int y = -kPad; y < image.height + kPad; ++y)
@@ -81,7 +104,7 @@ bool SpriteAtlas::Build(RenderBackend& backend) {
     for (const Placement& place : placements) {
         const Pending& p = pending_[place.index];
         const Image& image = p.picture.image;
-        PasteExtruded(pixels_, image, place.x, place.y);
+        PasteExtruded(pixels_, BleedColour(image), place.x, place.y);
         Sprite sprite;
         sprite.uv = {static_cast<float>(place.x) / size_.width, static_cast<float>(place.y) / size_.height,
                      static_cast<float>(place.x + image.width) / size_.width,

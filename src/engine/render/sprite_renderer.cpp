@@ -29,7 +29,7 @@ void QuadAt(DrawList& list, const Transform& t, float x0, float y0, float x1, fl
 }  // namespace
 
 Rect SpriteRenderer::LocalRect() const {
-    if (shape != SpriteShape::Picture) return {-size.x / 2, -size.y / 2, size.x, size.y};
+    if (shape != SpriteShape::Picture) return {-size.x * shapePivot.x, -size.y * shapePivot.y, size.x, size.y};
     const Vec2 drawn = size.x > 0 && size.y > 0 ? size : sprite.size;
     return {-drawn.x * sprite.pivot.x, -drawn.y * sprite.pivot.y, drawn.x, drawn.y};
 }

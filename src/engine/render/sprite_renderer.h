@@ -24,6 +24,9 @@ public:
     SpriteShape shape = SpriteShape::Picture;
     // Shapes: their size in local units. Pictures: a size to stretch to, or zero for the sprite's own.
     Vec2 size;
+    // Shapes: the point of the shape on the object's origin, 0..1 from its bottom-left corner; a limb
+    // hung from its joint uses (0, 0.5). Pictures use their sprite's pivot.
+    Vec2 shapePivot{0.5f, 0.5f};
     Color color = Color::White();
     // Whether the picture bends with its bones when animated; a fitter may turn it off.
     bool skinned = true;

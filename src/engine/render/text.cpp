@@ -43,13 +43,15 @@ std::vector<Line> BreakLines(GlyphCache& glyphs, std::string_view text, int px, 
         const size_t end = std::min(text.find('\n', start), text.size());
         std::string_view paragraph = text.substr(start, end - start);
         while (maxWidth > 0 && Width(glyphs, paragraph, px) > maxWidth) {
-            size_t cut = std::string_view::npos;
-            for (size_t space = paragraph.find(' '); space != std::string_view::npos;
-                 space = paragraph.find(' ', space + 1)) {
+            // The last space that keeps the line within the width; the first one when even the
+            // first word is too wide, which stays whole on its own line.
+            const size_t first = paragraph.find(' ', 1);
+            size_t cut = first;
+            for (size_t space = first; space != std::string_view::npos; space = paragraph.find(' ', space + 1)) {
                 if (Width(glyphs, paragraph.substr(0, space), px) > maxWidth) break;
                 cut = space;
             }
-            if (cut == std::string_view::npos || cut == 0) break;  // one long word stays whole
+            if (cut == std::string_view::npos) break;
             lines.push_back({paragraph.substr(0, cut), 0});
             paragraph = paragraph.substr(cut + 1);
         }

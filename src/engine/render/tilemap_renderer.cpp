@@ -37,6 +37,7 @@ void TilemapRenderer::Sync(const Tilemap& map) {
             candidates.push_back(coord);
 
     std::vector<int> ids(kCells * kCells);
+    bool anyChanged = false;
     for (Vec2Int coord : candidates) {
         bool any = false;
         for (int y = 0; y < kCells; ++y)
@@ -48,14 +49,21 @@ void TilemapRenderer::Sync(const Tilemap& map) {
             }
         auto it = blocks_.find(coord);
         if (!any) {
-            if (it != blocks_.end()) blocks_.erase(it);
+            if (it != blocks_.end()) {
+                blocks_.erase(it);
+                anyChanged = true;
+            }
             continue;
         }
         if (it != blocks_.end() && it->second.ids == ids) continue;
+        anyChanged = true;
         Block& block = blocks_[coord];
         block.ids = ids;
         Rebuild(map, coord, block);
     }
+    // The version moved yet no cell holds another tile: a refresh of pictures, which can be anywhere.
+    if (!anyChanged && !moved)
+        for (auto& [coord, block] : blocks_) Rebuild(map, coord, block);
 }
 
 void TilemapRenderer::Rebuild(const Tilemap& map, Vec2Int coord, Block& block) {

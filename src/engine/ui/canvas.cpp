@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/draw_list_painter.h"
 #include "engine/ui/graphic.h"
@@ -12,12 +13,12 @@
 
 namespace rb {
 namespace {
-void VisitTree(const GameObject& object, const std::function<void(Graphic&)>& visit) {
-    if (!object.activeInHierarchy()) return;
-    for (const auto& component : object.components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled()) visit(*graphic);
+void VisitTree(const RectTransform& rect, const std::function<void(Graphic&)>& visit) {
+    if (!rect.gameObject()->activeInHierarchy()) return;
+    rect.ForEachGraphic(visit);
     // Later siblings draw over earlier ones.
-    for (Transform* child : object.transform().children()) VisitTree(*child->gameObject(), visit);
+    for (const RectTransform* child : rect.childRects())
+        if (child) VisitTree(*child, visit);
 }
 }  // namespace
 
@@ -57,16 +58,17 @@ void Canvas::UpdateLayout() {
     rect_->SetAnchoredPosition(screen * 0.5f);
     if (!(transform().localScale() == Vec2{s, s})) transform().SetLocalScale({s, s});
     RebuildLayout(*rect_);
+    laidOutFrame_ = Time::frameCount;
 }
 
-void Canvas::ForEachGraphic(const std::function<void(Graphic&)>& visit) const { VisitTree(*gameObject(), visit); }
+void Canvas::ForEachGraphic(const std::function<void(Graphic&)>& visit) const { VisitTree(*rect_, visit); }
 
 void Canvas::DrawTree(UiPainter& painter) const {
     ForEachGraphic([&](Graphic& graphic) { graphic.Draw(painter); });
 }
 
 void Canvas::Draw(DrawList& list, const Rect&) {
-    UpdateLayout();
+    if (laidOutFrame_ != Time::frameCount) UpdateLayout();
     DrawListPainter painter(list);
     DrawTree(painter);
 }

@@ -2,7 +2,8 @@
 // The root of an interface tree drawn over the world. Its rectangle covers the screen; with
 // ScaleWithScreenSize the tree is authored at a reference resolution and scaled to the window,
 // matching its width, its height or a blend of both. Canvases of higher sorting order draw on top
-// and are hit first by pointer raycasts.
+// and are hit first by pointer raycasts. A canvas is a root object: its rectangle is the screen.
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/math.h"
@@ -30,8 +31,10 @@ public:
     // Screen pixels per canvas unit.
     float scale() const;
     RectTransform& rectTransform() const;
-    // Fits the rectangle to the screen, runs the layout groups and places every element.
+    // Fits the rectangle to the screen, runs the layout groups and places every element. The scene
+    // does it after LateUpdate; drawing in the same frame reuses it.
     void UpdateLayout();
+    bool laidOut() const { return laidOutFrame_ >= 0; }
     // Every active, enabled graphic of the tree, back to front.
     void ForEachGraphic(const std::function<void(Graphic&)>& visit) const;
     void DrawTree(UiPainter& painter) const;
@@ -43,6 +46,7 @@ public:
 
 private:
     RectTransform* rect_ = nullptr;
+    int64_t laidOutFrame_ = -1;
 };
 
 // The screen's size in pixels as the canvases see it.

@@ -6,12 +6,10 @@
 
 namespace rb {
 
-void ContentSizeFitter::Awake() { RequireRectTransform(*gameObject()); }
-
 void ContentSizeFitter::SetLayout(int axis) {
     const FitMode fit = axis == 0 ? horizontalFit : verticalFit;
     if (fit == FitMode::Unconstrained) return;
-    RectTransform& rect = RequireRectTransform(*gameObject());
+    RectTransform& rect = rectTransform();
     LayoutSizes sizes = LayoutUtility::SizesOf(rect, axis);
     rect.SetSizeWithCurrentAnchors(axis, fit == FitMode::MinSize ? sizes.min : sizes.preferred);
 }

@@ -1,19 +1,19 @@
 #pragma once
 // Sizes its own element to what the element reports, e.g. a panel that grows with its text.
-#include "engine/core/component.h"
+#include "engine/ui/ui_component.h"
 #include "engine/ui/layout_source.h"
 
 namespace rb {
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-class ContentSizeFitter : public Component, public LayoutController {
+class ContentSizeFitter : public UiComponent, public LayoutController {
 public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
-    void Awake() override;
     void SetLayout(int axis) override;
+    LayoutController* asLayoutController() override { return this; }
     bool controlsSelf() const override { return true; }
 };
 

@@ -1,14 +1,13 @@
 #pragma once
 // Something an interface element shows: a picture or a text. It can be hit by pointer raycasts.
-#include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/ui_component.h"
 
 namespace rb {
 
-class RectTransform;
 class UiPainter;
 
-class Graphic : public Component {
+class Graphic : public UiComponent {
 public:
     Color color = Color::White();
     // Pointer raycasts hit this graphic (and so the element and its parents' handlers).
@@ -20,10 +19,8 @@ public:
     // What is drawn: color times tint.
     Color drawnColor() const;
 
-    RectTransform& rectTransform() const;
     virtual void Draw(UiPainter& painter) const = 0;
-
-    void Awake() override;
+    Graphic* asGraphic() override { return this; }
 
 private:
     Color tint_ = Color::White();

@@ -4,9 +4,7 @@
 #include "engine/ui/canvas.h"
 
 namespace rb {
-namespace {
-Vec2 ToScreenPoint(Vec2 platformPixels) { return {platformPixels.x, ScreenSize().y - platformPixels.y}; }
-}  // namespace
+Vec2 InputToScreenPoint(Vec2 inputPixels) { return {inputPixels.x, ScreenSize().y - inputPixels.y}; }
 
 std::vector<PointerSample> InputPointers::Read() {
     std::vector<PointerSample> samples;
@@ -18,7 +16,7 @@ std::vector<PointerSample> InputPointers::Read() {
             if (touch.phase == TouchPhase::Canceled) continue;
             const bool began = touch.phase == TouchPhase::Began;
             const bool ended = touch.phase == TouchPhase::Ended;
-            samples.push_back({touch.fingerId, ToScreenPoint(touch.position), began, !ended, ended});
+            samples.push_back({touch.fingerId, InputToScreenPoint(touch.position), began, !ended, ended});
         }
         mouseLeftByTouch_ = Input::mousePosition();
         return samples;
@@ -29,7 +27,7 @@ std::vector<PointerSample> InputPointers::Read() {
     if (mouseLeftByTouch_ && *mouseLeftByTouch_ == Input::mousePosition() && !pressed && !held && !released)
         return samples;
     mouseLeftByTouch_.reset();
-    samples.push_back({kMousePointerId, ToScreenPoint(Input::mousePosition()), pressed, held, released});
+    samples.push_back({kMousePointerId, InputToScreenPoint(Input::mousePosition()), pressed, held, released});
     return samples;
 }
 

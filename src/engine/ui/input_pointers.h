@@ -10,6 +10,10 @@
 
 namespace rb {
 
+// A position as Input reports it (pixels from the top-left, y down) as a screen point of the
+// interface and the cameras (pixels from the bottom-left, y up).
+Vec2 InputToScreenPoint(Vec2 inputPixels);
+
 class InputPointers {
 public:
     std::vector<PointerSample> Read();

@@ -5,8 +5,6 @@
 
 namespace rb {
 
-void Joystick::Awake() { RequireRectTransform(*gameObject()); }
-
 void Joystick::SetHandle(RectTransform* handle) {
     handle_ = handle;
     if (handle) handle->SetAnchoredPosition(Vec2::zero());
@@ -29,7 +27,7 @@ void Joystick::OnPointerUp(const PointerEventData& data) {
 void Joystick::OnDisable() { Release(); }
 
 void Joystick::Follow(Vec2 screenPoint) {
-    RectTransform& rect = RequireRectTransform(*gameObject());
+    RectTransform& rect = rectTransform();
     const Rect local = rect.rect();
     const Vec2 half{local.width * 0.5f, local.height * 0.5f};
     // Measured in the element's own units, so canvas scale and rotation do not matter.

@@ -4,7 +4,7 @@
 // the pointer's offset from the centre over the half size, no longer than 1; (0, 0) at rest.
 #include <optional>
 
-#include "engine/core/component.h"
+#include "engine/ui/ui_component.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer_event.h"
 
@@ -12,7 +12,7 @@ namespace rb {
 
 class RectTransform;
 
-class Joystick : public Component, public PointerHandler {
+class Joystick : public UiComponent, public PointerHandler {
 public:
     // Offsets below this length read as rest.
     float deadZone = 0;
@@ -27,7 +27,6 @@ public:
     // The knob that follows the direction; optional.
     void SetHandle(RectTransform* handle);
 
-    void Awake() override;
     void OnDisable() override;
 
     void OnPointerDown(const PointerEventData& data) override;

@@ -17,38 +17,37 @@ namespace LayoutUtility {
 namespace {
 // One field over every enabled source: the highest priority that sets it, the largest value among
 // sources of that priority.
-float Combine(const std::vector<LayoutSource*>& sources, int axis, float LayoutSizes::*field) {
+struct Combined {
     float best = 0;
-    int bestPriority = -1;
-    for (LayoutSource* source : sources) {
-        const auto* component = dynamic_cast<const Component*>(source);
-        if (component && !component->enabled()) continue;
-        float value = source->GetLayoutSizes(axis).*field;
-        if (value < 0) continue;
-        int priority = source->layoutPriority();
-        if (priority > bestPriority) {
-            bestPriority = priority;
+    int priority = -1;
+    void Offer(float value, int valuePriority) {
+        if (value < 0) return;
+        if (valuePriority > priority) {
+            priority = valuePriority;
             best = value;
-        } else if (priority == bestPriority) {
+        } else if (valuePriority == priority) {
             best = std::max(best, value);
         }
     }
-    return best;
-}
+};
 }  // namespace
 
 LayoutSizes SizesOf(const RectTransform& element, int axis) {
-    std::vector<LayoutSource*> sources;
-    element.gameObject()->GetComponents(sources);
-    LayoutSizes sizes{Combine(sources, axis, &LayoutSizes::min), Combine(sources, axis, &LayoutSizes::preferred),
-                      Combine(sources, axis, &LayoutSizes::flexible)};
-    sizes.preferred = std::max(sizes.preferred, sizes.min);
-    return sizes;
+    Combined min, preferred, flexible;
+    element.ForEachLayoutSource([&](const LayoutSource& source) {
+        const LayoutSizes sizes = source.GetLayoutSizes(axis);
+        const int priority = source.layoutPriority();
+        min.Offer(sizes.min, priority);
+        preferred.Offer(sizes.preferred, priority);
+        flexible.Offer(sizes.flexible, priority);
+    });
+    return {min.best, std::max(preferred.best, min.best), flexible.best};
 }
 
 bool IgnoresLayout(const RectTransform& element) {
-    auto* override = element.gameObject()->GetComponent<LayoutElement>();
-    return override && override->enabled() && override->ignoreLayout;
+    bool ignored = false;
+    element.ForEachLayoutSource([&](const LayoutSource& source) { ignored = ignored || source.ignoresLayout(); });
+    return ignored;
 }
 
 }  // namespace LayoutUtility

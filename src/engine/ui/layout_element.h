@@ -1,13 +1,13 @@
 #pragma once
 // Overrides the sizes an element reports to layout groups, or takes it out of the layout.
-#include "engine/core/component.h"
+#include "engine/ui/ui_component.h"
 #include "engine/ui/layout_source.h"
 
 namespace rb {
 
 class RectTransform;
 
-class LayoutElement : public Component, public LayoutSource {
+class LayoutElement : public UiComponent, public LayoutSource {
 public:
     // Negative values leave the element's own sizes in place.
     float minWidth = -1, minHeight = -1;
@@ -18,6 +18,8 @@ public:
 
     LayoutSizes GetLayoutSizes(int axis) const override;
     int layoutPriority() const override { return 1; }
+    bool ignoresLayout() const override { return ignoreLayout; }
+    LayoutSource* asLayoutSource() override { return this; }
 };
 
 namespace LayoutUtility {

@@ -8,10 +8,6 @@
 
 namespace rb {
 
-void LayoutGroup::Awake() { RequireRectTransform(*gameObject()); }
-
-RectTransform& LayoutGroup::rectTransform() const { return RequireRectTransform(*gameObject()); }
-
 float LayoutGroup::PaddingAlong(int axis) const {
     return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
 }
@@ -27,11 +23,8 @@ std::vector<LayoutGroup::ChildSizes> LayoutGroup::Children(int axis) const {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     std::vector<ChildSizes> children;
-    for (Transform* t : transform().children()) {
-        GameObject* object = t->gameObject();
-        if (!object->activeInHierarchy()) continue;
-        auto* child = object->GetComponent<RectTransform>();
-        if (!child || LayoutUtility::IgnoresLayout(*child)) continue;
+    for (RectTransform* child : rectTransform().childRects()) {
+        if (!child || !child->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(*child)) continue;
         LayoutSizes sizes;
         if (control) {
             sizes = LayoutUtility::SizesOf(*child, axis);

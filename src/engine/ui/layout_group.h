@@ -4,7 +4,7 @@
 // Children it does not size keep their size and are only placed.
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/ui/ui_component.h"
 #include "engine/ui/layout_source.h"
 #include "engine/ui/text_anchor.h"
 
@@ -16,7 +16,7 @@ struct RectPadding {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-class LayoutGroup : public Component, public LayoutSource, public LayoutController {
+class LayoutGroup : public UiComponent, public LayoutSource, public LayoutController {
 public:
     RectPadding padding;
     float spacing = 0;
@@ -31,8 +31,8 @@ public:
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
 
-    RectTransform& rectTransform() const;
-    void Awake() override;
+    LayoutSource* asLayoutSource() override { return this; }
+    LayoutController* asLayoutController() override { return this; }
 
 protected:
     // `vertical` stacks the children top to bottom, otherwise left to right.

@@ -1,7 +1,5 @@
 #include "engine/ui/layout_pass.h"
 
-#include <vector>
-
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_source.h"
 #include "engine/ui/rect_transform.h"
@@ -9,45 +7,42 @@
 namespace rb {
 namespace {
 
-std::vector<LayoutController*> ControllersOf(GameObject& object) {
-    std::vector<LayoutController*> controllers;
-    object.GetComponents(controllers);
-    std::vector<LayoutController*> running;
-    for (LayoutController* c : controllers)
-        if (dynamic_cast<Component*>(c)->enabled()) running.push_back(c);
-    return running;
+template <typename Visit>
+void ForEachActiveChild(const RectTransform& rect, Visit visit) {
+    for (RectTransform* child : rect.childRects())
+        if (child && child->gameObject()->activeInHierarchy()) visit(*child);
 }
 
-void CalculateInputs(GameObject& object, int axis) {
-    for (Transform* child : object.transform().children())
-        if (child->gameObject()->activeInHierarchy()) CalculateInputs(*child->gameObject(), axis);
-    for (LayoutController* c : ControllersOf(object)) c->CalculateLayoutInput(axis);
+void CalculateInputs(RectTransform& rect, int axis) {
+    ForEachActiveChild(rect, [&](RectTransform& child) { CalculateInputs(child, axis); });
+    rect.ForEachLayoutController([&](LayoutController& c) { c.CalculateLayoutInput(axis); });
 }
 
-void SetLayouts(GameObject& object, int axis) {
-    auto controllers = ControllersOf(object);
-    for (LayoutController* c : controllers)
-        if (c->controlsSelf()) c->SetLayout(axis);
-    for (LayoutController* c : controllers)
-        if (!c->controlsSelf()) c->SetLayout(axis);
-    for (Transform* child : object.transform().children())
-        if (child->gameObject()->activeInHierarchy()) SetLayouts(*child->gameObject(), axis);
+void SetLayouts(RectTransform& rect, int axis) {
+    rect.ForEachLayoutController([&](LayoutController& c) {
+        if (c.controlsSelf()) c.SetLayout(axis);
+    });
+    rect.ForEachLayoutController([&](LayoutController& c) {
+        if (!c.controlsSelf()) c.SetLayout(axis);
+    });
+    ForEachActiveChild(rect, [&](RectTransform& child) { SetLayouts(child, axis); });
 }
 
-void ApplyTransforms(GameObject& object) {
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->ApplyToTransform();
-    for (Transform* child : object.transform().children()) ApplyTransforms(*child->gameObject());
+void ApplyTransforms(RectTransform& rect) {
+    rect.ApplyToTransform();
+    // Inactive elements too, so that they show in place when switched on.
+    for (RectTransform* child : rect.childRects())
+        if (child) ApplyTransforms(*child);
 }
 
 }  // namespace
 
 void RebuildLayout(RectTransform& root) {
-    GameObject& object = *root.gameObject();
     for (int axis = 0; axis < 2; ++axis) {
-        CalculateInputs(object, axis);
-        SetLayouts(object, axis);
+        CalculateInputs(root, axis);
+        SetLayouts(root, axis);
     }
-    ApplyTransforms(object);
+    ApplyTransforms(root);
 }
 
 }  // namespace rb

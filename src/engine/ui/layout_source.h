@@ -18,6 +18,8 @@ public:
     virtual LayoutSizes GetLayoutSizes(int axis) const = 0;
     // Among the sources of one object the highest priority that sets a field wins.
     virtual int layoutPriority() const { return 0; }
+    // Layout groups neither size nor place an element one of whose sources says so.
+    virtual bool ignoresLayout() const { return false; }
 };
 
 // A component that sizes and places rectangles. The layout pass runs per axis, width first, so a

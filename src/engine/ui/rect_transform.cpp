@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 
 namespace rb {
@@ -15,9 +17,41 @@ void RectTransform::Awake() {
 }
 
 RectTransform* RectTransform::parentRect() const {
-    Transform* parent = transform().parent();
-    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const Transform* parent = transform().parent();
+    if (!parent) return nullptr;
+    if (parent != parentSeen_ || !parentRect_) {
+        parentSeen_ = parent;
+        parentRect_ = parent->gameObject()->GetComponent<RectTransform>();
+    }
+    return parentRect_.Get();
 }
+
+const std::vector<RectTransform*>& RectTransform::childRects() const {
+    const std::vector<Transform*>& children = transform().children();
+    bool same = children == childrenSeen_;
+    for (size_t i = 0; same && i < childRects_.size(); ++i) {
+        // A child may have been given its element since, or lost it.
+        if (!childRects_[i]) same = !children[i]->gameObject()->GetComponent<RectTransform>();
+        else same = childRefs_[i] == childRects_[i];
+    }
+    if (!same) {
+        childrenSeen_ = children;
+        childRefs_.clear();
+        childRects_.clear();
+        for (Transform* child : children) {
+            auto* rect = child->gameObject()->GetComponent<RectTransform>();
+            childRefs_.emplace_back(rect);
+            childRects_.push_back(rect);
+        }
+    }
+    return childRects_;
+}
+
+void RectTransform::AttachPart(UiComponent* part) {
+    if (std::find(parts_.begin(), parts_.end(), part) == parts_.end()) parts_.push_back(part);
+}
+
+void RectTransform::DetachPart(UiComponent* part) { parts_.erase(std::remove(parts_.begin(), parts_.end(), part), parts_.end()); }
 
 Rect RectTransform::ParentRect() const {
     RectTransform* parent = parentRect();

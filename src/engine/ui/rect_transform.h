@@ -4,15 +4,21 @@
 // (local position relative to the parent's pivot), so world coordinates of interface objects are
 // screen pixels with the origin at the bottom-left corner and y up.
 #include <array>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui_component.h"
 
 namespace rb {
 
 class GameObject;
+class Graphic;
+class LayoutController;
+class LayoutSource;
 
-// The layer interface elements live on; pointer tests against the world skip it.
+// The layer interface elements live on; raycast hits report it.
 inline constexpr int kInterfaceLayer = 5;
 
 enum class RectEdge { Left, Right, Bottom, Top };
@@ -60,10 +66,24 @@ public:
     Rect ScreenRect() const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;
     RectTransform* parentRect() const;
+    // The elements among the object's children, in sibling order; null for children without one.
+    const std::vector<RectTransform*>& childRects() const;
 
-    // Writes the pivot point into the object's Transform; the canvas does this for the whole tree
-    // before it draws or answers raycasts.
+    // Writes the pivot point into the object's Transform. Setters do it for their own element; the
+    // canvas's layout pass does it for the whole tree, as parents' rectangles change.
     void ApplyToTransform();
+
+    // The interface components on this element, in the order they were added.
+    const std::vector<UiComponent*>& parts() const { return parts_; }
+    void AttachPart(UiComponent* part);
+    void DetachPart(UiComponent* part);
+    // Registered parts that are enabled, by what they do.
+    template <typename Visit>
+    void ForEachLayoutSource(Visit visit) const;
+    template <typename Visit>
+    void ForEachLayoutController(Visit visit) const;
+    template <typename Visit>
+    void ForEachGraphic(Visit visit) const;
 
     void Awake() override;
 
@@ -75,9 +95,33 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_;
     Vec2 sizeDelta_{100, 100};
+    std::vector<UiComponent*> parts_;
+    // The parent's element, looked up again when the parent changes.
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable Ref<RectTransform> parentRect_;
+    // Children's elements, looked up again when the children or one of their elements change.
+    mutable std::vector<Transform*> childrenSeen_;
+    mutable std::vector<Ref<RectTransform>> childRefs_;
+    mutable std::vector<RectTransform*> childRects_;
 };
 
 // The object's rectangle, added when it has none yet.
 RectTransform& RequireRectTransform(GameObject& object);
+
+template <typename Visit>
+void RectTransform::ForEachLayoutSource(Visit visit) const {
+    for (UiComponent* part : parts_)
+        if (LayoutSource* source = part->enabled() ? part->asLayoutSource() : nullptr) visit(*source);
+}
+template <typename Visit>
+void RectTransform::ForEachLayoutController(Visit visit) const {
+    for (UiComponent* part : parts_)
+        if (LayoutController* controller = part->enabled() ? part->asLayoutController() : nullptr) visit(*controller);
+}
+template <typename Visit>
+void RectTransform::ForEachGraphic(Visit visit) const {
+    for (UiComponent* part : parts_)
+        if (Graphic* graphic = part->enabled() ? part->asGraphic() : nullptr) visit(*graphic);
+}
 
 }  // namespace rb

@@ -35,9 +35,9 @@ void UiSystem::UpdateLayout() {
 }
 
 std::vector<UiRaycastHit> UiSystem::RaycastAll(Vec2 screenPoint) {
-    UpdateLayout();
     std::vector<UiRaycastHit> hits;
-    for (const Canvas* canvas : CanvasesInDrawOrder()) {
+    for (Canvas* canvas : CanvasesInDrawOrder()) {
+        if (!canvas->laidOut()) canvas->UpdateLayout();
         canvas->ForEachGraphic([&](Graphic& graphic) {
             if (!graphic.raycastTarget || !graphic.rectTransform().ContainsScreenPoint(screenPoint)) return;
             hits.push_back({graphic.gameObject(), &graphic, graphic.gameObject()->layer(), canvas->sortingOrder()});

@@ -33,7 +33,8 @@ public:
     std::vector<Canvas*> CanvasesInDrawOrder() const;
 
     void UpdateLayout();
-    // Every raycast-target graphic whose rectangle holds the point, topmost first.
+    // Every raycast-target graphic whose rectangle holds the point, topmost first, as last laid out:
+    // the picture the user saw (a canvas never laid out yet is laid out first).
     std::vector<UiRaycastHit> RaycastAll(Vec2 screenPoint);
     // Lays out and draws every canvas in order (the render system does the same through Canvas::Draw).
     void Draw(UiPainter& painter);

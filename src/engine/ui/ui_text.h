@@ -29,6 +29,7 @@ public:
     void Draw(UiPainter& painter) const override;
     // Width: the unbroken text; height: the text broken at the current width.
     LayoutSizes GetLayoutSizes(int axis) const override;
+    LayoutSource* asLayoutSource() override { return this; }
 };
 
 }  // namespace rb

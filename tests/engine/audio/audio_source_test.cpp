@@ -147,6 +147,23 @@ TEST_P(AudioSourceTest, ManyVoicesAtOnceNeverFail) {
     EXPECT_EQ(Audio::playingCount(), 0);
 }
 
+TEST_P(AudioSourceTest, PlacedSoundsFadeFromTheEarsOnceThereAreEars) {
+    AudioSource* far = MakeSource(Tone(5));
+    far->spatialBlend = 1;
+    far->volume = 0.8f;
+    far->transform().SetPosition({100, 0});
+    far->Play();
+    EXPECT_FLOAT_EQ(far->mix().gain, 0.8f) << "no listener yet: heard flat";
+
+    Audio::SetListenerPosition({0, 0});
+    loop.RunFrame(scene, kFrame);
+    EXPECT_FLOAT_EQ(far->mix().gain, 0) << "beyond maxDistance";
+    Audio::SetListenerPosition({97, 0});
+    loop.RunFrame(scene, kFrame);
+    EXPECT_FLOAT_EQ(far->mix().gain, 0.8f) << "within minDistance";
+    EXPECT_GT(far->mix().pan, 0) << "to the right of the ears";
+}
+
 INSTANTIATE_TEST_SUITE_P(Output, AudioSourceTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "SilentOpenAl" : "NoDevice"; });
 

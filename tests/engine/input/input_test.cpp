@@ -1,34 +1,32 @@
 #include "engine/input/input.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/input/input_recorder.h"
 #include "engine/input/scripted_input.h"
 
 namespace rb {
 namespace {
+
+// "down held up" of a switch in this frame as a short word for tables: "DH-", "-H-", "--U", "---".
+std::string SwitchWord(bool down, bool held, bool up) {
+    return std::string{down ? 'D' : '-', held ? 'H' : '-', up ? 'U' : '-'};
+}
+std::string KeyStateOf(KeyCode key) { return SwitchWord(Input::GetKeyDown(key), Input::GetKey(key), Input::GetKeyUp(key)); }
+std::string ButtonStateOf(int button) {
+    return SwitchWord(Input::GetMouseButtonDown(button), Input::GetMouseButton(button), Input::GetMouseButtonUp(button));
+}
 
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override { Input::Reset(); }
     void TearDown() override { Input::Reset(); }
 
-    // "down held up" of a key after one more frame, as a short word for tables.
-    static std::string KeyState(KeyCode key) {
-        std::string s;
-        s += Input::GetKeyDown(key) ? 'D' : '-';
-        s += Input::GetKey(key) ? 'H' : '-';
-        s += Input::GetKeyUp(key) ? 'U' : '-';
-        return s;
-    }
-    static std::string ButtonState(int button) {
-        std::string s;
-        s += Input::GetMouseButtonDown(button) ? 'D' : '-';
-        s += Input::GetMouseButton(button) ? 'H' : '-';
-        s += Input::GetMouseButtonUp(button) ? 'U' : '-';
-        return s;
-    }
+    static std::string KeyState(KeyCode key) { return KeyStateOf(key); }
+    static std::string ButtonState(int button) { return ButtonStateOf(button); }
 };
 
 TEST_F(InputTest, KeyIsDownOnceHeldWhileDownAndUpOnce) {
@@ -209,6 +207,46 @@ TEST_F(InputTest, ScriptedDragReachesItsEndAndSourcesLeaveWhenDestroyed) {
     EXPECT_FALSE(Input::touchSupported());
     Input::BeginFrame();  // a destroyed source is no longer asked
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+// The whole picture of one frame, for comparing runs.
+std::string Snapshot() {
+    std::string s = KeyStateOf(KeyCode::A) + KeyStateOf(KeyCode::Space) + ButtonStateOf(0);
+    s += fmt::format(" {},{} {}:", Input::mousePosition().x, Input::mousePosition().y, Input::touchCount());
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch& t = Input::GetTouch(i);
+        s += fmt::format(" {}@{},{}/{}", t.fingerId, t.position.x, t.position.y, static_cast<int>(t.phase));
+    }
+    return s;
+}
+
+TEST_F(InputTest, ARecordedRunReplaysToTheSameStates) {
+    std::vector<std::string> live, replayed;
+    InputRecorder recorder;
+    {
+        ScriptedInput player;
+        player.PressKey(0, KeyCode::A);
+        player.ReleaseKey(0, KeyCode::A);  // held back a frame, which the replay must do by itself
+        player.PressKey(0, KeyCode::A);
+        player.ReleaseKey(5, KeyCode::A);
+        player.TouchDrag(1, 0, {10, 10}, {50, 30}, 3);
+        player.TouchDown(2, 1, {200, 200});
+        player.TouchUp(3, 1, {210, 200});
+        Input::Push(InputEvent::KeyDown(KeyCode::Space));
+        for (int i = 0; i < 8; ++i) {
+            Input::BeginFrame();
+            live.push_back(Snapshot());
+        }
+    }
+    EXPECT_EQ(recorder.frames(), 8);
+    Input::Reset();
+    ScriptedInput replay;
+    recorder.ReplayInto(replay);
+    for (int i = 0; i < 8; ++i) {
+        Input::BeginFrame();
+        replayed.push_back(Snapshot());
+    }
+    EXPECT_EQ(replayed, live);
 }
 
 TEST_F(InputTest, GetTouchOutsideTheListThrows) {

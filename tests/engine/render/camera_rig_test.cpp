@@ -55,6 +55,9 @@ TEST_F(CameraRigTest, HighestPriorityIsLiveAndTheMainCameraCopiesIt) {
     low->SetEnabled(false);
     Frames(60);
     EXPECT_EQ(high, CameraRig::Of(scene).Live());
+
+    VirtualCamera* twin = MakeVirtual(10, 3);  // same priority: the one enabled last wins
+    EXPECT_EQ(twin, CameraRig::Of(scene).Live());
 }
 
 TEST_F(CameraRigTest, FollowClosesTheGapWithDampingOrAtOnceWithout) {

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/render_system.h"
+#include "engine/render/scene_picture.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -28,9 +28,8 @@ protected:
 
     Image Render() {
         loop.RunFrame(scene, 1.0f / 60.0f);
-        RenderSystem::Of(scene).Draw(*backend, false);
         Image out;
-        EXPECT_TRUE(backend->ReadPixels(out));
+        EXPECT_TRUE(DrawScenePicture(scene, out));
         return out;
     }
     // Pixels at `y` of the output whose red channel is above half.
@@ -75,6 +74,12 @@ TEST_F(OffscreenPicture, DisabledOrTransparentSpritesDrawNothingAndNegativeScale
     limb->transform().SetPosition({-1, 0});
     img = Render();
     EXPECT_GT(img.At(150, 90).r, 200);
+
+    limb->shapePivot = {0, 0.5f};  // hung from its left end: mirrored, it reaches left of the object
+    limb->transform().SetPosition({0, 0});
+    img = Render();
+    EXPECT_GT(img.At(150, 90).r, 200);
+    EXPECT_EQ(0, img.At(170, 90).r);
 
     limb->SetEnabled(false);
     EXPECT_EQ(0, RedPixelsInRow(Render(), 90));

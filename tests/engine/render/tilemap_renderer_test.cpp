@@ -54,6 +54,10 @@ TEST_F(TilemapRendererTest, GeometryIsRebuiltOnlyWhereCellsChange) {
     Draw();
     EXPECT_EQ(0, renderer->blocksRebuiltLastDraw());
     EXPECT_EQ(15, renderer->blocksDrawnLastDraw());
+
+    map->RefreshTile({30, 30});  // a picture changed somewhere: the cells cannot tell where
+    Draw();
+    EXPECT_EQ(15, renderer->blocksRebuiltLastDraw());
 }
 
 TEST_F(TilemapRendererTest, BlocksOutsideTheCameraAreNotDrawn) {

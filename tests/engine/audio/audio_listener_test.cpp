@@ -1,0 +1,29 @@
+#include "engine/audio/audio_listener.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace rb {
+namespace {
+
+TEST(AudioListenerTest, TheEarsFollowTheirObject) {
+    Time::Reset();
+    Audio::Reset();
+    Scene scene;
+    FrameLoop loop;
+    GameObject* camera = scene.CreateObject("camera");
+    camera->transform().SetPosition({4, 2});
+    camera->AddComponent<AudioListener>();
+    EXPECT_EQ(Audio::listenerPosition(), Vec2(4, 2)) << "from the moment it is enabled";
+    camera->transform().SetPosition({-7, 3});
+    loop.RunFrame(scene, 0.02f);
+    EXPECT_EQ(Audio::listenerPosition(), Vec2(-7, 3));
+    Audio::Reset();
+}
+
+}  // namespace
+}  // namespace rb
