@@ -16,29 +16,20 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "fighters/player.h"
+#include "helpers/fighter_range_test.h"
 
 namespace rb {
 namespace {
 
-class NoobAreaCheckerTest : public ::testing::Test {
+class NoobAreaCheckerTest : public FighterRangeTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        EventsHolder::RemoveAllListeners();
-        Physics2D::ResetSettings();
-        scene = std::make_unique<Scene>("Fighter Range");
-        Scene::SetActive(scene.get());
-        BuildFighterRange(*scene);
+        FighterRangeTest::SetUp();
         FighterSpec spec;
         spec.team = Team::Hostile;
         spec.aiControlled = true;
         fighter = SpawnFighter(*scene, {0, 0}, spec);
         checker = fighter->GetComponent<NoobAreaChecker>();
-    }
-    void TearDown() override {
-        scene.reset();
-        Scene::SetActive(nullptr);
     }
     GameObject* Box(float x) {
         GameObject* box = scene->CreateObject("Box");
@@ -58,8 +49,6 @@ protected:
         }
     }
 
-    std::unique_ptr<Scene> scene;
-    FrameLoop loop;
     Player* fighter = nullptr;
     NoobAreaChecker* checker = nullptr;
 };

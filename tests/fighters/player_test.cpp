@@ -21,6 +21,7 @@
 #include "fighters/long_range.h"
 #include "fighters/melee.h"
 #include "fighters/throwen.h"
+#include "helpers/fighter_range_test.h"
 
 namespace rb {
 namespace {
@@ -38,26 +39,12 @@ public:
     void BreakJoints() override { ++breaks; }
 };
 
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public FighterRangeTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        EventsHolder::RemoveAllListeners();
-        Physics2D::ResetSettings();
-        scene = std::make_unique<Scene>("Fighter Range");
-        Scene::SetActive(scene.get());
-        BuildFighterRange(*scene);
-        FighterSpec spec;
-        fighter = SpawnFighter(*scene, {0, 0}, spec);
+        FighterRangeTest::SetUp();
+        fighter = SpawnFighter(*scene, {0, 0}, FighterSpec{});
         Frames(20);
-    }
-    void TearDown() override {
-        scene.reset();
-        Scene::SetActive(nullptr);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) loop.RunFrame(*scene, 1.0f / 60.0f);
     }
     template <typename Kind>
     Recording<Kind>* MakeWeapon(bool twoGrips = false) {
@@ -75,8 +62,6 @@ protected:
         return std::string(fighter->noobAnimations->animator->GetCurrentAnimatorStateInfo(0).name);
     }
 
-    std::unique_ptr<Scene> scene;
-    FrameLoop loop;
     Player* fighter = nullptr;
 };
 

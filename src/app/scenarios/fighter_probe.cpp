@@ -1,5 +1,6 @@
 #include "app/scenarios/fighter_probe.h"
 
+#include "content/fighter_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -39,6 +40,13 @@ Player* FindOpponent(Scene& scene) {
 GameObject* ListenerOwner(Scene& scene) {
     if (GameObject* existing = scene.Find("Scenario Listeners")) return existing;
     return scene.CreateObject("Scenario Listeners");
+}
+
+void UserFighterScenario::Begin(Scene& scene) {
+    FighterSpec spec;
+    spec.localControl = true;
+    fighter_ = SpawnFighter(scene, {0, 0}, spec);
+    clock_.Start();
 }
 
 void ScenarioClock::Start() { start_ = Time::time; }

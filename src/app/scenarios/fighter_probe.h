@@ -1,6 +1,7 @@
 #pragma once
 // What the fighter scenarios measure and share: posture, the fighters of a scene, a clock that
 // starts with the scenario, and an object that owns their bus listeners for the scene's lifetime.
+#include "app/scenario.h"
 #include "engine/core/math.h"
 
 namespace rb {
@@ -31,6 +32,16 @@ public:
 
 private:
     double start_ = 0;
+};
+
+// A scenario about the user's fighter alone on the range, its clock started with it.
+class UserFighterScenario : public Scenario {
+public:
+    void Begin(Scene& scene) override;
+
+protected:
+    Player* fighter_ = nullptr;
+    ScenarioClock clock_;
 };
 
 }  // namespace rb

@@ -6,7 +6,6 @@
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
-#include "content/fighter_builder.h"
 #include "content/sandbox_scene.h"
 #include "engine/input/scripted_input.h"
 #include "fighters/player.h"
@@ -20,14 +19,8 @@ constexpr double kAfterJumpSeconds = 3.0;
 // Landed means upright with the hip back near its standing height.
 constexpr float kLandedHipTolerance = 0.3f;
 
-class JumpScenario : public Scenario {
+class JumpScenario : public UserFighterScenario {
 public:
-    void Begin(Scene& scene) override {
-        FighterSpec spec;
-        spec.localControl = true;
-        fighter_ = SpawnFighter(scene, {0, 0}, spec);
-        clock_.Start();
-    }
     bool AfterFrame(Scene&) override {
         const float hipY = HipPosition(*fighter_).y;
         if (!jumped_ && clock_.Elapsed() >= kSettleSeconds) {
@@ -50,9 +43,7 @@ public:
     }
 
 private:
-    Player* fighter_ = nullptr;
     ScriptedInput input_;
-    ScenarioClock clock_;
     bool jumped_ = false;
     bool landedUpright_ = false;
     float standingHip_ = 0, highestHip_ = 0;

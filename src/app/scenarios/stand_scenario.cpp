@@ -4,7 +4,6 @@
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
-#include "content/fighter_builder.h"
 #include "content/sandbox_scene.h"
 #include "fighters/player.h"
 
@@ -14,14 +13,8 @@ namespace {
 
 constexpr double kStandSeconds = 10;
 
-class StandScenario : public Scenario {
+class StandScenario : public UserFighterScenario {
 public:
-    void Begin(Scene& scene) override {
-        FighterSpec spec;
-        spec.localControl = true;
-        fighter_ = SpawnFighter(scene, {0, 0}, spec);
-        clock_.Start();
-    }
     bool AfterFrame(Scene&) override {
         minHeadAboveHip_ = std::min(minHeadAboveHip_, HeadAboveHip(*fighter_));
         return clock_.Elapsed() >= kStandSeconds;
@@ -32,8 +25,6 @@ public:
     }
 
 private:
-    Player* fighter_ = nullptr;
-    ScenarioClock clock_;
     float minHeadAboveHip_ = 1e9f;
 };
 

@@ -4,7 +4,6 @@
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
-#include "content/fighter_builder.h"
 #include "content/sandbox_scene.h"
 #include "engine/input/scripted_input.h"
 #include "fighters/player.h"
@@ -16,14 +15,8 @@ namespace {
 constexpr double kSettleSeconds = 0.5;
 constexpr double kWalkSeconds = 5;
 
-class WalkScenario : public Scenario {
+class WalkScenario : public UserFighterScenario {
 public:
-    void Begin(Scene& scene) override {
-        FighterSpec spec;
-        spec.localControl = true;
-        fighter_ = SpawnFighter(scene, {0, 0}, spec);
-        clock_.Start();
-    }
     bool AfterFrame(Scene&) override {
         const double t = clock_.Elapsed();
         if (phase_ == Phase::Settle && t >= kSettleSeconds) Enter(Phase::Right, KeyCode::D);
@@ -67,9 +60,7 @@ private:
         phase_ = next;
     }
 
-    Player* fighter_ = nullptr;
     ScriptedInput input_;
-    ScenarioClock clock_;
     Phase phase_ = Phase::Settle;
     KeyCode held_ = KeyCode::None;
     Walk right_, left_;

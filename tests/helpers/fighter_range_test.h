@@ -1,0 +1,40 @@
+#pragma once
+// A fixture with the fighter range built and active: services, floor and walls, nobody on it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/sandbox_scene.h"
+#include "core/events_holder.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
+#include "engine/physics/physics2d.h"
+
+namespace rb {
+
+class FighterRangeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Tweens::Clear();
+        EventsHolder::RemoveAllListeners();
+        Physics2D::ResetSettings();
+        scene = std::make_unique<Scene>(kFighterRangeScene);
+        Scene::SetActive(scene.get());
+        BuildFighterRange(*scene);
+    }
+    void TearDown() override {
+        scene.reset();
+        Scene::SetActive(nullptr);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop.RunFrame(*scene, 1.0f / 60.0f);
+    }
+
+    std::unique_ptr<Scene> scene;
+    FrameLoop loop;
+};
+
+}  // namespace rb
