@@ -26,6 +26,7 @@ AudioClipRef AudioManager::GetRandom(const std::vector<AudioClipRef>& clips) {
 }
 
 AudioSource* AudioManager::Follow(Transform& parent, AudioClipRef clip, float pitch) {
+    if (!clip) return nullptr;
     GameObject* made = scene().Instantiate(audioTemplate, &parent);
     auto* source = made->GetComponent<AudioSource>();
     if (!source) source = made->AddComponent<AudioSource>();
@@ -40,7 +41,7 @@ void AudioManager::PlayAt(Transform& source, AudioClipRef clip) {
 
 void AudioManager::Screem(Transform& parent) {
     if (mute) return;
-    Follow(parent, GetRandom(screems), screemPitch)->Play();
+    if (AudioSource* source = Follow(parent, GetRandom(screems), screemPitch)) source->Play();
 }
 
 void AudioManager::Explosion(Transform& source) {
@@ -56,20 +57,22 @@ void AudioManager::RockStrinke(Transform& source) {
 void AudioManager::NoobSpawn(Transform& parent) {
     Log::Info("{0}", mute ? "True" : "False");
     if (mute) return;
-    Follow(parent, GetRandom(noobSpawn), noobSpawnPitch)->Play();
+    if (AudioSource* source = Follow(parent, GetRandom(noobSpawn), noobSpawnPitch)) source->Play();
 }
 
 void AudioManager::ZombieSpawn(Transform& parent) {
     if (mute) return;
     AudioSource* source = Follow(parent, GetRandom(zombies), zombiePitch);
+    if (!source) return;
     source->volume = zombieVolume;
     source->Play();
 }
 
 void AudioManager::NoobVShoke(Transform& parent) {
     if (mute) return;
-    AudioSource* source =
-        Follow(parent, noobVShoke.empty() ? nullptr : noobVShoke.front(), Random::Range(noobVShokePitchMin, noobVShokePitchMax));
+    AudioSource* source = Follow(parent, noobVShoke.empty() ? nullptr : noobVShoke.front(),
+                                 Random::Range(noobVShokePitchMin, noobVShokePitchMax));
+    if (!source) return;
     source->spatialBlend = 0;
     source->Play();
 }

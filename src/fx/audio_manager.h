@@ -52,7 +52,7 @@ public:
     void OnDestroy() override;
 
 private:
-    // A new source from the template under `parent`, set to play `clip` at `pitch`.
+    // A new source from the template under `parent`, set to play `clip` at `pitch`; none without a clip.
     AudioSource* Follow(Transform& parent, AudioClipRef clip, float pitch);
     void PlayAt(Transform& source, AudioClipRef clip);
 
