@@ -2,6 +2,7 @@
 
 #include "animation_ai/noob_animation_handler.h"
 #include "body/environment_object.h"
+#include "body/stickman_controller.h"
 #include "content/asset_loader.h"
 #include "content/charge_templates.h"
 #include "content/effect_templates.h"
@@ -13,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighters/player.h"
@@ -64,6 +66,19 @@ void BuildGround(Scene& scene, float width, const nlohmann::json& wallsX) {
     }
 }
 
+// Turns a fighter round at once: its pose mirrored, and its bodies already in the mirrored pose so
+// that no limb has to swing over.
+void FaceLeft(Player& fighter) {
+    fighter.noobAnimations->Move(-1);
+    fighter.noobAnimations->Idle();
+    const float axis = fighter.Hip()->position().x;
+    for (Muscle& muscle : fighter.Ragdoll()->muscles) {
+        Transform& bone = muscle.bone->transform();
+        const Vec2 at = bone.position();
+        bone.SetPositionAndRotation({2 * axis - at.x, at.y}, 180 - bone.rotation());
+    }
+}
+
 void BuildCamera(Scene& scene) {
     const auto& def = Sandbox().at("camera");
     GameObject* object = scene.CreateObject("Main Camera");
@@ -98,10 +113,7 @@ void BuildSandbox(Scene& scene) {
     dummy.team = Team::Hostile;
     dummy.aiControlled = true;
     dummy.zombieLook = true;
-    Player* opponent = SpawnFighter(scene, {def.at("dummy").get<float>(), 0}, dummy);
-    // The dummy faces the user.
-    opponent->noobAnimations->Move(-1);
-    opponent->noobAnimations->Idle();
+    FaceLeft(*SpawnFighter(scene, {def.at("dummy").get<float>(), 0}, dummy));
     scene.Instantiate(CrateTemplate(), JsonVec2(def.at("crate")), 0);
     scene.Instantiate(BottleTemplate(), JsonVec2(def.at("bottle")), 0);
 }
