@@ -29,6 +29,7 @@ FighterTuning FighterTuning::FromJson(const nlohmann::json& json) {
     t.decalRadius = parts.at("decalRadius").get<float>();
     t.decalAlong = JsonVec2(parts.at("decalAlong"));
     t.bodyFriction = parts.at("bodyFriction").get<float>();
+    t.footFriction = parts.at("footFriction").get<float>();
     const auto& areas = json.at("areas");
     t.lowAreaOffset = JsonVec2(areas.at("lowOffset"));
     t.lowAreaSize = JsonVec2(areas.at("lowSize"));

@@ -29,6 +29,8 @@ struct FighterTuning {
     float decalRadius = 0.07f;
     Vec2 decalAlong{0.3f, 0.65f};  // shares of a bone's length where its two decals sit
     float bodyFriction = 0.6f;
+    // The legs that carry the fighter slide a little, so a stride is not caught by the floor.
+    float footFriction = 0.15f;
 
     Vec2 lowAreaOffset, lowAreaSize, topAreaOffset, topAreaSize;
     float localHealth = 5;

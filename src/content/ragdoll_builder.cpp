@@ -151,7 +151,8 @@ Ragdoll BuildRagdoll(GameObject& parent, const FighterRig& rig, const FighterSke
         body->SetGravityScale(rig.ragdoll.gravityScale);
         body->SetDrag(rig.ragdoll.linearDamping);
         body->SetAngularDrag(rig.ragdoll.angularDamping);
-        AddCollider(*object, *bone, def.collider, tuning.bodyFriction);
+        const bool foot = def.bone == rig.ragdoll.rightLeg || def.bone == rig.ragdoll.leftLeg;
+        AddCollider(*object, *bone, def.collider, foot ? tuning.footFriction : tuning.bodyFriction);
         if (const FighterBodyDef* parentDef = ParentBody(rig, *bone))
             AddJoint(*object, *ragdoll.Body(parentDef->bone), def, *bone, tuning.jointBreakForce);
         const int boneIndex = static_cast<int>(bone - rig.bones.data());

@@ -29,6 +29,7 @@ public:
             Walk& walk = phase_ == Phase::Right ? right_ : left_;
             ++walk.frames;
             walk.upright += IsUpright(*fighter_);
+            walk.hipHeights += HipPosition(*fighter_).y;
         }
         return false;
     }
@@ -37,6 +38,8 @@ public:
         figures["upright_share"] = right_.Share();
         figures["hip_dx_left"] = left_.end - left_.start;
         figures["upright_share_left"] = left_.Share();
+        // A fighter that runs on its feet carries its hip near the standing height (about 0.8).
+        figures["hip_height_walking"] = (right_.MeanHipHeight() + left_.MeanHipHeight()) / 2;
     }
 
 private:
@@ -44,7 +47,9 @@ private:
     struct Walk {
         float start = 0, end = 0;
         int frames = 0, upright = 0;
+        double hipHeights = 0;
         double Share() const { return frames ? static_cast<double>(upright) / frames : 0.0; }
+        double MeanHipHeight() const { return frames ? hipHeights / frames : 0.0; }
     };
 
     // Releases the key of the phase that ends and holds the next one's.
