@@ -1,9 +1,12 @@
 // One 0.02 s frame of 16 idle fighters on the fighter range: exactly one physics step each.
 // FighterStep16 runs the whole fighters (muscles, collision handling, animation and its events);
 // FighterStep16PhysicsOnly steps the same bodies and joints without the gameplay components, kept
-// awake the way driven muscles keep them. The difference is the game's own cost per step.
+// awake the way driven muscles keep them (they fall into a heap, so their contacts differ). Inside
+// FighterStep16 the scene's systems that run between two stopwatches, the physics world first of
+// all, are timed apart: the counter `ours_us` is the frame less that, the game's own cost per step.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "content/fighter_builder.h"
@@ -11,6 +14,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/physics/rigidbody2d.h"
@@ -23,16 +27,37 @@ constexpr float kSpacing = 2.2f;
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpFrames = 100;
 
+using Clock = std::chrono::steady_clock;
+
+// Two systems around the ones made while the range is built, so their time can be told apart.
+struct Stopwatch {
+    Clock::time_point started;
+    double seconds = 0;
+};
+struct StopwatchStart : SceneSystem {
+    explicit StopwatchStart(Stopwatch& w) : watch(w) {}
+    void FixedStep(float) override { watch.started = Clock::now(); }
+    Stopwatch& watch;
+};
+struct StopwatchStop : SceneSystem {
+    explicit StopwatchStop(Stopwatch& w) : watch(w) {}
+    void FixedStep(float) override { watch.seconds += std::chrono::duration<double>(Clock::now() - watch.started).count(); }
+    Stopwatch& watch;
+};
+
 void StepFighters(benchmark::State& state, bool gameplay) {
     Time::Reset();
     Tweens::Clear();
     Scene scene("Bench");
     Scene::SetActive(&scene);
+    Stopwatch systems;
+    scene.AddSystem<StopwatchStart>(systems);
     BuildFighterRange(scene);
     FighterSpec spec;
     spec.gameplay = gameplay;
     for (int i = 0; i < kFighters; ++i)
         SpawnFighter(scene, {(static_cast<float>(i) - kFighters / 2.0f) * kSpacing, 0}, spec);
+    scene.AddSystem<StopwatchStop>(systems);
     std::vector<Rigidbody2D*> bodies = scene.FindObjectsOfType<Rigidbody2D>();
     FrameLoop loop;
     auto frame = [&] {
@@ -41,8 +66,17 @@ void StepFighters(benchmark::State& state, bool gameplay) {
         loop.RunFrame(scene, kStep);
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
-    for (auto _ : state) frame();
+    systems.seconds = 0;
+    const auto started = Clock::now();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    const double total = std::chrono::duration<double>(Clock::now() - started).count();
     state.counters["bodies"] = static_cast<double>(bodies.size());
+    state.counters["physics_us"] = frames ? systems.seconds / static_cast<double>(frames) * 1e6 : 0;
+    state.counters["ours_us"] = frames ? (total - systems.seconds) / static_cast<double>(frames) * 1e6 : 0;
     Scene::SetActive(nullptr);
 }
 
