@@ -1,6 +1,7 @@
 #include "animation_ai/noob_animation_handler.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
