@@ -21,12 +21,7 @@ void FixedJoint2D::SetDampingRatio(float ratio) {
 
 b2Joint* FixedJoint2D::Create(b2World& world, b2Body* connected, b2Body* own, Vec2 connectedAnchor, Vec2 ownAnchor) {
     b2WeldJointDef def;
-    def.bodyA = connected;
-    def.bodyB = own;
-    def.localAnchorA.Set(connectedAnchor.x, connectedAnchor.y);
-    def.localAnchorB.Set(ownAnchor.x, ownAnchor.y);
-    def.referenceAngle = own->GetAngle() - connected->GetAngle();
-    def.collideConnected = enableCollision();
+    FillDefinition(def, connected, own, connectedAnchor, ownAnchor);
     if (frequency_ > 0) b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, connected, own);
     return world.CreateJoint(&def);
 }

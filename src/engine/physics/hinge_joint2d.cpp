@@ -48,12 +48,7 @@ float HingeJoint2D::jointSpeed() const {
 
 b2Joint* HingeJoint2D::Create(b2World& world, b2Body* connected, b2Body* own, Vec2 connectedAnchor, Vec2 ownAnchor) {
     b2RevoluteJointDef def;
-    def.bodyA = connected;
-    def.bodyB = own;
-    def.localAnchorA.Set(connectedAnchor.x, connectedAnchor.y);
-    def.localAnchorB.Set(ownAnchor.x, ownAnchor.y);
-    def.referenceAngle = own->GetAngle() - connected->GetAngle();
-    def.collideConnected = enableCollision();
+    FillDefinition(def, connected, own, connectedAnchor, ownAnchor);
     def.enableLimit = useLimits_;
     def.lowerAngle = limits_.min * Mathf::Deg2Rad;
     def.upperAngle = limits_.max * Mathf::Deg2Rad;

@@ -59,6 +59,16 @@ protected:
                             Vec2 ownAnchor) = 0;
     void SettingsChanged();
     b2Joint* joint() const { return joint_; }
+    // Fills what every Box2D joint definition of ours shares.
+    template <typename Def>
+    void FillDefinition(Def& def, b2Body* connected, b2Body* own, Vec2 connectedAnchor, Vec2 ownAnchor) const {
+        def.bodyA = connected;
+        def.bodyB = own;
+        def.localAnchorA.Set(connectedAnchor.x, connectedAnchor.y);
+        def.localAnchorB.Set(ownAnchor.x, ownAnchor.y);
+        def.referenceAngle = def.bodyB->GetAngle() - def.bodyA->GetAngle();
+        def.collideConnected = enableCollision_;
+    }
 
 private:
     friend class PhysicsWorld;

@@ -68,7 +68,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider2D* collider : colliders_) {
         collider->fixtures_.clear();
         collider->ownBody_ = nullptr;
-        collider->attached_ = nullptr;
+        collider->Detach();
         collider->world_ = nullptr;
         collider->registered_ = false;
     }
@@ -178,8 +178,26 @@ void PhysicsWorld::FixedStep(float dt) {
     BreakOverloadedJoints(dt);
     FinishPendingExits();
     QueueTriggerStays();
+    OrderStepEvents();
     DeliverEvents();
     ++steps_;
+}
+
+void PhysicsWorld::OrderStepEvents() {
+    // Enters, then stays, then exits: an exit is what a trigger area shows until the next step.
+    auto rank = [](const Event& e) {
+        switch (e.kind) {
+            case Event::Kind::CollisionEnter:
+            case Event::Kind::TriggerEnter: return 0;
+            case Event::Kind::TriggerStay: return 1;
+            case Event::Kind::CollisionExit:
+            case Event::Kind::TriggerExit: return 2;
+            case Event::Kind::JointBreak: break;
+        }
+        return 3;
+    };
+    std::stable_sort(events_.begin(), events_.end(),
+                     [&rank](const Event& a, const Event& b) { return rank(a) < rank(b); });
 }
 
 void PhysicsWorld::SyncFromTransforms(float dt) {
@@ -191,7 +209,12 @@ void PhysicsWorld::SyncFromTransforms(float dt) {
         rb->BeginMove(dt);
     }
     for (Collider2D* collider : colliders_) {
-        if (collider->fixtures_.empty() || collider->pending_) continue;
+        if (collider->pending_) continue;
+        if (collider->ShapesOutdated()) {
+            QueueRebuild(*collider);
+            continue;
+        }
+        if (collider->fixtures_.empty()) continue;
         const Transform& t = collider->transform();
         if (t.version() != collider->syncedVersion_) {
             collider->syncedVersion_ = t.version();
@@ -244,10 +267,14 @@ void PhysicsWorld::WriteBackPoses() {
         std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
                          [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
     for (Rigidbody2D* rb : writeOrder_) {
+        // The write moves the body's colliders rigidly: those in step stay in step without a look.
+        for (Collider2D* c : rb->colliders_) c->syncedBeforeWriteBack_ = c->syncedVersion_ == c->transform().version();
         const b2Vec2& p = rb->body_->GetPosition();
         Transform& t = rb->transform();
         t.SetPositionAndRotation({p.x, p.y}, rb->body_->GetAngle() * Mathf::Rad2Deg);
         rb->syncedVersion_ = t.version();
+        for (Collider2D* c : rb->colliders_)
+            if (c->syncedBeforeWriteBack_) c->syncedVersion_ = c->transform().version();
     }
 }
 

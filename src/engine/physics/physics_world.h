@@ -117,6 +117,7 @@ private:
     void BreakOverloadedJoints(float dt);
     void QueueTriggerStays();
     void FinishPendingExits();
+    void OrderStepEvents();
 
     // Contact bookkeeping, called from Box2D's callbacks and from fixture removal.
     void ContactBegan(b2Fixture* fa, b2Fixture* fb, const b2Contact* contact);

@@ -38,6 +38,21 @@ bool JoinedWithoutCollision(const b2Body* body, const b2Body* other) {
     return false;
 }
 
+bool Touching(const b2Fixture& other, int32 child, const b2Fixture& own) {
+    b2DistanceInput input;
+    input.proxyA.Set(other.GetShape(), child);
+    input.proxyB.Set(own.GetShape(), 0);
+    input.transformA = other.GetBody()->GetTransform();
+    input.transformB = own.GetBody()->GetTransform();
+    input.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &input);
+    // Zero means the shapes' skins overlap: only then does Box2D's contact give the body points.
+    return out.distance <= 0;
+}
+
 // Fraction of `translation` the body can travel before touching something it collides with.
 float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
     b2AABB path;
@@ -70,6 +85,7 @@ float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
             if (!ownCollider || !otherCollider || !PhysicsWorld::MayTouch(*ownCollider, *otherCollider)) continue;
             if (JoinedWithoutCollision(body, other->GetBody())) continue;
             for (int32 child = 0; child < other->GetShape()->GetChildCount(); ++child) {
+                if (Touching(*other, child, *own)) continue;  // its contact meets the body in full
                 b2ShapeCastInput input;
                 input.proxyA.Set(other->GetShape(), child);
                 input.proxyB.Set(own->GetShape(), 0);
@@ -77,8 +93,7 @@ float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
                 input.transformB = body->GetTransform();
                 input.translationB = translation;
                 b2ShapeCastOutput out;
-                // Already touching: the contact handles it; only what lies ahead counts.
-                if (b2ShapeCast(&out, &input) && out.lambda > 0) free = std::min(free, out.lambda);
+                if (b2ShapeCast(&out, &input)) free = std::min(free, out.lambda);
             }
         }
     }

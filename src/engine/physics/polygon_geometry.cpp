@@ -71,13 +71,31 @@ bool IsConvex(const std::vector<Vec2>& polygon) {
 }
 
 namespace {
+bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    auto side = [](Vec2 o, Vec2 p, Vec2 q) { return Vec2::Cross(p - o, q - o); };
+    const float d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+}  // namespace
+
+bool IsSimple(const std::vector<Vec2>& polygon) {
+    const size_t n = polygon.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // neighbours across the seam
+            if (SegmentsCross(polygon[i], polygon[(i + 1) % n], polygon[j], polygon[(j + 1) % n])) return false;
+        }
+    return true;
+}
+
+namespace {
 bool InsideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return Vec2::Cross(b - a, p - a) >= 0 && Vec2::Cross(c - b, p - b) >= 0 && Vec2::Cross(a - c, p - c) >= 0;
 }
 }  // namespace
 
 std::vector<std::vector<Vec2>> Triangulate(std::vector<Vec2> polygon) {
-    if (polygon.size() < 3) return {};
+    if (polygon.size() < 3 || !IsSimple(polygon)) return {};
     if (SignedArea(polygon) < 0) std::reverse(polygon.begin(), polygon.end());
     std::vector<std::vector<Vec2>> triangles;
     std::vector<Vec2> rest = polygon;

@@ -29,5 +29,7 @@ std::vector<std::vector<Vec2>> Triangulate(std::vector<Vec2> polygon);
 // Cuts a convex counter-clockwise polygon into fans of at most `maxVertices` corners.
 std::vector<std::vector<Vec2>> SplitConvex(const std::vector<Vec2>& hull, int maxVertices);
 bool IsConvex(const std::vector<Vec2>& polygon);
+// No two edges cross (neighbours share only their corner).
+bool IsSimple(const std::vector<Vec2>& polygon);
 
 }  // namespace rb::geometry

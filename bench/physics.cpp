@@ -1,0 +1,375 @@
+// Physics step of a busy fight scene through our layer and straight on Box2D, and the terrain
+// chunk collider. Figures are medians of repetitions; the ratio of the two steps is the layer's cost.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/capsule_collider2d.h"
+#include "engine/physics/hinge_joint2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/tilemap/tilemap.h"
+#include "engine/tilemap/tilemap_collider2d.h"
+
+namespace rb {
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr int kRagdolls = 16;
+constexpr int kPileSide = 53;  // 2,809 boxes
+constexpr int kWarmUpSteps = 50;
+constexpr int kTimedSteps = 200;
+constexpr float kBoneMass = 3;
+constexpr float kLimit = 45;
+
+// Twelve bones of a fighter about two cells tall, hip at the origin.
+struct BoneSpec {
+    Vec2 position;
+    Vec2 size;  // vertical capsule
+    int parent;
+    Vec2 anchor;
+};
+const BoneSpec kBones[] = {
+    {{0, 0}, {0.3f, 0.35f}, -1, {}},                    // pelvis
+    {{0, 0.3f}, {0.3f, 0.35f}, 0, {0, 0.15f}},          // belly
+    {{0, 0.65f}, {0.35f, 0.45f}, 1, {0, 0.45f}},        // chest
+    {{0, 1.1f}, {0.35f, 0.4f}, 2, {0, 0.9f}},           // head
+    {{-0.25f, 0.6f}, {0.15f, 0.4f}, 2, {-0.25f, 0.8f}},  // upper arms, forearms
+    {{-0.25f, 0.25f}, {0.13f, 0.4f}, 4, {-0.25f, 0.42f}},
+    {{0.25f, 0.6f}, {0.15f, 0.4f}, 2, {0.25f, 0.8f}},
+    {{0.25f, 0.25f}, {0.13f, 0.4f}, 6, {0.25f, 0.42f}},
+    {{-0.1f, -0.35f}, {0.16f, 0.45f}, 0, {-0.1f, -0.15f}},  // thighs, shins
+    {{-0.1f, -0.75f}, {0.14f, 0.45f}, 8, {-0.1f, -0.55f}},
+    {{0.1f, -0.35f}, {0.16f, 0.45f}, 0, {0.1f, -0.15f}},
+    {{0.1f, -0.75f}, {0.14f, 0.45f}, 10, {0.1f, -0.55f}},
+};
+
+Vec2 RagdollHip(int i) {
+    // Half stand on the floor beside the pile, half on top of it.
+    return i % 2 == 0 ? Vec2{-2.0f - static_cast<float>(i) * 0.8f, 1.0f}
+                      : Vec2{10.0f + static_cast<float>(i) * 3.0f, static_cast<float>(kPileSide) + 1.0f};
+}
+Vec2 PileBox(int i) {
+    return {10.5f + static_cast<float>(i % kPileSide), 0.5f + static_cast<float>(i / kPileSide)};
+}
+// The pose the muscles steer to: a slow sway, different per bone.
+float PoseAngle(int bone, int step) { return 20.0f * std::sin(0.05f * static_cast<float>(step) + bone); }
+float MuscleSpeed(float angle, float target) { return Mathf::Clamp((target - angle) * 5.0f, -600.0f, 600.0f); }
+
+// The stadium CapsuleCollider2D makes: eight corners, four per cap.
+std::vector<b2Vec2> Stadium(Vec2 size) {
+    const float r = size.x / 2, half = std::max(0.0f, size.y / 2 - r);
+    std::vector<b2Vec2> corners;
+    for (int cap = 0; cap < 2; ++cap) {
+        const float side = cap == 0 ? 1.0f : -1.0f;
+        for (int i = 0; i < 4; ++i) {
+            const float a = (-90.0f + 60.0f * static_cast<float>(i)) * Mathf::Deg2Rad;
+            corners.push_back({side * -std::sin(a) * r, side * (half + std::cos(a) * r)});
+        }
+    }
+    return corners;
+}
+
+void ResetEngine() {
+    Time::Reset();
+    Time::fixedDeltaTime = kStep;
+    Physics2D::ResetSettings();
+    Log::SetMinimumLevel(LogLevel::Warning);
+}
+
+void PhysicsStepOurs(benchmark::State& state) {
+    ResetEngine();
+    auto scene = std::make_unique<Scene>("bench");
+    Scene::SetActive(scene.get());
+    GameObject* floor = scene->CreateObject("floor");
+    floor->transform().SetPosition({-100, -2});
+    auto* tiles = floor->AddComponent<Tilemap>();
+    for (int x = 0; x < 250; ++x)
+        for (int y = 0; y < 2; ++y) tiles->SetTile({x, y}, 0);
+    floor->AddComponent<TilemapCollider2D>();
+    for (int i = 0; i < kPileSide * kPileSide; ++i) {
+        GameObject* box = scene->CreateObject("debris");
+        box->transform().SetPosition(PileBox(i));
+        box->AddComponent<Rigidbody2D>();
+        box->AddComponent<BoxCollider2D>();
+    }
+    std::vector<Rigidbody2D*> bones;
+    for (int r = 0; r < kRagdolls; ++r) {
+        std::vector<Rigidbody2D*> own;
+        for (const BoneSpec& spec : kBones) {
+            GameObject* bone = scene->CreateObject("bone");
+            bone->transform().SetPosition(RagdollHip(r) + spec.position);
+            auto* body = bone->AddComponent<Rigidbody2D>();
+            body->SetMass(kBoneMass);
+            bone->AddComponent<CapsuleCollider2D>()->SetSize(spec.size);
+            if (spec.parent >= 0) {
+                auto* hinge = bone->AddComponent<HingeJoint2D>();
+                hinge->SetConnectedBody(own[static_cast<size_t>(spec.parent)]);
+                hinge->SetAnchor(spec.anchor - spec.position);
+                hinge->SetUseLimits(true);
+                hinge->SetLimits({-kLimit, kLimit});
+            }
+            own.push_back(body);
+        }
+        bones.insert(bones.end(), own.begin(), own.end());
+    }
+    int step = 0;
+    auto stepOnce = [&] {
+        for (size_t b = 0; b < bones.size(); ++b) {
+            const int bone = static_cast<int>(b % std::size(kBones));
+            bones[b]->SetAngularVelocity(MuscleSpeed(bones[b]->rotation(), PoseAngle(bone, step)));
+        }
+        scene->FixedStep(kStep);
+        ++step;
+    };
+    for (int i = 0; i < kWarmUpSteps; ++i) stepOnce();
+    for (auto _ : state) stepOnce();
+    float worstGap = 0;
+    for (Rigidbody2D* bone : bones)
+        if (auto* hinge = bone->GetComponent<HingeJoint2D>())
+            worstGap = std::max(worstGap, Vec2::Distance(bone->transform().TransformPoint(hinge->anchor()),
+                                                         hinge->connectedBody()->transform().TransformPoint(
+                                                             hinge->connectedAnchor())));
+    state.counters["joint_gap_max"] = worstGap;
+    const auto& stats = PhysicsWorld::Find(*scene)->lastStepStats();
+    state.counters["bodies"] = static_cast<double>(bones.size() + kPileSide * kPileSide);
+    state.counters["swept"] = stats.sweptBodies;
+    scene.reset();
+}
+BENCHMARK(PhysicsStepOurs)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same scene on Box2D alone; the argument switches Box2D's continuous collision on.
+void PhysicsStepRawBox2D(benchmark::State& state) {
+    b2World world({0, -9.81f});
+    world.SetContinuousPhysics(state.range(0) != 0);
+    b2BodyDef floorDef;
+    floorDef.position.Set(-100 + 125, -2 + 1);
+    b2PolygonShape floorShape;
+    floorShape.SetAsBox(125, 1);
+    world.CreateBody(&floorDef)->CreateFixture(&floorShape, 0);
+    b2PolygonShape boxShape;
+    boxShape.SetAsBox(0.5f, 0.5f);
+    for (int i = 0; i < kPileSide * kPileSide; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        Vec2 p = PileBox(i);
+        def.position.Set(p.x, p.y);
+        def.angularDamping = 0.05f;
+        world.CreateBody(&def)->CreateFixture(&boxShape, 1);
+    }
+    std::vector<b2Body*> bones;
+    for (int r = 0; r < kRagdolls; ++r) {
+        std::vector<b2Body*> own;
+        for (const BoneSpec& spec : kBones) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            Vec2 p = RagdollHip(r) + spec.position;
+            def.position.Set(p.x, p.y);
+            def.angularDamping = 0.05f;
+            b2Body* body = world.CreateBody(&def);
+            std::vector<b2Vec2> corners = Stadium(spec.size);
+            b2PolygonShape shape;
+            shape.Set(corners.data(), static_cast<int32>(corners.size()));
+            body->CreateFixture(&shape, 1);
+            b2MassData mass;
+            body->GetMassData(&mass);
+            const float scale = kBoneMass / mass.mass;
+            mass.mass = kBoneMass;
+            mass.I *= scale;
+            body->SetMassData(&mass);
+            if (spec.parent >= 0) {
+                b2RevoluteJointDef joint;
+                Vec2 a = RagdollHip(r) + spec.anchor;
+                joint.Initialize(own[static_cast<size_t>(spec.parent)], body, {a.x, a.y});
+                joint.enableLimit = true;
+                joint.lowerAngle = -kLimit * Mathf::Deg2Rad;
+                joint.upperAngle = kLimit * Mathf::Deg2Rad;
+                world.CreateJoint(&joint);
+            }
+            own.push_back(body);
+        }
+        bones.insert(bones.end(), own.begin(), own.end());
+    }
+    int step = 0;
+    auto stepOnce = [&] {
+        for (size_t b = 0; b < bones.size(); ++b) {
+            const int bone = static_cast<int>(b % std::size(kBones));
+            const float angle = bones[b]->GetAngle() * Mathf::Rad2Deg;
+            bones[b]->SetAngularVelocity(MuscleSpeed(angle, PoseAngle(bone, step)) * Mathf::Deg2Rad);
+        }
+        world.Step(kStep, 8, 3);
+        ++step;
+    };
+    for (int i = 0; i < kWarmUpSteps; ++i) stepOnce();
+    for (auto _ : state) stepOnce();
+    float worstGap = 0;
+    for (b2Joint* j = world.GetJointList(); j; j = j->GetNext())
+        worstGap = std::max(worstGap, (j->GetAnchorA() - j->GetAnchorB()).Length());
+    state.counters["joint_gap_max"] = worstGap;
+    state.counters["bodies"] = static_cast<double>(world.GetBodyCount() - 1);
+}
+BENCHMARK(PhysicsStepRawBox2D)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+// How often a fast body tunnels through a thin target (ends beyond it having pushed it less than a
+// tenth of what a hit gives), out of 20 starts at different phases of the step.
+// Modes: 0 Box2D without continuous collision, 1 with it, 2 with it and the mover marked a bullet,
+// 3 our layer (its sweep). Scenarios: 0 debris at 50 units/s against a one-cell wall, 1 the same
+// at 100, 2 a bullet at 30 against a free limb, 3 debris at 50 against a free limb.
+struct TunnelScenario {
+    Vec2 moverSize;
+    float moverMass;
+    float speed;
+    bool wall;
+};
+const TunnelScenario kTunnelScenarios[] = {
+    {{1, 1}, 1, 50, true}, {{1, 1}, 1, 100, true}, {{0.3f, 0.08f}, 0.05f, 30, false}, {{1, 1}, 1, 50, false}};
+constexpr int kTunnelStarts = 20;
+constexpr Vec2 kLimbSize{0.15f, 0.45f};
+
+bool Tunnelled(const TunnelScenario& s, float moverX, float targetX, float targetSpeed) {
+    const float hitSpeed = s.moverMass * s.speed / (s.moverMass + kBoneMass);
+    return moverX > targetX && (s.wall || targetSpeed < 0.1f * hitSpeed);
+}
+
+bool PassesRaw(const TunnelScenario& s, int mode, float offset) {
+    b2World world({0, 0});
+    world.SetContinuousPhysics(mode >= 1);
+    b2BodyDef targetDef;
+    targetDef.type = s.wall ? b2_staticBody : b2_dynamicBody;
+    b2Body* target = world.CreateBody(&targetDef);
+    b2PolygonShape targetShape;
+    if (s.wall) {
+        targetShape.SetAsBox(0.5f, 4);
+    } else {
+        std::vector<b2Vec2> corners = Stadium(kLimbSize);
+        targetShape.Set(corners.data(), static_cast<int32>(corners.size()));
+    }
+    target->CreateFixture(&targetShape, s.wall ? 0.0f : kBoneMass / (kLimbSize.x * kLimbSize.y));
+    b2BodyDef moverDef;
+    moverDef.type = b2_dynamicBody;
+    moverDef.bullet = mode == 2;
+    moverDef.position.Set(-4 - offset, 0);
+    b2Body* mover = world.CreateBody(&moverDef);
+    b2PolygonShape moverShape;
+    moverShape.SetAsBox(s.moverSize.x / 2, s.moverSize.y / 2);
+    mover->CreateFixture(&moverShape, s.moverMass / (s.moverSize.x * s.moverSize.y));
+    mover->SetLinearVelocity({s.speed, 0});
+    for (int i = 0; i < 30; ++i) world.Step(kStep, 8, 3);
+    return Tunnelled(s, mover->GetPosition().x, target->GetPosition().x, target->GetLinearVelocity().Length());
+}
+
+bool PassesOurs(const TunnelScenario& s, float offset) {
+    ResetEngine();
+    Physics2D::gravity = {0, 0};
+    Scene scene("tunnel");
+    GameObject* target = scene.CreateObject("target");
+    if (s.wall) {
+        target->AddComponent<BoxCollider2D>()->SetSize({1, 8});
+    } else {
+        target->AddComponent<Rigidbody2D>()->SetMass(kBoneMass);
+        target->AddComponent<CapsuleCollider2D>()->SetSize(kLimbSize);
+    }
+    GameObject* mover = scene.CreateObject("mover");
+    mover->transform().SetPosition({-4 - offset, 0});
+    auto* body = mover->AddComponent<Rigidbody2D>();
+    body->SetMass(s.moverMass);
+    mover->AddComponent<BoxCollider2D>()->SetSize(s.moverSize);
+    body->SetVelocity({s.speed, 0});
+    for (int i = 0; i < 30; ++i) scene.FixedStep(kStep);
+    auto* targetBody = target->GetComponent<Rigidbody2D>();
+    return Tunnelled(s, body->position().x, target->transform().position().x,
+                     targetBody ? targetBody->velocity().Magnitude() : 0.0f);
+}
+
+void PhysicsTunnelling(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    const TunnelScenario& scenario = kTunnelScenarios[state.range(1)];
+    int passed = 0;
+    for (auto _ : state) {
+        passed = 0;
+        for (int i = 0; i < kTunnelStarts; ++i) {
+            const float offset = 0.05f * static_cast<float>(i);
+            passed += mode == 3 ? PassesOurs(scenario, offset) : PassesRaw(scenario, mode, offset);
+        }
+    }
+    state.counters["passed_of_20"] = passed;
+}
+BENCHMARK(PhysicsTunnelling)->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// An 88 x 88 chunk about half solid: two octaves of noise carve caves.
+constexpr int kChunk = 88;
+bool CaveSolid(int x, int y) {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    const float n = 0.7f * Mathf::PerlinNoise(fx * 0.06f + 13.1f, fy * 0.06f + 7.7f) +
+                    0.3f * Mathf::PerlinNoise(fx * 0.19f + 3.3f, fy * 0.19f + 1.9f);
+    return n > 0.5f;
+}
+
+struct Chunk {
+    std::unique_ptr<Scene> scene;
+    Tilemap* map = nullptr;
+    TilemapCollider2D* collider = nullptr;
+
+    Chunk() {
+        ResetEngine();
+        scene = std::make_unique<Scene>("chunk bench");
+        GameObject* object = scene->CreateObject("chunk");
+        map = object->AddComponent<Tilemap>();
+        collider = object->AddComponent<TilemapCollider2D>();
+        Fill();
+        scene->FixedStep(kStep);
+    }
+    void Fill() {
+        for (int x = 0; x < kChunk; ++x)
+            for (int y = 0; y < kChunk; ++y)
+                if (CaveSolid(x, y)) map->SetTile({x, y}, 0);
+    }
+    void ClearDisc(Vec2Int center, int radius) {
+        for (int x = center.x - radius; x <= center.x + radius; ++x)
+            for (int y = center.y - radius; y <= center.y + radius; ++y) {
+                const int dx = x - center.x, dy = y - center.y;
+                if (dx * dx + dy * dy <= radius * radius) map->ClearTile({x, y});
+            }
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["fixtures"] = collider->shapeCount();
+        state.counters["solid_cells"] = map->tileCount();
+    }
+};
+
+void ChunkColliderBuild(benchmark::State& state) {
+    Chunk chunk;
+    for (auto _ : state) {
+        chunk.map->RefreshTile({0, 0});
+        chunk.scene->FixedStep(kStep);  // the rebuild happens in the step, as in the game
+    }
+    chunk.Report(state);
+}
+BENCHMARK(ChunkColliderBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void ChunkColliderRebuildDisc30(benchmark::State& state) {
+    Chunk chunk;
+    for (auto _ : state) {
+        state.PauseTiming();
+        chunk.Fill();
+        chunk.scene->FixedStep(kStep);
+        state.ResumeTiming();
+        chunk.ClearDisc({kChunk / 2, kChunk / 2}, 30);
+        chunk.scene->FixedStep(kStep);
+    }
+    chunk.Report(state);
+}
+BENCHMARK(ChunkColliderRebuildDisc30)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace rb
