@@ -6,6 +6,7 @@
 
 #include "animation_driver_fixture.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "fighters/weapon.h"
 
 namespace rb {
@@ -44,6 +45,25 @@ TEST_F(AnimationHandlerTest, WakesWithItsFighterAndAnimator) {
     EXPECT_EQ(handler->player, player);
     EXPECT_EQ(handler->animator, animator);
     EXPECT_EQ(handler->RightWeapon(), skeleton.rightWeapon);
+}
+
+TEST_F(AnimationHandlerTest, DimsItsOwnSpritesAndHidesTheTestSword) {
+    SpriteRenderer* sprite = nullptr;
+    GameObject* sword = nullptr;
+    {
+        // The handler wakes once the batch closes, with its template values in place.
+        Scene::CreationBatch batch(scene);
+        GameObject* ghost = scene.CreateObject("Ghost Bone", &skeleton.root->transform());
+        sprite = ghost->AddComponent<SpriteRenderer>(SpriteShape::Capsule, Vec2{0.4f, 0.1f});
+        sprite->color = Color{0.5f, 0.5f, 0.5f, 0.9f};
+        sword = scene.CreateObject("Test Sword", &skeleton.root->transform());
+        auto* dimmed = skeleton.root->AddComponent<AnimationHandler>();
+        dimmed->sprites = {sprite};
+        dimmed->testSword = sword;
+    }
+    EXPECT_EQ(sprite->sortingOrder(), -5);
+    EXPECT_NEAR(sprite->color.a, 0.6f, 1e-6) << "lowered by 0.3, not scaled";
+    EXPECT_FALSE(sword->activeSelf());
 }
 
 TEST_F(AnimationHandlerTest, EachWeaponSetSetsItsPoseTriggerAndResetsTheLeftTarget) {
