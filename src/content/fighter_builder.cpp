@@ -4,10 +4,12 @@
 
 #include "animation_ai/animation_handler.h"
 #include "animation_ai/noob_ai_behaviour.h"
+#include "animation_ai/noob_area_checker.h"
 #include "animation_ai/noob_animation_handler.h"
 #include "body/animation_events.h"
 #include "body/health_component.h"
 #include "body/stickman_controller.h"
+#include "body/trigger_component.h"
 #include "content/fighter_animation_drivers.h"
 #include "content/fighter_animator_controller.h"
 #include "content/fighter_rig.h"
@@ -18,6 +20,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighters/player.h"
@@ -33,6 +36,28 @@ constexpr int kSortingBand = 100;
 int NextSortingBase() {
     static int fighters = 0;
     return (fighters++ % 50) * kSortingBand;
+}
+
+TriggerComponent* AddArea(GameObject& parent, const char* name, Vec2 offset, Vec2 size) {
+    GameObject* area = parent.scene().CreateObject(name, &parent.transform());
+    area->transform().SetLocalPosition(offset);
+    auto* box = area->AddComponent<BoxCollider2D>();
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+    auto* trigger = area->AddComponent<TriggerComponent>();
+    trigger->MineCollider = Ref<Collider2D>(box);
+    return trigger;
+}
+
+// The four areas hang on the skeleton, which follows the hip upright.
+void AddAreaChecker(GameObject& root, GameObject& skeleton, Player& player, const FighterTuning& tuning) {
+    auto* checker = root.AddComponent<NoobAreaChecker>();
+    checker->player = &player;
+    const Vec2 low = tuning.lowAreaOffset, top = tuning.topAreaOffset;
+    checker->leftLow = AddArea(skeleton, "Left Low", {-low.x, low.y}, tuning.lowAreaSize);
+    checker->leftTop = AddArea(skeleton, "Left Top", {-top.x, top.y}, tuning.topAreaSize);
+    checker->rightLow = AddArea(skeleton, "Right Low", low, tuning.lowAreaSize);
+    checker->rightTop = AddArea(skeleton, "Right Top", top, tuning.topAreaSize);
 }
 
 SpriteRenderer* LookOf(const Ragdoll& ragdoll, const std::string& bone) {
@@ -105,6 +130,7 @@ void BuildFighter(GameObject& root, const FighterSpec& spec) {
     }
     if (spec.aiControlled) {
         player->noobAIBehaviour = root.AddComponent<NoobAIBehaviour>();
+        AddAreaChecker(root, *skeleton.root, *player, tuning);
     }
 }
 
