@@ -132,6 +132,13 @@ void PhysicsStepOurs(benchmark::State& state) {
     };
     for (int i = 0; i < kWarmUpSteps; ++i) stepOnce();
     for (auto _ : state) stepOnce();
+    float worstGap = 0;
+    for (Rigidbody2D* bone : bones)
+        if (auto* hinge = bone->GetComponent<HingeJoint2D>())
+            worstGap = std::max(worstGap, Vec2::Distance(bone->transform().TransformPoint(hinge->anchor()),
+                                                         hinge->connectedBody()->transform().TransformPoint(
+                                                             hinge->connectedAnchor())));
+    state.counters["joint_gap_max"] = worstGap;
     const auto& stats = PhysicsWorld::Find(*scene)->lastStepStats();
     state.counters["bodies"] = static_cast<double>(bones.size() + kPileSide * kPileSide);
     state.counters["swept"] = stats.sweptBodies;
@@ -204,10 +211,100 @@ void PhysicsStepRawBox2D(benchmark::State& state) {
     };
     for (int i = 0; i < kWarmUpSteps; ++i) stepOnce();
     for (auto _ : state) stepOnce();
+    float worstGap = 0;
+    for (b2Joint* j = world.GetJointList(); j; j = j->GetNext())
+        worstGap = std::max(worstGap, (j->GetAnchorA() - j->GetAnchorB()).Length());
+    state.counters["joint_gap_max"] = worstGap;
     state.counters["bodies"] = static_cast<double>(world.GetBodyCount() - 1);
 }
 BENCHMARK(PhysicsStepRawBox2D)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps)
     ->Repetitions(5)->ReportAggregatesOnly(true);
+
+// How often a fast body tunnels through a thin target (ends beyond it having pushed it less than a
+// tenth of what a hit gives), out of 20 starts at different phases of the step.
+// Modes: 0 Box2D without continuous collision, 1 with it, 2 with it and the mover marked a bullet,
+// 3 our layer (its sweep). Scenarios: 0 debris at 50 units/s against a one-cell wall, 1 the same
+// at 100, 2 a bullet at 30 against a free limb, 3 debris at 50 against a free limb.
+struct TunnelScenario {
+    Vec2 moverSize;
+    float moverMass;
+    float speed;
+    bool wall;
+};
+const TunnelScenario kTunnelScenarios[] = {
+    {{1, 1}, 1, 50, true}, {{1, 1}, 1, 100, true}, {{0.3f, 0.08f}, 0.05f, 30, false}, {{1, 1}, 1, 50, false}};
+constexpr int kTunnelStarts = 20;
+constexpr Vec2 kLimbSize{0.15f, 0.45f};
+
+bool Tunnelled(const TunnelScenario& s, float moverX, float targetX, float targetSpeed) {
+    const float hitSpeed = s.moverMass * s.speed / (s.moverMass + kBoneMass);
+    return moverX > targetX && (s.wall || targetSpeed < 0.1f * hitSpeed);
+}
+
+bool PassesRaw(const TunnelScenario& s, int mode, float offset) {
+    b2World world({0, 0});
+    world.SetContinuousPhysics(mode >= 1);
+    b2BodyDef targetDef;
+    targetDef.type = s.wall ? b2_staticBody : b2_dynamicBody;
+    b2Body* target = world.CreateBody(&targetDef);
+    b2PolygonShape targetShape;
+    if (s.wall) {
+        targetShape.SetAsBox(0.5f, 4);
+    } else {
+        std::vector<b2Vec2> corners = Stadium(kLimbSize);
+        targetShape.Set(corners.data(), static_cast<int32>(corners.size()));
+    }
+    target->CreateFixture(&targetShape, s.wall ? 0.0f : kBoneMass / (kLimbSize.x * kLimbSize.y));
+    b2BodyDef moverDef;
+    moverDef.type = b2_dynamicBody;
+    moverDef.bullet = mode == 2;
+    moverDef.position.Set(-4 - offset, 0);
+    b2Body* mover = world.CreateBody(&moverDef);
+    b2PolygonShape moverShape;
+    moverShape.SetAsBox(s.moverSize.x / 2, s.moverSize.y / 2);
+    mover->CreateFixture(&moverShape, s.moverMass / (s.moverSize.x * s.moverSize.y));
+    mover->SetLinearVelocity({s.speed, 0});
+    for (int i = 0; i < 30; ++i) world.Step(kStep, 8, 3);
+    return Tunnelled(s, mover->GetPosition().x, target->GetPosition().x, target->GetLinearVelocity().Length());
+}
+
+bool PassesOurs(const TunnelScenario& s, float offset) {
+    ResetEngine();
+    Physics2D::gravity = {0, 0};
+    Scene scene("tunnel");
+    GameObject* target = scene.CreateObject("target");
+    if (s.wall) {
+        target->AddComponent<BoxCollider2D>()->SetSize({1, 8});
+    } else {
+        target->AddComponent<Rigidbody2D>()->SetMass(kBoneMass);
+        target->AddComponent<CapsuleCollider2D>()->SetSize(kLimbSize);
+    }
+    GameObject* mover = scene.CreateObject("mover");
+    mover->transform().SetPosition({-4 - offset, 0});
+    auto* body = mover->AddComponent<Rigidbody2D>();
+    body->SetMass(s.moverMass);
+    mover->AddComponent<BoxCollider2D>()->SetSize(s.moverSize);
+    body->SetVelocity({s.speed, 0});
+    for (int i = 0; i < 30; ++i) scene.FixedStep(kStep);
+    auto* targetBody = target->GetComponent<Rigidbody2D>();
+    return Tunnelled(s, body->position().x, target->transform().position().x,
+                     targetBody ? targetBody->velocity().Magnitude() : 0.0f);
+}
+
+void PhysicsTunnelling(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    const TunnelScenario& scenario = kTunnelScenarios[state.range(1)];
+    int passed = 0;
+    for (auto _ : state) {
+        passed = 0;
+        for (int i = 0; i < kTunnelStarts; ++i) {
+            const float offset = 0.05f * static_cast<float>(i);
+            passed += mode == 3 ? PassesOurs(scenario, offset) : PassesRaw(scenario, mode, offset);
+        }
+    }
+    state.counters["passed_of_20"] = passed;
+}
+BENCHMARK(PhysicsTunnelling)->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // An 88 x 88 chunk about half solid: two octaves of noise carve caves.
 constexpr int kChunk = 88;

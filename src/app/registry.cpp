@@ -3,9 +3,11 @@
 #include "app/demo_picture_scenario.h"
 #include "app/pose_gallery_scenario.h"
 #include "app/scenario.h"
+#include "app/scenarios/fighter_scenarios.h"
 #include "app/sound_scenario.h"
 #include "content/demo_scene.h"
 #include "content/game_pictures.h"
+#include "content/sandbox_scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/system_info.h"
 
@@ -14,6 +16,8 @@ namespace rb {
 // The first scene registered is the one the game opens by default.
 void RegisterScenes() {
     RegisterGamePictures();
+    SceneManager::Register(kSandboxScene, BuildSandbox);
+    SceneManager::Register(kFighterRangeScene, BuildFighterRange);
     SceneManager::Register("Demo", [](Scene& scene) {
         BuildDemoScene(scene, DemoSettings{SystemInfo::isPhone(), SystemInfo::isRussian()});
     });
@@ -24,6 +28,12 @@ void RegisterScenarios() {
     RegisterDemoPictureScenario();
     RegisterSoundScenario();
     RegisterPoseGalleryScenario();
+    RegisterStandScenario();
+    RegisterWalkScenario();
+    RegisterJumpScenario();
+    RegisterPunchScenario();
+    RegisterFallScenario();
+    RegisterTntScenario();
 }
 
 }  // namespace rb

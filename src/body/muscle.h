@@ -1,12 +1,14 @@
 #pragma once
 // One driven bone of a ragdoll and the arithmetic of turning it towards its animated twin.
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace rb {
 
+class HealthComponent;
+class HingeJoint2D;
 class Rigidbody2D;
 class Transform;
-class HealthComponent;
 
 struct Muscle {
     Rigidbody2D* bone = nullptr;
@@ -19,6 +21,15 @@ struct Muscle {
     int angleOffset = 0;
     // Found on the bone when the ragdoll starts.
     HealthComponent* healthComponent = nullptr;
+
+    // The hinge that holds the bone to its parent muscle's bone, found at start: its motor holds
+    // the turn between the two against the loads the joints carry. Null for the root bone and once
+    // the joint broke.
+    Ref<HingeJoint2D> joint;
+    int parent = -1;
+    // Turn asked of the bone in the current step, degrees; 0 while the muscle does not act.
+    float stepTurn = 0;
+    bool acting = false;
 };
 
 namespace MuscleMath {

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 
@@ -35,12 +36,27 @@ void StickmanController::Start() {
     }
     maxPower = musclePower;
     totalMass = CalcaulateTotalMass();
+    FindJoints();
+}
+
+void StickmanController::FindJoints() {
+    for (Muscle& muscle : muscles) {
+        muscle.joint = Ref<HingeJoint2D>(muscle.bone ? muscle.bone->GetComponent<HingeJoint2D>() : nullptr);
+        muscle.parent = -1;
+        if (!muscle.joint) continue;
+        for (size_t i = 0; i < muscles.size(); ++i)
+            if (muscles[i].bone && muscles[i].bone == muscle.joint->connectedBody()) muscle.parent = static_cast<int>(i);
+        if (muscle.parent < 0) muscle.joint.Reset();
+    }
 }
 
 void StickmanController::FixedUpdate() {
-    if (IsDestroyed) return;
     const float dt = Time::fixedDeltaTime;
-    for (Muscle& muscle : muscles) ActivateMuscle(muscle, dt);
+    for (Muscle& muscle : muscles) {
+        muscle.acting = false;
+        if (!IsDestroyed) ActivateMuscle(muscle, dt);
+    }
+    for (Muscle& muscle : muscles) HoldJoint(muscle, dt);
 }
 
 void StickmanController::ActivateMuscle(Muscle& muscle, float dt) {
@@ -48,7 +64,24 @@ void StickmanController::ActivateMuscle(Muscle& muscle, float dt) {
     if ((muscle.healthComponent && muscle.healthComponent->Value() < 1) || muscle.force < MuscleMath::kMinForce) return;
     muscle.restRotation = MuscleMath::Target(muscle.boneAnimated->rotation(), muscle.angleOffset);
     const float current = muscle.bone->rotation();
-    muscle.bone->MoveRotation(MuscleMath::NextRotation(current, muscle.restRotation, muscle.force, dt));
+    const float next = MuscleMath::NextRotation(current, muscle.restRotation, muscle.force, dt);
+    muscle.stepTurn = next - current;
+    muscle.acting = true;
+    muscle.bone->MoveRotation(next);
+}
+
+// The driven rotation alone is only where each bone starts the step; the joints it hangs on would
+// give way under the body's weight. The hinge's motor asks the solver for the same turn between a
+// bone and its parent, as strong as the muscle, so a standing pose holds up.
+void StickmanController::HoldJoint(Muscle& muscle, float dt) {
+    HingeJoint2D* joint = muscle.joint.Get();
+    if (!joint || joint->IsDestroying()) return;
+    const Muscle& parent = muscles[static_cast<size_t>(muscle.parent)];
+    const bool hold = muscle.acting && parent.acting && dt > 0;
+    if (joint->useMotor() != hold) joint->SetUseMotor(hold);
+    if (!hold) return;
+    const float strength = std::min(muscle.force, parent.force) * jointTorquePerForce;
+    joint->SetMotor({(muscle.stepTurn - parent.stepTurn) / dt, strength});
 }
 
 void StickmanController::Update() {

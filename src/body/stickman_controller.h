@@ -42,6 +42,8 @@ public:
     // Muscles were weakened from outside: a running restore stops writing forces.
     bool outerForceImpact = false;
     int totalMass = 0;
+    // Hinge motor torque per unit of muscle force that holds each joint in the pose.
+    float jointTorquePerForce = 0.3f;
 
     Rigidbody2D* RightLeg() const { return rightLeg; }
     Rigidbody2D* LeftLeg() const { return leftLeg; }
@@ -73,6 +75,8 @@ public:
 
 private:
     void ActivateMuscle(Muscle& muscle, float dt);
+    void HoldJoint(Muscle& muscle, float dt);
+    void FindJoints();
     void WalkStep(int dir);
     Routine StepRoutine(float delay, Vec2 rightImpulse, Vec2 leftImpulse);
 };

@@ -35,8 +35,8 @@ struct FighterArmIkDef {
     std::string name;    // the target's parent object; hiding it switches the arm's IK off
     std::string target;  // the target object itself, at the parent's origin when at rest
     std::string upper, lower;
-    std::string parent;  // bone the parent hangs on: the lower arm, at the hand, so a target at
-                         // rest asks for the animated pose
+    std::string parent;  // bone the parent hangs on, off the arm; the animator keeps the parent on
+                         // the animated hand, so a target at rest asks for the animated pose
     Vec2 position;
     float bend = 1;
     std::string weightParameter;

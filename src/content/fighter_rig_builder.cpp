@@ -54,7 +54,8 @@ FighterSkeleton BuildAnimatedSkeleton(GameObject& parent, const FighterRig& rig,
         (def.name.find("Right") != std::string::npos ? skeleton.rightArmIK : skeleton.leftArmIK) = target;
         Transform* lower = bone(def.lower);
         const FighterBoneDef* lowerDef = rig.FindBone(def.lower);
-        skeleton.animator->AddArmIk({bone(def.upper), lower, target, lowerDef->length, def.weightParameter, def.bend});
+        skeleton.animator->AddArmIk({bone(def.upper), lower, target, &ikParent->transform(), lowerDef->length,
+                                     def.weightParameter, def.bend});
     }
     return skeleton;
 }

@@ -24,6 +24,7 @@ FighterTuning FighterTuning::FromJson(const nlohmann::json& json) {
     t.stunThresold = ragdoll.at("stunThresold").get<int>();
     t.startHP = ragdoll.at("startHP").get<int>();
     t.jointBreakForce = ragdoll.at("jointBreakForce").get<float>();
+    t.jointTorquePerForce = ragdoll.at("jointTorquePerForce").get<float>();
     const auto& parts = json.at("parts");
     t.decalRadius = parts.at("decalRadius").get<float>();
     t.decalAlong = JsonVec2(parts.at("decalAlong"));

@@ -24,6 +24,7 @@ struct FighterTuning {
     int startHP = 30;
     // 0 keeps the joints whole whatever pulls at them.
     float jointBreakForce = 0;
+    float jointTorquePerForce = 0.3f;
 
     float decalRadius = 0.07f;
     Vec2 decalAlong{0.3f, 0.65f};  // shares of a bone's length where its two decals sit

@@ -111,8 +111,9 @@ void AddJoint(GameObject& object, Rigidbody2D& parent, const FighterBodyDef& def
     hinge->SetAnchor({});
     if (breakForce > 0) hinge->breakForce = breakForce;
     if (!def.limits) return;
-    // The rig bounds the child's local rotation; the hinge counts from where it was made.
-    const float rest = Mathf::WrapAngle(bone.rotation);
+    // The rig bounds the child's local rotation, in the rig's own angles; the hinge counts from
+    // where it was made.
+    const float rest = bone.rotation;
     hinge->SetUseLimits(true);
     hinge->SetLimits({def.limits->x - rest, def.limits->y - rest});
 }
@@ -195,6 +196,7 @@ Ragdoll BuildRagdoll(GameObject& parent, const FighterRig& rig, const FighterSke
     controller->maxMoveVelocity = tuning.maxMoveVelocity;
     controller->stunThresold = tuning.stunThresold;
     controller->startHP = tuning.startHP;
+    controller->jointTorquePerForce = tuning.jointTorquePerForce;
     ragdoll.controller = controller;
     return ragdoll;
 }

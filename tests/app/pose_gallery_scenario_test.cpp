@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "app/scenario.h"
+#include "engine/core/scene.h"
 
 namespace rb {
 namespace {
@@ -22,15 +24,21 @@ TEST(PoseGalleryTest, FileNamesKeepTheStateNameAndLoseWhatNoFileNameHolds) {
 TEST(PoseGalleryTest, DrawsEveryNamedStateAndFindsNoJointPastItsRange) {
     auto folder = std::filesystem::temp_directory_path() / "ragbrawl_pose_gallery_test";
     std::filesystem::remove_all(folder);
-    std::string command = std::string(RAGBRAWL_BINARY) + " --headless --scenario pose-gallery --report '" +
-                          folder.string() + "' > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    RegisterPoseGalleryScenario();
+    const ScenarioDef* def = ScenarioRegistry::Find("pose-gallery");
+    ASSERT_NE(def, nullptr);
+    Options options;
+    options.report = folder.string();
+    Scene scene;
+    std::unique_ptr<Scenario> gallery = def->create(options);
+    gallery->Begin(scene);
+    nlohmann::ordered_json report;
+    gallery->Report(scene, report);
     for (const char* state : {"& Run", "& Zombie Walk", "& Idle", "& Bent Down", "& Throw Item", "Noob Jump",
                               "& Noob Jump Backflip", "& Axe Attack 1", "Noobick Long-Range", "$ One Punch",
                               "& Zombie Attack", "Dance 01", "Dance 02", "Dance 03", "Dance 04", "Dance 05", "Idle",
                               "Long Range One Hand Pose", "Throwen Two Hand Pose"})
         EXPECT_TRUE(std::filesystem::file_size(folder / (std::string(state) + ".png")) > 1000) << state;
-    nlohmann::json report = nlohmann::json::parse(std::ifstream(folder / "report.json"));
     EXPECT_EQ(report["implausible"], nlohmann::json::array());
     std::filesystem::remove_all(folder);
 }

@@ -41,7 +41,7 @@ protected:
         std::remove(second.c_str());
         // The game runs on its own for a while; the shots are taken from outside, as a player sees it.
         const std::string script =
-            std::string(RAGBRAWL_BINARY) + " --seconds 12 --lang en & pid=$!; sleep 3; " +
+            std::string(RAGBRAWL_BINARY) + " --scene Demo --seconds 12 --lang en & pid=$!; sleep 3; " +
             "import -window root -depth 8 rgb:" + first + "; sleep 0.7; " +
             "import -window root -depth 8 rgb:" + second + "; kill $pid; wait $pid";
         const std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" +

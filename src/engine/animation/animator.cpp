@@ -66,6 +66,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (IkRuntime& ik : iks_) ik.weightParameter = c.FindParameter(ik.ik.weightParameter);
 }
 
+void Animator::SetEventReceiverObject(GameObject* object) { eventObject_ = object; }
+
 void Animator::Warn(std::string_view what, std::string_view name) const {
     std::string key = std::string(what) + ":" + std::string(name);
     if (std::find(warned_.begin(), warned_.end(), key) != warned_.end()) return;
@@ -353,26 +355,18 @@ void Animator::SampleLayer(int layerIndex, float weight) {
     if (runtime.fading) sample(runtime.source, 0);
     sample(runtime.current, 1);
     float currentShare = runtime.fading ? Mathf::Clamp01(runtime.fadeElapsed / runtime.fadeDuration) : 1.0f;
-    // A bone both states pose blends between them; one only one poses blends from below by its share.
-    auto blendShare = [&](unsigned char from) {
-        return from == (kFromSource | kFromCurrent) ? 1.0f : (from == kFromCurrent ? currentShare : 1 - currentShare);
+    // A bone both states pose blends between them; a bone only one poses blends from below by its share.
+    auto blend = [&](auto& pose, const auto (&samples)[2], unsigned char from, auto lerp) {
+        if (!from) return;
+        bool both = from == (kFromSource | kFromCurrent);
+        auto value = both ? lerp(samples[0], samples[1], currentShare) : samples[from == kFromCurrent ? 1 : 0];
+        float share = both ? 1.0f : (from == kFromCurrent ? currentShare : 1 - currentShare);
+        pose = lerp(pose, value, share * weight);
     };
     for (int slot : touched_) {
         LayerSample& s = layerSample_[static_cast<size_t>(slot)];
-        if (s.rotationFrom) {
-            float value = s.rotationFrom == (kFromSource | kFromCurrent)
-                              ? Mathf::LerpAngle(s.rotation[0], s.rotation[1], currentShare)
-                              : s.rotation[s.rotationFrom == kFromCurrent ? 1 : 0];
-            float& pose = poseRotation_[static_cast<size_t>(slot)];
-            pose = Mathf::LerpAngle(pose, value, blendShare(s.rotationFrom) * weight);
-        }
-        if (s.positionFrom) {
-            Vec2 value = s.positionFrom == (kFromSource | kFromCurrent)
-                             ? Vec2::Lerp(s.position[0], s.position[1], currentShare)
-                             : s.position[s.positionFrom == kFromCurrent ? 1 : 0];
-            Vec2& pose = posePosition_[static_cast<size_t>(slot)];
-            pose = Vec2::Lerp(pose, value, blendShare(s.positionFrom) * weight);
-        }
+        blend(poseRotation_[static_cast<size_t>(slot)], s.rotation, s.rotationFrom, Mathf::LerpAngle);
+        blend(posePosition_[static_cast<size_t>(slot)], s.position, s.positionFrom, Vec2::Lerp);
         s.rotationFrom = s.positionFrom = 0;
     }
 }
@@ -412,6 +406,7 @@ void Animator::SolveIk(float deltaTime) {
         }
         float step = ikBlendTime > 0 ? deltaTime / ikBlendTime : 1.0f;
         runtime.weight = Mathf::MoveTowards(runtime.weight, wanted, step);
+        if (ik.anchor) ik.anchor->SetPositionAndRotation(ik.lower->TransformPoint({ik.lowerLength, 0}), ik.lower->rotation());
         if (runtime.weight <= 0 || !ik.target->gameObject()->activeInHierarchy()) continue;
 
         Vec2 root = ik.upper->position();

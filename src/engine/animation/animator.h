@@ -28,11 +28,15 @@ struct AnimatorStateInfo {
 };
 
 // An arm whose hand is carried to `target`. The arm is only bent while the target is active in
-// the hierarchy; `weightParameter` (a bool or float, optional) fades it in and out.
+// the hierarchy; `weightParameter` (a bool or float, optional) fades it in and out. `anchor`
+// (optional, not a child of the arm) is put on the animated hand before each solve, so a target
+// hung on it at its origin asks for the animated pose and an offset reads from where the
+// animation holds the hand.
 struct ArmIk {
     Transform* upper = nullptr;
     Transform* lower = nullptr;
     Transform* target = nullptr;
+    Transform* anchor = nullptr;
     float lowerLength = 0;  // from the elbow to the hand
     std::string weightParameter;
     // Bend used when the animated arm is straight: +1 counter-clockwise, for the unmirrored pose.
@@ -49,7 +53,7 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> controller, std::vector<Transform*> bones = {});
     const AnimatorController* controller() const { return controller_.get(); }
     // The object whose AnimationEventReceiver components get the clip events; this object by default.
-    void SetEventReceiverObject(GameObject* object) { eventObject_ = object; }
+    void SetEventReceiverObject(GameObject* object);
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;

@@ -3,8 +3,8 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -107,6 +107,19 @@ void Collider2D::DestroyShapes(bool leaving) {
     }
     world_->rebuilding_ = false;
     if (attached_) world_->QueueMass(*attached_);
+    Detach();
+}
+
+void Collider2D::Attach(Rigidbody2D* body) {
+    Detach();
+    attached_ = body;
+    if (body) body->colliders_.push_back(this);
+}
+
+void Collider2D::Detach() {
+    if (!attached_) return;
+    auto& list = attached_->colliders_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
     attached_ = nullptr;
 }
 
@@ -135,7 +148,7 @@ void Collider2D::Rebuild() {
                    gameObject()->name());
         return;
     }
-    attached_ = rb;
+    Attach(rb);
 
     const b2Transform bodyPose = PoseOf(bodyTransform);
     const Transform& self = transform();
@@ -155,8 +168,8 @@ void Collider2D::Rebuild() {
     ShapeSink sink(body, def, toBody, std::max(std::fabs(scale.x), std::fabs(scale.y)), fixtures_);
     BuildShapes(sink);
     if (sink.rejected() > 0)
-        Log::Error("Collider '{0}' ({1}): {2}; {3} shape(s) left out", gameObject()->name(), typeid(*this).name(),
-                   sink.firstProblem(), sink.rejected());
+        Log::Error("Collider on '{0}': {1}; {2} shape(s) left out", gameObject()->name(), sink.firstProblem(),
+                   sink.rejected());
 
     placement_ = CurrentPlacement();
     syncedVersion_ = self.version();

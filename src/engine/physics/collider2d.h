@@ -73,6 +73,8 @@ private:
         bool operator==(const Placement&) const = default;
     };
     Placement CurrentPlacement() const;
+    void Attach(Rigidbody2D* body);
+    void Detach();
 
     uint32_t id_;
     Vec2 offset_;
@@ -91,6 +93,8 @@ private:
     Placement placement_;
     uint32_t syncedVersion_ = 0;
     int syncedLayer_ = 0;
+    // Whether the shapes matched the Transform before the body's pose was written back.
+    bool syncedBeforeWriteBack_ = false;
     // Colliders this one must not touch, by id; kept sorted.
     std::vector<uint32_t> ignored_;
 };

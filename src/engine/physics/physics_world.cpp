@@ -68,7 +68,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider2D* collider : colliders_) {
         collider->fixtures_.clear();
         collider->ownBody_ = nullptr;
-        collider->attached_ = nullptr;
+        collider->Detach();
         collider->world_ = nullptr;
         collider->registered_ = false;
     }
@@ -267,10 +267,14 @@ void PhysicsWorld::WriteBackPoses() {
         std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
                          [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
     for (Rigidbody2D* rb : writeOrder_) {
+        // The write moves the body's colliders rigidly: those in step stay in step without a look.
+        for (Collider2D* c : rb->colliders_) c->syncedBeforeWriteBack_ = c->syncedVersion_ == c->transform().version();
         const b2Vec2& p = rb->body_->GetPosition();
         Transform& t = rb->transform();
         t.SetPositionAndRotation({p.x, p.y}, rb->body_->GetAngle() * Mathf::Rad2Deg);
         rb->syncedVersion_ = t.version();
+        for (Collider2D* c : rb->colliders_)
+            if (c->syncedBeforeWriteBack_) c->syncedVersion_ = c->transform().version();
     }
 }
 

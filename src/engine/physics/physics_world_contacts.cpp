@@ -159,7 +159,7 @@ void PhysicsWorld::FixtureGone(b2Fixture* fixture) {
     auto it = std::find(list.begin(), list.end(), fixture);
     if (it == list.end()) return;
     list.erase(it);
-    collider->attached_ = nullptr;
+    collider->Detach();
     // Its body went; it joins the next body up, or stands alone.
     if (collider->isActiveAndEnabled() && !collider->IsDestroying()) QueueRebuild(*collider);
 }

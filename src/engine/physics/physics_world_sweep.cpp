@@ -49,7 +49,8 @@ bool Touching(const b2Fixture& other, int32 child, const b2Fixture& own) {
     cache.count = 0;
     b2DistanceOutput out;
     b2Distance(&out, &cache, &input);
-    return out.distance < b2_linearSlop;
+    // Zero means the shapes' skins overlap: only then does Box2D's contact give the body points.
+    return out.distance <= 0;
 }
 
 // Fraction of `translation` the body can travel before touching something it collides with.

@@ -118,6 +118,7 @@ void Rigidbody2D::OnDestroy() {
         // Box2D takes the fixtures and joints along and tells their owners through the world.
         world_->b2world().DestroyBody(body_);
         body_ = nullptr;
+        colliders_.clear();
         world_->DeliverEvents();
     }
     world_->RemoveBody(*this);
@@ -374,12 +375,9 @@ Vec2 Rigidbody2D::GetPoint(Vec2 worldPoint) const {
     return body_ ? FromB2(body_->GetLocalPoint(ToB2(worldPoint))) : transform().InverseTransformPoint(worldPoint);
 }
 
-std::vector<Collider2D*> Rigidbody2D::GetAttachedColliders() const {
+const std::vector<Collider2D*>& Rigidbody2D::GetAttachedColliders() const {
     if (world_) world_->Flush();
-    std::vector<Collider2D*> attached;
-    for (Collider2D* collider : GetComponentsInChildren<Collider2D>())
-        if (collider->attached_ == this) attached.push_back(collider);
-    return attached;
+    return colliders_;
 }
 
 }  // namespace rb

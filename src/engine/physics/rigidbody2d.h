@@ -91,7 +91,7 @@ public:
     Vec2 GetPoint(Vec2 worldPoint) const;
 
     // Colliders attached at the moment (after pending attachments are made).
-    std::vector<Collider2D*> GetAttachedColliders() const;
+    const std::vector<Collider2D*>& GetAttachedColliders() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -104,6 +104,7 @@ public:
     b2Body* body() const { return body_; }
 
 private:
+    friend class Collider2D;
     friend class PhysicsWorld;
 
     void ApplyType();
@@ -129,6 +130,7 @@ private:
     bool freezeRotation_ = false;
     bool simulated_ = true;
     bool massDirty_ = false;
+    std::vector<Collider2D*> colliders_;
     // Smallest extent of the solid shapes, for the sweep against tunnelling.
     float thickness_ = 1.0f;
 

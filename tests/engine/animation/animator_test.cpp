@@ -254,8 +254,8 @@ protected:
             {json::parse(R"({"name": "pose", "bones": {"Upper": {"rotation": [[0, -90]]}, "Lower": {"rotation": [[0, 10]]}}})")});
         animator = rig->AddComponent<Animator>();
         animator->SetController(controller);
-        animator->AddArmIk({upper, lower, target, 0.32f, "IK", 1});
     }
+    void AddIk(Transform* anchor = nullptr) { animator->AddArmIk({upper, lower, target, anchor, 0.32f, "IK", 1}); }
     Vec2 Hand() const { return lower->TransformPoint({0.32f, 0}); }
 
     Scene scene;
@@ -267,6 +267,7 @@ protected:
 };
 
 TEST_F(ArmIkTest, CarriesTheHandToAReachableTarget) {
+    AddIk();
     for (Vec2 goal : {Vec2{0.3f, 0.2f}, Vec2{-0.4f, -0.3f}, Vec2{0.1f, -0.6f}}) {
         target->SetPosition(goal);
         animator->Advance(0.02f);
@@ -275,6 +276,7 @@ TEST_F(ArmIkTest, CarriesTheHandToAReachableTarget) {
 }
 
 TEST_F(ArmIkTest, PointsTheArmAtATargetOutOfReach) {
+    AddIk();
     target->SetPosition({3, 3});
     animator->Advance(0.02f);
     EXPECT_NEAR(Mathf::DeltaAngle(upper->rotation(), 45), 0, 0.01);
@@ -282,6 +284,7 @@ TEST_F(ArmIkTest, PointsTheArmAtATargetOutOfReach) {
 }
 
 TEST_F(ArmIkTest, AHiddenTargetOrAClearedWeightLeavesTheAnimatedArm) {
+    AddIk();
     target->SetPosition({0.3f, 0.2f});
     targetParent->SetActive(false);
     animator->Advance(0.02f);
@@ -297,6 +300,21 @@ TEST_F(ArmIkTest, AHiddenTargetOrAClearedWeightLeavesTheAnimatedArm) {
     EXPECT_GT(halfway, 0.01f) << "the weight fades in over ikBlendTime";
     animator->Advance(0.2f);
     EXPECT_LT(Vec2::Distance(Hand(), {0.3f, 0.2f}), 0.01f);
+}
+
+TEST_F(ArmIkTest, AnAnchoredTargetRestsOnTheAnimatedHandAndAFollowedPointIsReached) {
+    AddIk(&targetParent->transform());
+    animator->Advance(0.02f);
+    Vec2 animatedHand = Hand();
+    EXPECT_NEAR(upper->rotation(), -90, 1e-3);
+    EXPECT_LT(Vec2::Distance(target->position(), animatedHand), 1e-4);
+    // A hilt follower sets the target's world position between updates, as the reach routine does.
+    const Vec2 hilt{0.35f, -0.2f};
+    for (int frame = 0; frame < 3; ++frame) {
+        target->SetPosition(hilt);
+        animator->Advance(0.02f);
+    }
+    EXPECT_LT(Vec2::Distance(Hand(), hilt), 0.01f);
 }
 
 }  // namespace

@@ -26,22 +26,29 @@ TEST_F(TunnellingTest, DebrisNeverPassesAOneCellWallAtTheSpeedsBlastsGive) {
     }
 }
 
-TEST_F(TunnellingTest, BulletsStopAtALimbAndPushIt) {
-    for (float offset : {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f}) {
-        GameObject* limb = scene.CreateObject("limb");
-        limb->transform().SetPosition({0, 0});
-        auto* limbBody = limb->AddComponent<Rigidbody2D>();
-        limbBody->SetMass(3);
-        limb->AddComponent<CapsuleCollider2D>()->SetSize({0.15f, 0.45f});
-        GameObject* bullet = Box("bullet", {-3 - offset, 0}, {0.3f, 0.08f}, RigidbodyType2D::Dynamic, 0.05f);
-        auto* bulletBody = bullet->GetComponent<Rigidbody2D>();
-        bulletBody->AddForce({0.05f * 30, 0}, ForceMode2D::Impulse);  // mass x 30, as firearms shoot
-        Step(15);
-        EXPECT_LT(bulletBody->position().x, limbBody->position().x) << "start offset " << offset;
-        EXPECT_GT(limbBody->velocity().x, 0.1f) << "the hit pushed the limb";
-        scene.Destroy(limb);
-        scene.Destroy(bullet);
-        Step();
+TEST_F(TunnellingTest, BulletsAndDebrisStopAtALimbAndPushIt) {
+    struct Mover {
+        const char* name;
+        Vec2 size;
+        float mass;
+        float speed;
+    } movers[] = {{"bullet", {0.3f, 0.08f}, 0.05f, 30}, {"debris", {1, 1}, 1, 50}};
+    for (const Mover& m : movers) {
+        for (int start = 0; start < 20; ++start) {  // every phase of the step
+            const float offset = 0.05f * static_cast<float>(start);
+            GameObject* limb = scene.CreateObject("limb");
+            auto* limbBody = limb->AddComponent<Rigidbody2D>();
+            limbBody->SetMass(3);
+            limb->AddComponent<CapsuleCollider2D>()->SetSize({0.15f, 0.45f});
+            GameObject* mover = Box(m.name, {-3 - offset, 0}, m.size, RigidbodyType2D::Dynamic, m.mass);
+            mover->GetComponent<Rigidbody2D>()->AddForce({m.mass * m.speed, 0}, ForceMode2D::Impulse);
+            Step(15);
+            const float hitSpeed = m.mass * m.speed / (m.mass + 3);
+            EXPECT_NEAR(limbBody->velocity().x, hitSpeed, hitSpeed * 0.05f) << m.name << ", start offset " << offset;
+            scene.Destroy(limb);
+            scene.Destroy(mover);
+            Step();
+        }
     }
 }
 

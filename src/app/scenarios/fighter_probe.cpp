@@ -1,0 +1,47 @@
+#include "app/scenarios/fighter_probe.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/physics/rigidbody2d.h"
+#include "fighters/player.h"
+#include "fighters/player_behaviour.h"
+
+namespace rb {
+
+namespace {
+Vec2 CentreOf(const Transform& part) {
+    const auto* body = part.gameObject()->GetComponent<Rigidbody2D>();
+    return body ? body->worldCenterOfMass() : part.position();
+}
+}  // namespace
+
+// Centres of the two bodies: the head's transform is its neck joint.
+float HeadAboveHip(const Player& fighter) {
+    return CentreOf(*fighter.Head()).y - CentreOf(*fighter.Hip()).y;
+}
+
+bool IsUpright(const Player& fighter) { return HeadAboveHip(fighter) >= kUprightHeadAboveHip; }
+
+Vec2 HipPosition(const Player& fighter) { return fighter.Hip()->position(); }
+
+Player* FindLocalFighter(Scene& scene) {
+    auto* control = scene.FindObjectOfType<PlayerBehaviour>();
+    return control ? control->GetComponent<Player>() : nullptr;
+}
+
+Player* FindOpponent(Scene& scene) {
+    for (Player* fighter : scene.FindObjectsOfType<Player>())
+        if (!fighter->GetComponent<PlayerBehaviour>()) return fighter;
+    return nullptr;
+}
+
+GameObject* ListenerOwner(Scene& scene) {
+    if (GameObject* existing = scene.Find("Scenario Listeners")) return existing;
+    return scene.CreateObject("Scenario Listeners");
+}
+
+void ScenarioClock::Start() { start_ = Time::time; }
+double ScenarioClock::Elapsed() const { return Time::time - start_; }
+
+}  // namespace rb

@@ -1,0 +1,12 @@
+#pragma once
+// Scripted runs of the fighter: each registers itself under its name.
+namespace rb {
+
+void RegisterStandScenario();
+void RegisterWalkScenario();
+void RegisterJumpScenario();
+void RegisterPunchScenario();
+void RegisterFallScenario();
+void RegisterTntScenario();
+
+}  // namespace rb

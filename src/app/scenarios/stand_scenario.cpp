@@ -1,0 +1,46 @@
+// stand: the user's fighter on flat ground, no input for 10 s; it must stay upright all along.
+#include <algorithm>
+
+#include "app/scenario.h"
+#include "app/scenarios/fighter_probe.h"
+#include "app/scenarios/fighter_scenarios.h"
+#include "content/fighter_builder.h"
+#include "content/sandbox_scene.h"
+#include "fighters/player.h"
+
+namespace rb {
+
+namespace {
+
+constexpr double kStandSeconds = 10;
+
+class StandScenario : public Scenario {
+public:
+    void Begin(Scene& scene) override {
+        FighterSpec spec;
+        spec.localControl = true;
+        fighter_ = SpawnFighter(scene, {0, 0}, spec);
+        clock_.Start();
+    }
+    bool AfterFrame(Scene&) override {
+        minHeadAboveHip_ = std::min(minHeadAboveHip_, HeadAboveHip(*fighter_));
+        return clock_.Elapsed() >= kStandSeconds;
+    }
+    void Report(Scene&, nlohmann::ordered_json& figures) override {
+        figures["min_head_above_hip"] = minHeadAboveHip_;
+        figures["hip_height"] = HipPosition(*fighter_).y;
+    }
+
+private:
+    Player* fighter_ = nullptr;
+    ScenarioClock clock_;
+    float minHeadAboveHip_ = 1e9f;
+};
+
+}  // namespace
+
+void RegisterStandScenario() {
+    ScenarioRegistry::Register({"stand", kFighterRangeScene, [](const Options&) { return std::make_unique<StandScenario>(); }});
+}
+
+}  // namespace rb

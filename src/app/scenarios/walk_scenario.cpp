@@ -1,0 +1,84 @@
+// walk: D held for 5 s, then A for 5 s; the hip must travel each way while the fighter stays up.
+#include <memory>
+
+#include "app/scenario.h"
+#include "app/scenarios/fighter_probe.h"
+#include "app/scenarios/fighter_scenarios.h"
+#include "content/fighter_builder.h"
+#include "content/sandbox_scene.h"
+#include "engine/input/scripted_input.h"
+#include "fighters/player.h"
+
+namespace rb {
+
+namespace {
+
+constexpr double kSettleSeconds = 0.5;
+constexpr double kWalkSeconds = 5;
+
+class WalkScenario : public Scenario {
+public:
+    void Begin(Scene& scene) override {
+        FighterSpec spec;
+        spec.localControl = true;
+        fighter_ = SpawnFighter(scene, {0, 0}, spec);
+        clock_.Start();
+    }
+    bool AfterFrame(Scene&) override {
+        const double t = clock_.Elapsed();
+        if (phase_ == Phase::Settle && t >= kSettleSeconds) Enter(Phase::Right, KeyCode::D);
+        else if (phase_ == Phase::Right && t >= kSettleSeconds + kWalkSeconds) Enter(Phase::Left, KeyCode::A);
+        else if (phase_ == Phase::Left && t >= kSettleSeconds + 2 * kWalkSeconds) {
+            Enter(Phase::Done, KeyCode::None);
+            return true;
+        }
+        if (phase_ == Phase::Right || phase_ == Phase::Left) {
+            Walk& walk = phase_ == Phase::Right ? right_ : left_;
+            ++walk.frames;
+            walk.upright += IsUpright(*fighter_);
+        }
+        return false;
+    }
+    void Report(Scene&, nlohmann::ordered_json& figures) override {
+        figures["hip_dx"] = right_.end - right_.start;
+        figures["upright_share"] = right_.Share();
+        figures["hip_dx_left"] = left_.end - left_.start;
+        figures["upright_share_left"] = left_.Share();
+    }
+
+private:
+    enum class Phase { Settle, Right, Left, Done };
+    struct Walk {
+        float start = 0, end = 0;
+        int frames = 0, upright = 0;
+        double Share() const { return frames ? static_cast<double>(upright) / frames : 0.0; }
+    };
+
+    // Releases the key of the phase that ends and holds the next one's.
+    void Enter(Phase next, KeyCode key) {
+        const float x = HipPosition(*fighter_).x;
+        if (phase_ == Phase::Right) right_.end = x;
+        if (phase_ == Phase::Left) left_.end = x;
+        if (next == Phase::Right) right_.start = x;
+        if (next == Phase::Left) left_.start = x;
+        if (held_ != KeyCode::None) input_.ReleaseKey(input_.frame(), held_);
+        if (key != KeyCode::None) input_.PressKey(input_.frame(), key);
+        held_ = key;
+        phase_ = next;
+    }
+
+    Player* fighter_ = nullptr;
+    ScriptedInput input_;
+    ScenarioClock clock_;
+    Phase phase_ = Phase::Settle;
+    KeyCode held_ = KeyCode::None;
+    Walk right_, left_;
+};
+
+}  // namespace
+
+void RegisterWalkScenario() {
+    ScenarioRegistry::Register({"walk", kFighterRangeScene, [](const Options&) { return std::make_unique<WalkScenario>(); }});
+}
+
+}  // namespace rb

@@ -1,0 +1,44 @@
+#include "content/fighter_animation_drivers.h"
+
+#include "animation_ai/animation_handler.h"
+#include "animation_ai/noob_animation_handler.h"
+#include "content/asset_loader.h"
+#include "engine/animation/animation_json.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+
+namespace rb {
+
+namespace {
+
+struct NoobAnimationTuning {
+    float attackRate = 1.5f;
+    AnimationCurve angleToTimeCurve;
+};
+
+const NoobAnimationTuning& Tuning() {
+    static const NoobAnimationTuning tuning = [] {
+        nlohmann::json j = LoadJsonAsset("animation/noob_animation.json");
+        return NoobAnimationTuning{j.at("attackRate").get<float>(), CurveFromJson(j.at("angleToTimeCurve"))};
+    }();
+    return tuning;
+}
+
+}  // namespace
+
+FighterAnimationDrivers AddAnimationDrivers(const FighterSkeleton& skeleton) {
+    // The drivers look their animator and fighter up when they wake, after their values are in.
+    Scene::CreationBatch batch(skeleton.root->scene());
+    FighterAnimationDrivers drivers;
+    drivers.handler = skeleton.root->AddComponent<AnimationHandler>();
+    drivers.handler->rightWeapon = skeleton.rightWeapon;
+    drivers.handler->leftWeapon = skeleton.leftWeapon;
+    drivers.handler->rightArmIK = skeleton.rightArmIK;
+    drivers.handler->leftArmIK = skeleton.leftArmIK;
+    drivers.noobAnimations = skeleton.root->AddComponent<NoobAnimationHandler>();
+    drivers.noobAnimations->attackRate = Tuning().attackRate;
+    drivers.noobAnimations->angleToTimeCurve = Tuning().angleToTimeCurve;
+    return drivers;
+}
+
+}  // namespace rb

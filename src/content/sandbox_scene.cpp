@@ -1,0 +1,105 @@
+#include "content/sandbox_scene.h"
+
+#include "body/environment_object.h"
+#include "content/asset_loader.h"
+#include "content/charge_templates.h"
+#include "content/effect_templates.h"
+#include "content/fighter_builder.h"
+#include "content/fighter_rig.h"
+#include "content/json_values.h"
+#include "content/prop_templates.h"
+#include "core/game_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace rb {
+
+namespace {
+
+constexpr int kGroundOrder = -20;
+constexpr float kGrassThickness = 0.12f;
+// Splashes lie just on the surface (0 would mean "where the blood hit").
+constexpr float kSurfaceLift = 0.02f;
+
+const nlohmann::json& Sandbox() {
+    static const nlohmann::json sandbox = LoadJsonAsset("scenes/sandbox.json");
+    return sandbox;
+}
+
+GameObject* Block(Scene& scene, const char* name, Vec2 center, Vec2 size, Color color) {
+    GameObject* block = scene.CreateObject(name);
+    block->transform().SetPosition(center);
+    block->AddComponent<BoxCollider2D>()->SetSize(size);
+    auto* sprite = block->AddComponent<SpriteRenderer>(SpriteShape::Box, size);
+    sprite->color = color;
+    sprite->SetSortingOrder(kGroundOrder);
+    return block;
+}
+
+void BuildGround(Scene& scene, float width, const nlohmann::json& wallsX) {
+    const auto& floorDef = Sandbox().at("floor");
+    const float depth = floorDef.at("depth").get<float>();
+    GameObject* floor = Block(scene, "Floor", {0, -depth / 2}, {width, depth}, ParseHexColor(floorDef.at("color")));
+    floor->AddComponent<EnvironmentObject>()->fixedPosY = kSurfaceLift;
+    GameObject* grass = scene.CreateObject("Grass", &floor->transform());
+    grass->transform().SetPosition({0, -kGrassThickness / 2});
+    auto* top = grass->AddComponent<SpriteRenderer>(SpriteShape::Box, Vec2{width, kGrassThickness});
+    top->color = ParseHexColor(floorDef.at("topColor"));
+    top->SetSortingOrder(kGroundOrder + 1);
+
+    const auto& walls = Sandbox().at("walls");
+    const float height = walls.at("height").get<float>(), thick = walls.at("width").get<float>();
+    for (const auto& x : wallsX) {
+        const float center = x.get<float>();
+        const float inward = center < 0 ? 1.0f : -1.0f;
+        GameObject* wall = Block(scene, "Wall", {center, height / 2}, {thick, height}, ParseHexColor(walls.at("color")));
+        auto* surface = wall->AddComponent<EnvironmentObject>();
+        surface->angle = center < 0 ? -90 : 90;
+        surface->fixedPosX = center + inward * (thick / 2 + kSurfaceLift);
+    }
+}
+
+void BuildCamera(Scene& scene) {
+    const auto& def = Sandbox().at("camera");
+    GameObject* object = scene.CreateObject("Main Camera");
+    object->SetTag("MainCamera");
+    object->transform().SetPosition(JsonVec2(def.at("center")));
+    object->AddComponent<Camera>()->orthographicSize = def.at("size").get<float>();
+    AddPushTool(*object);
+}
+
+}  // namespace
+
+void BuildLevelServices(Scene& scene) {
+    scene.CreateObject("Game Manager")->AddComponent<GameManager>();
+    BuildEffectServices(scene);
+    BuildCamera(scene);
+}
+
+void BuildFighterRange(Scene& scene) {
+    const auto& range = Sandbox().at("range");
+    BuildLevelServices(scene);
+    BuildGround(scene, range.at("width").get<float>(), range.at("walls"));
+}
+
+void BuildSandbox(Scene& scene) {
+    const auto& def = Sandbox();
+    BuildLevelServices(scene);
+    BuildGround(scene, def.at("floor").at("width").get<float>(), def.at("walls").at("x"));
+    FighterSpec player;
+    player.localControl = true;
+    SpawnFighter(scene, {def.at("player").get<float>(), 0}, player);
+    FighterSpec dummy;
+    dummy.team = Team::Hostile;
+    dummy.aiControlled = true;
+    dummy.zombieLook = true;
+    SpawnFighter(scene, {def.at("dummy").get<float>(), 0}, dummy);
+    scene.Instantiate(CrateTemplate(), JsonVec2(def.at("crate")), 0);
+    scene.Instantiate(BottleTemplate(), JsonVec2(def.at("bottle")), 0);
+}
+
+}  // namespace rb

@@ -1,0 +1,80 @@
+// Runs the fighter's headless scenarios through the game binary, as a player's build would, and
+// reads their figures by name.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace rb {
+namespace {
+
+nlohmann::json RunScenario(const std::string& name, const std::string& extra = "--frames 3000", int seed = 1) {
+    const auto report = std::filesystem::temp_directory_path() /
+                        ("ragbrawl_" + name + "_" + std::to_string(seed) + "_" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(report);
+    const std::string command = std::string(RAGBRAWL_BINARY) + " --headless --scenario " + name + " --seed " +
+                                std::to_string(seed) + " " + extra + " --report " + report.string() +
+                                " > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream file(report);
+    nlohmann::json figures = nlohmann::json::parse(file, nullptr, false);
+    std::filesystem::remove(report);
+    return figures;
+}
+
+TEST(FighterScenarios, StandsWithoutInput) {
+    const auto figures = RunScenario("stand");
+    EXPECT_GE(figures.value("min_head_above_hip", 0.0), 0.6);
+}
+
+TEST(FighterScenarios, WalksBothWaysUpright) {
+    const auto figures = RunScenario("walk");
+    EXPECT_GE(figures.value("hip_dx", 0.0), 5.0);
+    EXPECT_GE(figures.value("upright_share", 0.0), 0.95);
+    EXPECT_LE(figures.value("hip_dx_left", 0.0), -5.0);
+    EXPECT_GE(figures.value("upright_share_left", 0.0), 0.95);
+}
+
+TEST(FighterScenarios, JumpsAndLandsOnItsFeet) {
+    const auto figures = RunScenario("jump");
+    EXPECT_GE(figures.value("hip_rise", 0.0), 0.8);
+    EXPECT_TRUE(figures.value("landed_upright", false));
+}
+
+TEST(FighterScenarios, APunchKnocksTheDummyOutWithABlast) {
+    const auto figures = RunScenario("punch");
+    EXPECT_TRUE(figures.value("dummy_destroyed", false));
+    EXPECT_EQ(figures.value("destroyed_events", 0), 1);
+    const int radius = figures.value("blast_radius", -1);
+    EXPECT_EQ(radius, figures.value("critical", false) ? 8 : 2) << "the profile's punch and crit powers";
+}
+
+TEST(FighterScenarios, AboutTwoPunchesInTenAreCritical) {
+    const auto figures = RunScenario("punch", "--runs 200 --frames 200000");
+    EXPECT_EQ(figures.value("runs_destroyed", 0), 200);
+    EXPECT_EQ(figures.value("runs_with_one_event", 0), 200);
+    EXPECT_GE(figures.value("crit_share", 0.0), 0.12);
+    EXPECT_LE(figures.value("crit_share", 1.0), 0.28);
+}
+
+TEST(FighterScenarios, AHardFallHurtsStunsAndTheFighterGetsUp) {
+    const auto figures = RunScenario("fall");
+    EXPECT_GE(figures.value("parts_damaged", 0), 1);
+    EXPECT_TRUE(figures.value("stunned", false));
+    const double seconds = figures.value("seconds_to_stand", -1.0);
+    EXPECT_GE(seconds, 0.0);
+    EXPECT_LE(seconds, 8.0);
+}
+
+TEST(FighterScenarios, TntPushesEveryBodyInRangeAway) {
+    const auto figures = RunScenario("tnt");
+    EXPECT_GT(figures.value("bodies_in_range", 0), 11) << "the dummy's eleven bodies and the crate";
+    EXPECT_EQ(figures.value("bodies_pushed", -1), figures.value("bodies_in_range", 0));
+}
+
+}  // namespace
+}  // namespace rb

@@ -1,0 +1,210 @@
+#include "fighters/player.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "animation_ai/noob_animation_handler.h"
+#include "body/stickman_controller.h"
+#include "content/fighter_builder.h"
+#include "content/sandbox_scene.h"
+#include "core/events_holder.h"
+#include "engine/animation/animator.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "fighters/long_range.h"
+#include "fighters/melee.h"
+#include "fighters/throwen.h"
+
+namespace rb {
+namespace {
+
+// Weapons that only record what the fighter asks of them.
+template <typename Kind>
+class Recording : public Kind {
+public:
+    int attacks = 0, idles = 0, breaks = 0;
+    int facing = 0;
+    void Attack(Vec2) override { ++attacks; }
+    void Idle() override { ++idles; }
+    void Rotate(int dir) override { facing = dir; }
+    void SetOwner(Player*) override {}
+    void BreakJoints() override { ++breaks; }
+};
+
+class PlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Tweens::Clear();
+        EventsHolder::RemoveAllListeners();
+        Physics2D::ResetSettings();
+        scene = std::make_unique<Scene>("Fighter Range");
+        Scene::SetActive(scene.get());
+        BuildFighterRange(*scene);
+        FighterSpec spec;
+        fighter = SpawnFighter(*scene, {0, 0}, spec);
+        Frames(20);
+    }
+    void TearDown() override {
+        scene.reset();
+        Scene::SetActive(nullptr);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop.RunFrame(*scene, 1.0f / 60.0f);
+    }
+    template <typename Kind>
+    Recording<Kind>* MakeWeapon(bool twoGrips = false) {
+        GameObject* object = scene->CreateObject("Weapon");
+        object->transform().SetPosition({3, 1});
+        auto* weapon = object->AddComponent<Recording<Kind>>();
+        weapon->body = object->AddComponent<Rigidbody2D>();
+        auto* box = object->AddComponent<BoxCollider2D>();
+        box->SetSize({0.2f, 0.2f});
+        weapon->collider = box;
+        if (twoGrips) weapon->jointSecond.hilt = &scene->CreateObject("Hilt", &object->transform())->transform();
+        return weapon;
+    }
+    std::string BodyState() const {
+        return std::string(fighter->noobAnimations->animator->GetCurrentAnimatorStateInfo(0).name);
+    }
+
+    std::unique_ptr<Scene> scene;
+    FrameLoop loop;
+    Player* fighter = nullptr;
+};
+
+TEST_F(PlayerTest, PowerFloorsEveryBodyOnItsOwn) {
+    int expected = 0;
+    for (Rigidbody2D* body : fighter->GetComponentsInChildren<Rigidbody2D>(true))
+        expected += static_cast<int>(body->mass());
+    EXPECT_EQ(fighter->totalPower, expected);
+    EXPECT_GT(fighter->totalPower, 30) << "a default fighter lifts a throwable of power 30";
+}
+
+TEST_F(PlayerTest, MoveFacesTheDirectionAndZeroCountsAsLeft) {
+    fighter->Move({1, 0});
+    EXPECT_EQ(fighter->Dir(), 1);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Walk);
+    fighter->Move({0, 0});
+    EXPECT_EQ(fighter->Dir(), -1);
+}
+
+TEST_F(PlayerTest, JumpNeedsGroundThatIsNotItsOwnBones) {
+    fighter->Move({1, 0});
+    ASSERT_TRUE(fighter->Jump());
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Jump);
+    EXPECT_EQ(fighter->previousState, PlayerState::Walk);
+    EXPECT_EQ(BodyState(), "& Noob Jump Backflip") << "a jump from walking flips back";
+
+    Player* flying = SpawnFighter(*scene, {4, 6}, FighterSpec{});
+    Frames(1);
+    flying->previousState = PlayerState::Attack;
+    EXPECT_FALSE(flying->Jump()) << "the ray from the hip meets only the fighter's own legs";
+    EXPECT_EQ(flying->PlayerState, PlayerState::Idle);
+    EXPECT_EQ(flying->previousState, PlayerState::Attack);
+}
+
+TEST_F(PlayerTest, AJumpFromStandingGoesStraightUp) {
+    ASSERT_TRUE(fighter->Jump());
+    EXPECT_EQ(BodyState(), "Noob Jump");
+}
+
+TEST_F(PlayerTest, MovingDuringAJumpKeepsTheJump) {
+    ASSERT_TRUE(fighter->Jump());
+    const int facing = fighter->Dir();
+    fighter->Move({-1, 0});
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Jump);
+    EXPECT_EQ(fighter->Dir(), facing);
+}
+
+TEST_F(PlayerTest, IdleDuringAJumpWaitsForTheLanding) {
+    ASSERT_TRUE(fighter->Jump());
+    fighter->Idle();
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Jump);
+    EXPECT_EQ(fighter->previousState, PlayerState::Idle);
+    fighter->ReturnPreviousState();
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Idle);
+}
+
+TEST_F(PlayerTest, NoAttackWhileStunnedOrAlreadyAttacking) {
+    fighter->Stun();
+    fighter->Attack();
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Idle);
+    fighter->Ragdoll()->IsStuned = false;
+    fighter->Attack();
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Attack);
+}
+
+TEST_F(PlayerTest, ReachIsTheFistsOrTheFirstWeapon) {
+    EXPECT_FLOAT_EQ(fighter->DistanceToAttack(), 1.38f);
+    auto* axe = MakeWeapon<Melee>();
+    axe->distanceToAttack = 2.2f;
+    fighter->TakeWeapon(axe);
+    EXPECT_FLOAT_EQ(fighter->DistanceToAttack(), 2.2f);
+}
+
+TEST_F(PlayerTest, ANewWeaponReplacesTheOld) {
+    std::vector<WeaponSet> sets;
+    std::vector<Weapon*> thrown;
+    EventsHolder::weaponSetInited.AddListener([&](WeaponSet set) { sets.push_back(set); });
+    EventsHolder::weaponThrowed.AddListener([&](Player*, Weapon* weapon) { thrown.push_back(weapon); });
+    auto* axe = MakeWeapon<Melee>();
+    fighter->TakeWeapon(axe);
+    EXPECT_EQ(fighter->WeaponSet(), WeaponSet::MeleeOne);
+    EXPECT_EQ(fighter->noobAnimations->weaponSet, WeaponSet::MeleeOne);
+    auto* rifle = MakeWeapon<LongRange>(true);
+    fighter->TakeWeapon(rifle);
+    EXPECT_EQ(thrown, std::vector<Weapon*>{axe});
+    EXPECT_EQ(axe->breaks, 1);
+    EXPECT_EQ(fighter->Weapons, std::vector<Weapon*>{rifle});
+    EXPECT_EQ(fighter->WeaponSet(), WeaponSet::LongRangeTwoHanded);
+    EXPECT_EQ(sets, (std::vector<WeaponSet>{WeaponSet::MeleeOne, WeaponSet::LongRangeTwoHanded}));
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(rifle->collider, fighter->hip->gameObject()->GetComponent<Collider2D>()));
+    fighter->Move({-1, 0});
+    EXPECT_EQ(rifle->facing, -1);
+}
+
+TEST_F(PlayerTest, AThrowableStaysInHandABriefMoment) {
+    auto* barrel = MakeWeapon<Throwen>();
+    fighter->TakeWeapon(barrel);
+    EXPECT_EQ(fighter->WeaponSet(), WeaponSet::Throwen);
+    fighter->ThrowWeapon(barrel);
+    EXPECT_EQ(fighter->Weapons.size(), 1u);
+    Frames(2);
+    EXPECT_TRUE(fighter->Weapons.empty());
+}
+
+TEST_F(PlayerTest, OnlyAStrongerFighterRaisesAThrowable) {
+    auto* barrel = MakeWeapon<Throwen>();
+    fighter->TakeWeapon(barrel);
+    fighter->leftArmTop->SetSortingOrder(7);
+    barrel->powerForGotUp = fighter->totalPower;
+    barrel->captured(barrel);
+    EXPECT_EQ(fighter->leftArmTop->sortingOrder(), 7) << "equal power is not enough";
+    barrel->powerForGotUp = fighter->totalPower - 1;
+    barrel->captured(barrel);
+    EXPECT_EQ(fighter->leftArmTop->sortingOrder(), -1);
+}
+
+TEST_F(PlayerTest, AGrabThatFindsNothingGivesUpAfter151Frames) {
+    GameObject* far = scene->CreateObject("Far");
+    far->transform().SetPosition({20, 3});
+    auto* box = far->AddComponent<BoxCollider2D>();
+    fighter->Move({1, 0});
+    fighter->BentDown(box);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::ThrowObstacle);
+    Frames(149);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::ThrowObstacle);
+    Frames(1);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Walk);
+}
+
+}  // namespace
+}  // namespace rb
