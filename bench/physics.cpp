@@ -85,28 +85,40 @@ void ResetEngine() {
     Log::SetMinimumLevel(LogLevel::Warning);
 }
 
-void PhysicsStepOurs(benchmark::State& state) {
-    ResetEngine();
-    auto scene = std::make_unique<Scene>("bench");
-    Scene::SetActive(scene.get());
-    GameObject* floor = scene->CreateObject("floor");
-    floor->transform().SetPosition({-100, -2});
-    auto* tiles = floor->AddComponent<Tilemap>();
-    for (int x = 0; x < 250; ++x)
-        for (int y = 0; y < 2; ++y) tiles->SetTile({x, y}, 0);
-    floor->AddComponent<TilemapCollider2D>();
-    for (int i = 0; i < kPileSide * kPileSide; ++i) {
-        GameObject* box = scene->CreateObject("debris");
-        box->transform().SetPosition(PileBox(i));
-        box->AddComponent<Rigidbody2D>();
-        box->AddComponent<BoxCollider2D>();
-    }
+// A fight scene through our layer: a tile floor, debris boxes, ragdolls steered by their muscles.
+struct OursFight {
+    std::unique_ptr<Scene> scene;
     std::vector<Rigidbody2D*> bones;
-    for (int r = 0; r < kRagdolls; ++r) {
+    std::vector<HingeJoint2D*> hinges;
+    int steps = 0;
+
+    OursFight() {
+        ResetEngine();
+        scene = std::make_unique<Scene>("bench");
+        Scene::SetActive(scene.get());
+        GameObject* floor = scene->CreateObject("floor");
+        floor->transform().SetPosition({-100, -2});
+        auto* tiles = floor->AddComponent<Tilemap>();
+        for (int x = 0; x < 250; ++x)
+            for (int y = 0; y < 2; ++y) tiles->SetTile({x, y}, 0);
+        floor->AddComponent<TilemapCollider2D>();
+    }
+    Rigidbody2D* AddDebris(Vec2 position) {
+        GameObject* box = scene->CreateObject("debris");
+        box->transform().SetPosition(position);
+        box->AddComponent<BoxCollider2D>();
+        return box->AddComponent<Rigidbody2D>();
+    }
+    void AddWall(Vec2 center, Vec2 size) {
+        GameObject* wall = scene->CreateObject("wall");
+        wall->transform().SetPosition(center);
+        wall->AddComponent<BoxCollider2D>()->SetSize(size);
+    }
+    void AddRagdoll(Vec2 hip) {
         std::vector<Rigidbody2D*> own;
         for (const BoneSpec& spec : kBones) {
             GameObject* bone = scene->CreateObject("bone");
-            bone->transform().SetPosition(RagdollHip(r) + spec.position);
+            bone->transform().SetPosition(hip + spec.position);
             auto* body = bone->AddComponent<Rigidbody2D>();
             body->SetMass(kBoneMass);
             bone->AddComponent<CapsuleCollider2D>()->SetSize(spec.size);
@@ -116,63 +128,69 @@ void PhysicsStepOurs(benchmark::State& state) {
                 hinge->SetAnchor(spec.anchor - spec.position);
                 hinge->SetUseLimits(true);
                 hinge->SetLimits({-kLimit, kLimit});
+                hinges.push_back(hinge);
             }
             own.push_back(body);
         }
         bones.insert(bones.end(), own.begin(), own.end());
     }
-    int step = 0;
-    auto stepOnce = [&] {
+    void Step() {
         for (size_t b = 0; b < bones.size(); ++b) {
             const int bone = static_cast<int>(b % std::size(kBones));
-            bones[b]->SetAngularVelocity(MuscleSpeed(bones[b]->rotation(), PoseAngle(bone, step)));
+            bones[b]->SetAngularVelocity(MuscleSpeed(bones[b]->rotation(), PoseAngle(bone, steps)));
         }
         scene->FixedStep(kStep);
-        ++step;
-    };
-    for (int i = 0; i < kWarmUpSteps; ++i) stepOnce();
-    for (auto _ : state) stepOnce();
-    float worstGap = 0;
-    for (Rigidbody2D* bone : bones)
-        if (auto* hinge = bone->GetComponent<HingeJoint2D>())
-            worstGap = std::max(worstGap, Vec2::Distance(bone->transform().TransformPoint(hinge->anchor()),
-                                                         hinge->connectedBody()->transform().TransformPoint(
-                                                             hinge->connectedAnchor())));
-    state.counters["joint_gap_max"] = worstGap;
-    const auto& stats = PhysicsWorld::Find(*scene)->lastStepStats();
-    state.counters["bodies"] = static_cast<double>(bones.size() + kPileSide * kPileSide);
-    state.counters["swept"] = stats.sweptBodies;
-    scene.reset();
-}
-BENCHMARK(PhysicsStepOurs)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+        ++steps;
+    }
+    float WorstJointGap() const {
+        float worst = 0;
+        for (const HingeJoint2D* hinge : hinges)
+            worst = std::max(worst, Vec2::Distance(hinge->transform().TransformPoint(hinge->anchor()),
+                                                   hinge->connectedBody()->transform().TransformPoint(
+                                                       hinge->connectedAnchor())));
+        return worst;
+    }
+};
 
-// The same scene on Box2D alone; the argument switches Box2D's continuous collision on.
-void PhysicsStepRawBox2D(benchmark::State& state) {
-    b2World world({0, -9.81f});
-    world.SetContinuousPhysics(state.range(0) != 0);
-    b2BodyDef floorDef;
-    floorDef.position.Set(-100 + 125, -2 + 1);
-    b2PolygonShape floorShape;
-    floorShape.SetAsBox(125, 1);
-    world.CreateBody(&floorDef)->CreateFixture(&floorShape, 0);
-    b2PolygonShape boxShape;
-    boxShape.SetAsBox(0.5f, 0.5f);
-    for (int i = 0; i < kPileSide * kPileSide; ++i) {
+// The same scene on Box2D alone, with or without its continuous collision.
+struct RawFight {
+    b2World world{{0, -9.81f}};
+    std::vector<b2Body*> bones;
+    int steps = 0;
+
+    explicit RawFight(bool continuous) {
+        world.SetContinuousPhysics(continuous);
+        b2BodyDef floorDef;
+        floorDef.position.Set(-100 + 125, -2 + 1);
+        b2PolygonShape floorShape;
+        floorShape.SetAsBox(125, 1);
+        world.CreateBody(&floorDef)->CreateFixture(&floorShape, 0);
+    }
+    b2Body* AddDebris(Vec2 position, bool bullet = false) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
-        Vec2 p = PileBox(i);
-        def.position.Set(p.x, p.y);
+        def.position.Set(position.x, position.y);
         def.angularDamping = 0.05f;
-        world.CreateBody(&def)->CreateFixture(&boxShape, 1);
+        def.bullet = bullet;
+        b2PolygonShape box;
+        box.SetAsBox(0.5f, 0.5f);
+        b2Body* body = world.CreateBody(&def);
+        body->CreateFixture(&box, 1);
+        return body;
     }
-    std::vector<b2Body*> bones;
-    for (int r = 0; r < kRagdolls; ++r) {
+    void AddWall(Vec2 center, Vec2 size) {
+        b2BodyDef def;
+        def.position.Set(center.x, center.y);
+        b2PolygonShape box;
+        box.SetAsBox(size.x / 2, size.y / 2);
+        world.CreateBody(&def)->CreateFixture(&box, 0);
+    }
+    void AddRagdoll(Vec2 hip) {
         std::vector<b2Body*> own;
         for (const BoneSpec& spec : kBones) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
-            Vec2 p = RagdollHip(r) + spec.position;
+            Vec2 p = hip + spec.position;
             def.position.Set(p.x, p.y);
             def.angularDamping = 0.05f;
             b2Body* body = world.CreateBody(&def);
@@ -188,7 +206,7 @@ void PhysicsStepRawBox2D(benchmark::State& state) {
             body->SetMassData(&mass);
             if (spec.parent >= 0) {
                 b2RevoluteJointDef joint;
-                Vec2 a = RagdollHip(r) + spec.anchor;
+                Vec2 a = hip + spec.anchor;
                 joint.Initialize(own[static_cast<size_t>(spec.parent)], body, {a.x, a.y});
                 joint.enableLimit = true;
                 joint.lowerAngle = -kLimit * Mathf::Deg2Rad;
@@ -199,26 +217,99 @@ void PhysicsStepRawBox2D(benchmark::State& state) {
         }
         bones.insert(bones.end(), own.begin(), own.end());
     }
-    int step = 0;
-    auto stepOnce = [&] {
+    void Step() {
         for (size_t b = 0; b < bones.size(); ++b) {
             const int bone = static_cast<int>(b % std::size(kBones));
             const float angle = bones[b]->GetAngle() * Mathf::Rad2Deg;
-            bones[b]->SetAngularVelocity(MuscleSpeed(angle, PoseAngle(bone, step)) * Mathf::Deg2Rad);
+            bones[b]->SetAngularVelocity(MuscleSpeed(angle, PoseAngle(bone, steps)) * Mathf::Deg2Rad);
         }
         world.Step(kStep, 8, 3);
-        ++step;
-    };
-    for (int i = 0; i < kWarmUpSteps; ++i) stepOnce();
-    for (auto _ : state) stepOnce();
-    float worstGap = 0;
-    for (b2Joint* j = world.GetJointList(); j; j = j->GetNext())
-        worstGap = std::max(worstGap, (j->GetAnchorA() - j->GetAnchorB()).Length());
-    state.counters["joint_gap_max"] = worstGap;
-    state.counters["bodies"] = static_cast<double>(world.GetBodyCount() - 1);
+        ++steps;
+    }
+    float WorstJointGap() {
+        float worst = 0;
+        for (b2Joint* j = world.GetJointList(); j; j = j->GetNext())
+            worst = std::max(worst, (j->GetAnchorA() - j->GetAnchorB()).Length());
+        return worst;
+    }
+};
+
+template <typename Fight>
+void RunPile(benchmark::State& state, Fight& fight) {
+    for (int i = 0; i < kPileSide * kPileSide; ++i) fight.AddDebris(PileBox(i));
+    for (int r = 0; r < kRagdolls; ++r) fight.AddRagdoll(RagdollHip(r));
+    for (int i = 0; i < kWarmUpSteps; ++i) fight.Step();
+    for (auto _ : state) fight.Step();
+    state.counters["joint_gap_max"] = fight.WorstJointGap();
+}
+
+void PhysicsStepOurs(benchmark::State& state) {
+    OursFight fight;
+    RunPile(state, fight);
+    state.counters["swept"] = PhysicsWorld::Find(*fight.scene)->lastStepStats().sweptBodies;
+}
+BENCHMARK(PhysicsStepOurs)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The argument switches Box2D's continuous collision on.
+void PhysicsStepRawBox2D(benchmark::State& state) {
+    RawFight fight(state.range(0) != 0);
+    RunPile(state, fight);
 }
 BENCHMARK(PhysicsStepRawBox2D)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps)
     ->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A blast: 300 debris boxes thrown at 60 units/s through a row of 16 ragdolls at a one-cell wall.
+// Counters: the worst joint gap over the flight, and the boxes that ended beyond the wall.
+// Modes: 0 Box2D without continuous collision, 1 with it, 2 with it and the debris as bullets,
+// 3 our layer.
+constexpr float kWallX = 24;
+template <typename Fight, typename AddDebris, typename XOf>
+void RunBlast(benchmark::State& state, Fight& fight, AddDebris addDebris, XOf xOf) {
+    for (int r = 0; r < kRagdolls; ++r) fight.AddRagdoll({2.0f + 1.2f * static_cast<float>(r), 1.0f});
+    fight.AddWall({kWallX, 14}, {1, 32});
+    std::vector<decltype(addDebris(Vec2{}))> debris;
+    for (int i = 0; i < 300; ++i)
+        debris.push_back(addDebris({-20.0f + static_cast<float>(i % 15) * 1.05f, 0.5f + static_cast<float>(i / 15) * 1.05f}));
+    float worstGap = 0;
+    for (auto _ : state) {
+        fight.Step();
+        state.PauseTiming();
+        worstGap = std::max(worstGap, fight.WorstJointGap());
+        state.ResumeTiming();
+    }
+    int through = 0;
+    for (auto* d : debris) through += xOf(d) > kWallX + 0.5f;
+    state.counters["joint_gap_max"] = worstGap;
+    state.counters["debris_through_wall"] = through;
+}
+
+void PhysicsBlast(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    constexpr float kBlastSpeed = 60;
+    if (mode == 3) {
+        OursFight fight;
+        RunBlast(
+            state, fight,
+            [&](Vec2 p) {
+                Rigidbody2D* body = fight.AddDebris(p);
+                body->SetVelocity({kBlastSpeed, 0});
+                return body;
+            },
+            [](Rigidbody2D* body) { return body->position().x; });
+        return;
+    }
+    RawFight fight(mode >= 1);
+    RunBlast(
+        state, fight,
+        [&](Vec2 p) {
+            b2Body* body = fight.AddDebris(p, mode == 2);
+            body->SetLinearVelocity({kBlastSpeed, 0});
+            return body;
+        },
+        [](b2Body* body) { return body->GetPosition().x; });
+}
+BENCHMARK(PhysicsBlast)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(75);
 
 // How often a fast body tunnels through a thin target (ends beyond it having pushed it less than a
 // tenth of what a hit gives), out of 20 starts at different phases of the step.

@@ -169,9 +169,7 @@ void PhysicsWorld::FixedStep(float dt) {
     Flush();
     SweepFastBodies(dt);
     world_->SetGravity({Physics2D::gravity.x, Physics2D::gravity.y});
-    inStep_ = true;
     world_->Step(dt, std::max(1, Physics2D::velocityIterations), std::max(1, Physics2D::positionIterations));
-    inStep_ = false;
     lastInvDt_ = 1.0f / dt;
     RestoreAfterStep(dt);
     WriteBackPoses();

@@ -44,8 +44,6 @@ public:
     b2World& b2world() { return *world_; }
     // Static body at the origin that joints without a connected body hold on to.
     b2Body* groundBody() const { return ground_; }
-    bool inStep() const { return inStep_; }
-    int64_t stepCount() const { return steps_; }
     // 1 / length of the last step, to turn joint impulses into forces.
     float lastInvDt() const { return lastInvDt_; }
 
@@ -151,7 +149,6 @@ private:
     std::vector<Event> events_;
     bool delivering_ = false;
 
-    bool inStep_ = false;
     float lastInvDt_ = 0;
     int64_t steps_ = 0;
     uint64_t matrixVersion_ = 0;

@@ -88,9 +88,10 @@ void Rigidbody2D::SyncPoseFromTransform() {
     syncedVersion_ = t.version();
     Vec2 p = t.position();
     float angle = t.rotation() * Mathf::Deg2Rad;
-    if (geometry::IsUsable(p) && std::isfinite(angle))
+    if (geometry::IsUsable(p) && std::isfinite(angle)) {
         body_->SetTransform(ToB2(p), angle);
-    else
+        body_->SetAwake(true);  // a teleported body must not hang asleep where it landed
+    } else
         Log::Error("Rigidbody2D '{0}': its Transform moved to a non-finite or far-off pose; ignored",
                    gameObject()->name());
 }
@@ -233,11 +234,13 @@ float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * Mathf::
 void Rigidbody2D::SetPosition(Vec2 position) {
     if (!Usable(position, "position") || !EnsureBody()) return;
     body_->SetTransform(ToB2(position), body_->GetAngle());
+    body_->SetAwake(true);  // so the step writes the new pose back
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
     if (!Usable(degrees, "rotation") || !EnsureBody()) return;
     body_->SetTransform(body_->GetPosition(), degrees * Mathf::Deg2Rad);
+    body_->SetAwake(true);
 }
 
 Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : Vec2{}; }

@@ -77,8 +77,9 @@ public:
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
     // Reach the target at the end of the next step through velocity, then hand back the velocity
-    // the body had, so nothing is left spinning or sliding. Rotation moves the short way round and
-    // may exceed the solver's caps of 2 units and 90 degrees per step.
+    // the body had, so nothing is left spinning or sliding: a body moved only this way reads a
+    // velocity of about zero, so measure its speed from its positions. Rotation moves the short way
+    // round; both may go past the solver's caps of 2 units and 90 degrees per step.
     void MovePosition(Vec2 position);
     void MoveRotation(float degrees);
 

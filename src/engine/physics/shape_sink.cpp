@@ -74,6 +74,17 @@ void ShapeSink::AddBox(Vec2 center, Vec2 size, float degrees) {
     std::vector<Vec2> corners;
     for (Vec2 c : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}})
         corners.push_back(toBody_(center + c.Rotated(degrees)));
+    // Still a rectangle in the body (no shear from scaled, turned parents): Box2D makes it directly.
+    const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
+    const float width = across.Magnitude(), height = up.Magnitude();
+    const bool usable = geometry::IsUsable(corners[0]) && geometry::IsUsable(corners[2]);
+    if (usable && width >= 2 * geometry::kWeldDistance && height >= 2 * geometry::kWeldDistance &&
+        std::fabs(Vec2::Dot(across, up)) <= 1e-4f * width * height) {
+        b2PolygonShape box;
+        box.SetAsBox(width / 2, height / 2, ToB2((corners[0] + corners[2]) * 0.5f), std::atan2(across.y, across.x));
+        Create(box);
+        return;
+    }
     AddConvexInBody(corners);
 }
 

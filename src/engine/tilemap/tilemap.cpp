@@ -101,13 +101,29 @@ Vec2 Tilemap::GetCellCenterWorld(Vec2Int cell) const {
 }
 
 CellBounds Tilemap::cellBounds() const {
-    CellBounds b{{stored_.max.x, stored_.max.y}, {stored_.min.x, stored_.min.y}};
     if (tileCount_ == 0) return {};
-    ForEachTile([&b](Vec2Int c, const Tile&) {
-        b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y)};
-        b.max = {std::max(b.max.x, c.x + 1), std::max(b.max.y, c.y + 1)};
-    });
+    CellBounds b{{stored_.max.x, stored_.max.y}, {stored_.min.x, stored_.min.y}};
+    for (int y = stored_.min.y; y < stored_.max.y; ++y) {
+        const Tile* row = &cells_[IndexOf({stored_.min.x, y})];
+        for (int x = stored_.min.x; x < stored_.max.x; ++x) {
+            if (row[x - stored_.min.x].spriteId == Tile::kNone) continue;
+            b.min = {std::min(b.min.x, x), std::min(b.min.y, y)};
+            b.max = {std::max(b.max.x, x + 1), std::max(b.max.y, y + 1)};
+        }
+    }
     return b;
+}
+
+std::vector<uint8_t> Tilemap::OccupancyMask(CellBounds& bounds) const {
+    bounds = cellBounds();
+    std::vector<uint8_t> mask(static_cast<size_t>(std::max(0, bounds.width())) *
+                              static_cast<size_t>(std::max(0, bounds.height())));
+    size_t i = 0;
+    for (int y = bounds.min.y; y < bounds.max.y; ++y) {
+        const Tile* row = &cells_[IndexOf({bounds.min.x, y})];
+        for (int x = 0; x < bounds.width(); ++x) mask[i++] = row[x].spriteId != Tile::kNone;
+    }
+    return mask;
 }
 
 void Tilemap::ForEachTile(const std::function<void(Vec2Int, const Tile&)>& visit) const {

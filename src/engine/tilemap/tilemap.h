@@ -59,6 +59,8 @@ public:
 
     // Visits the tiles present, row by row from the bottom.
     void ForEachTile(const std::function<void(Vec2Int, const Tile&)>& visit) const;
+    // One byte per cell of cellBounds(), row-major from the bottom row: 1 where a tile is.
+    std::vector<uint8_t> OccupancyMask(CellBounds& bounds) const;
 
 private:
     size_t IndexOf(Vec2Int cell) const;

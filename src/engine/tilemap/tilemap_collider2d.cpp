@@ -21,16 +21,11 @@ void TilemapCollider2D::BuildShapes(ShapeSink& sink) const {
         return;
     }
     builtVersion_ = map->version();
-    const CellBounds bounds = map->cellBounds();
+    CellBounds bounds;
+    const std::vector<uint8_t> solid = map->OccupancyMask(bounds);
     if (bounds.empty()) return;
-    const int width = bounds.width(), height = bounds.height();
-    std::vector<uint8_t> solid(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-    map->ForEachTile([&](Vec2Int cell, const Tile&) {
-        solid[static_cast<size_t>(cell.y - bounds.min.y) * static_cast<size_t>(width) +
-              static_cast<size_t>(cell.x - bounds.min.x)] = 1;
-    });
     const float size = map->cellSize;
-    for (const CellRect& r : MergeCellsTopDown(solid, width, height)) {
+    for (const CellRect& r : MergeCellsTopDown(solid, bounds.width(), bounds.height())) {
         const Vec2 extent{static_cast<float>(r.width) * size, static_cast<float>(r.height) * size};
         const Vec2 corner{static_cast<float>(r.x + bounds.min.x) * size, static_cast<float>(r.y + bounds.min.y) * size};
         sink.AddBox(offset() + corner + extent * 0.5f, extent);

@@ -123,6 +123,22 @@ TEST_F(ContactsTest, CollidersOnChildrenBelongToTheBodyAndItsObjectHearsToo) {
     EXPECT_NEAR(foot->transform().position().y, 0.25f, 0.05f) << "the foot stands on the ground";
 }
 
+TEST_F(ContactsTest, AChildColliderMovedOnItsBodyIsRebuiltWhereItNowIs) {
+    Physics2D::gravity = {0, 0};
+    GameObject* root = Box("weapon", {0, 0}, {1, 0.2f});
+    GameObject* blade = scene.CreateObject("blade", &root->transform());
+    blade->transform().SetLocalPosition({1, 0});
+    blade->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    Step();
+    EXPECT_NE(Physics2D::OverlapPoint({1, 0}), nullptr);
+    blade->transform().SetLocalPosition({0, 2});
+    Step();
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), nullptr);
+    Collider2D* found = Physics2D::OverlapPoint({0, 2});
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->attachedRigidbody(), root->GetComponent<Rigidbody2D>());
+}
+
 TEST_F(ContactsTest, IgnoredPairsPassThroughUntilToldOtherwise) {
     Physics2D::gravity = {0, 0};
     GameObject* wall = Box("wall", {0, 0}, {1, 4}, RigidbodyType2D::Static);

@@ -87,6 +87,35 @@ TEST_F(JointsTest, HingeLimitsHoldTheAngle) {
     EXPECT_NEAR(lower->transform().rotation(), -30, 1.5f);
 }
 
+TEST_F(JointsTest, NestedBonesHangTogetherAndTheirTransformsMatchTheBodies) {
+    // A leg as the rig builds it: each bone a child object of the one above, each with its body.
+    GameObject* hip = Box("hip", {0, 5}, {0.3f, 0.3f}, RigidbodyType2D::Kinematic);
+    Transform* parent = &hip->transform();
+    std::vector<HingeJoint2D*> hinges;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* bone = scene.CreateObject("bone" + std::to_string(i), parent);
+        bone->transform().SetLocalPosition({0, -0.5f});
+        bone->AddComponent<Rigidbody2D>()->SetMass(3);
+        bone->AddComponent<BoxCollider2D>()->SetSize({0.15f, 0.45f});
+        auto* hinge = bone->AddComponent<HingeJoint2D>();
+        hinge->SetConnectedBody(parent->gameObject()->GetComponent<Rigidbody2D>());
+        hinge->SetAnchor({0, 0.25f});
+        hinges.push_back(hinge);
+        parent = &bone->transform();
+    }
+    hinges.back()->GetComponent<Rigidbody2D>()->AddForce({30, 0}, ForceMode2D::Impulse);
+    for (int i = 0; i < 100; ++i) {
+        Step();
+        for (HingeJoint2D* hinge : hinges) {
+            const Vec2 own = hinge->transform().TransformPoint(hinge->anchor());
+            const Vec2 other = hinge->connectedBody()->transform().TransformPoint(hinge->connectedAnchor());
+            ASSERT_LT(Vec2::Distance(own, other), 0.05f) << "step " << i;
+            auto* body = hinge->GetComponent<Rigidbody2D>();
+            ASSERT_LT(Vec2::Distance(body->position(), hinge->transform().position()), 1e-3f);
+        }
+    }
+}
+
 TEST_F(JointsTest, DestroyingEitherSideInAnyOrderLeavesNothingDangling) {
     for (int order = 0; order < 3; ++order) {
         FixedJoint2D* joint = Hang(1, Mathf::Infinity);

@@ -89,6 +89,18 @@ TEST_F(Rigidbody2DTest, TransformFollowsTheBodyAndMovingTheTransformTeleports) {
     EXPECT_NEAR(body->position().y, 3, 1e-4f);
 }
 
+TEST_F(Rigidbody2DTest, TeleportingASleepingBodyWakesItAndTheTransformFollows) {
+    Physics2D::gravity = {0, -10};
+    Ground(0);
+    auto* body = Box("b", {0, 0.5f}, {1, 1})->GetComponent<Rigidbody2D>();
+    Step(100);
+    ASSERT_TRUE(body->IsSleeping());
+    body->SetPosition({5, 3});
+    Step();
+    EXPECT_NEAR(body->transform().position().x, 5, 1e-4f);
+    EXPECT_LT(body->transform().position().y, 3) << "awake, so it falls";
+}
+
 TEST_F(Rigidbody2DTest, ChildBodiesKeepTheirOwnPoseWhenTheParentBodyMoves) {
     GameObject* parent = Box("thigh", {0, 0}, {1, 1});
     GameObject* child = scene.CreateObject("calf", &parent->transform());
