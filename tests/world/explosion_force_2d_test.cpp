@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -30,6 +32,7 @@ protected:
         tool = eye->AddComponent<ExplosionForce2D>();
         tool->power = 3;
         loop.pollInput = [] { Input::BeginFrame(); };
+        script = std::make_unique<ScriptedInput>();  // after the reset, which forgets every source
     }
     void TearDown() override {
         Input::Reset();
@@ -44,14 +47,14 @@ protected:
     // A right click `unitsUp` above the middle of the screen; the pointer counts pixels from the top.
     void RightClick(float unitsUp) {
         const float pixelsPerUnit = Screen::height / (2 * Camera::kDefaultOrthographicSize);
-        script.MovePointer(0, {Screen::width / 2.0f, Screen::height / 2.0f - unitsUp * pixelsPerUnit});
-        script.PressButton(0, 1);
+        script->MovePointer(0, {Screen::width / 2.0f, Screen::height / 2.0f - unitsUp * pixelsPerUnit});
+        script->PressButton(0, 1);
         loop.RunFrame(scene, 0.02f);
     }
 
     Scene scene;
     FrameLoop loop;
-    ScriptedInput script;
+    std::unique_ptr<ScriptedInput> script;
     ExplosionForce2D* tool = nullptr;
 };
 
