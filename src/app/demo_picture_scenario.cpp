@@ -4,6 +4,7 @@
 
 #include "app/scenario.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/platform/png_file.h"
 #include "engine/render/render_system.h"
 #include "engine/render/scene_picture.h"
@@ -14,6 +15,10 @@ namespace {
 class DemoPictureScenario : public Scenario {
 public:
     explicit DemoPictureScenario(std::string folder) : folder_(std::move(folder)) {}
+
+    void Begin(Scene&) override { start_ = Time::time; }
+    // Long enough for crates to fall into the picture, unless the command line says otherwise.
+    bool AfterFrame(Scene&) override { return Time::time - start_ >= kDefaultSeconds; }
 
     void Report(Scene& scene, nlohmann::ordered_json& figures) override {
         Image picture;
@@ -29,7 +34,9 @@ public:
     }
 
 private:
+    static constexpr double kDefaultSeconds = 3;
     std::string folder_;
+    double start_ = 0;
 };
 
 }  // namespace

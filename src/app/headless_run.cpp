@@ -31,8 +31,10 @@ nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop, Scen
         while (Time::time < end && Time::frameCount - firstFrame < limit)
             if (RunOneFrame(loop, scenario)) break;
     } else {
-        const int frames = options.frames > 0 ? options.frames : 600;
-        for (int i = 0; i < frames; ++i)
+        // A scenario ends its own run unless the command line bounds it; the cap only stops one
+        // that never does.
+        const int64_t frames = options.frames > 0 ? options.frames : scenario ? kScenarioFrameCap : 600;
+        for (int64_t i = 0; i < frames; ++i)
             if (RunOneFrame(loop, scenario)) break;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

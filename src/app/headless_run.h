@@ -10,6 +10,7 @@ class FrameLoop;
 class Scenario;
 
 inline constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+inline constexpr int64_t kScenarioFrameCap = 60 * 60 * 60;  // an hour of game time
 
 // Runs frames as the options ask (seconds, else frames, else 600), or until the scenario ends the
 // run, and returns the run's figures with the scenario's own.

@@ -8,7 +8,7 @@ namespace rb {
 
 struct Options {
     bool headless = false;
-    int frames = 0;          // 0: until the window closes (headless: 600)
+    int frames = 0;          // 0: until the window closes (headless: 600, or a scenario's own end)
     float seconds = 0;       // game seconds to run, overrides frames when set
     uint64_t seed = 1;
     std::string scene;       // scene name; empty opens the default scene
