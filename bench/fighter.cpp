@@ -53,10 +53,10 @@ void StepFighters(benchmark::State& state, bool gameplay) {
     Stopwatch systems;
     scene.AddSystem<StopwatchStart>(systems);
     BuildFighterRange(scene);
-    FighterSpec spec;
-    spec.gameplay = gameplay;
+    FighterSpec setup;
+    setup.gameplay = gameplay;
     for (int i = 0; i < kFighters; ++i)
-        SpawnFighter(scene, {(static_cast<float>(i) - kFighters / 2.0f) * kSpacing, 0}, spec);
+        SpawnFighter(scene, {(static_cast<float>(i) - kFighters / 2.0f) * kSpacing, 0}, setup);
     scene.AddSystem<StopwatchStop>(systems);
     std::vector<Rigidbody2D*> bodies = scene.FindObjectsOfType<Rigidbody2D>();
     FrameLoop loop;

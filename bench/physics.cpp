@@ -116,16 +116,16 @@ struct OursFight {
     }
     void AddRagdoll(Vec2 hip) {
         std::vector<Rigidbody2D*> own;
-        for (const BoneSpec& spec : kBones) {
+        for (const BoneSpec& boneDef : kBones) {
             GameObject* bone = scene->CreateObject("bone");
-            bone->transform().SetPosition(hip + spec.position);
+            bone->transform().SetPosition(hip + boneDef.position);
             auto* body = bone->AddComponent<Rigidbody2D>();
             body->SetMass(kBoneMass);
-            bone->AddComponent<CapsuleCollider2D>()->SetSize(spec.size);
-            if (spec.parent >= 0) {
+            bone->AddComponent<CapsuleCollider2D>()->SetSize(boneDef.size);
+            if (boneDef.parent >= 0) {
                 auto* hinge = bone->AddComponent<HingeJoint2D>();
-                hinge->SetConnectedBody(own[static_cast<size_t>(spec.parent)]);
-                hinge->SetAnchor(spec.anchor - spec.position);
+                hinge->SetConnectedBody(own[static_cast<size_t>(boneDef.parent)]);
+                hinge->SetAnchor(boneDef.anchor - boneDef.position);
                 hinge->SetUseLimits(true);
                 hinge->SetLimits({-kLimit, kLimit});
                 hinges.push_back(hinge);
@@ -187,14 +187,14 @@ struct RawFight {
     }
     void AddRagdoll(Vec2 hip) {
         std::vector<b2Body*> own;
-        for (const BoneSpec& spec : kBones) {
+        for (const BoneSpec& boneDef : kBones) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
-            Vec2 p = hip + spec.position;
+            Vec2 p = hip + boneDef.position;
             def.position.Set(p.x, p.y);
             def.angularDamping = 0.05f;
             b2Body* body = world.CreateBody(&def);
-            std::vector<b2Vec2> corners = Stadium(spec.size);
+            std::vector<b2Vec2> corners = Stadium(boneDef.size);
             b2PolygonShape shape;
             shape.Set(corners.data(), static_cast<int32>(corners.size()));
             body->CreateFixture(&shape, 1);
@@ -204,10 +204,10 @@ struct RawFight {
             mass.mass = kBoneMass;
             mass.I *= scale;
             body->SetMassData(&mass);
-            if (spec.parent >= 0) {
+            if (boneDef.parent >= 0) {
                 b2RevoluteJointDef joint;
-                Vec2 a = hip + spec.anchor;
-                joint.Initialize(own[static_cast<size_t>(spec.parent)], body, {a.x, a.y});
+                Vec2 a = hip + boneDef.anchor;
+                joint.Initialize(own[static_cast<size_t>(boneDef.parent)], body, {a.x, a.y});
                 joint.enableLimit = true;
                 joint.lowerAngle = -kLimit * Mathf::Deg2Rad;
                 joint.upperAngle = kLimit * Mathf::Deg2Rad;

@@ -88,25 +88,25 @@ float FighterHipHeight() {
     return -lowest;
 }
 
-void BuildFighter(GameObject& root, const FighterSpec& spec) {
+void BuildFighter(GameObject& root, const FighterSpec& setup) {
     const FighterRig& rig = DefaultFighterRig();
     const FighterTuning& tuning = DefaultFighterTuning();
     root.SetLayer(Constants::LAYER_PLAYER);
 
     FighterSkeleton skeleton = BuildAnimatedSkeleton(root, rig, FighterAnimatorController());
     RagdollOptions options;
-    options.look = spec.zombieLook ? &rig.zombie : &rig.player;
-    options.gameplay = spec.gameplay;
+    options.look = setup.zombieLook ? &rig.zombie : &rig.player;
+    options.gameplay = setup.gameplay;
     options.sortingBase = NextSortingBase();
     Ragdoll ragdoll = BuildRagdoll(root, rig, skeleton, tuning, options);
-    if (!spec.gameplay) return;
+    if (!setup.gameplay) return;
 
     skeleton.animator->SetEventReceiverObject(&root);
     auto* player = root.AddComponent<Player>();
     player->hip = &ragdoll.Body(rig.ragdoll.hip)->transform();
     player->head = &ragdoll.Body(rig.ragdoll.head)->transform();
     player->ragdoll = ragdoll.controller;
-    player->team = spec.team;
+    player->team = setup.team;
     player->leftArmTop = LookOf(ragdoll, "Left Upper Arm");
     player->groundedRayLength = tuning.groundedRayLength;
     player->attackingMask = tuning.attackingMask;
@@ -124,22 +124,22 @@ void BuildFighter(GameObject& root, const FighterSpec& spec) {
     player->animationHandler = drivers.handler;
     player->noobAnimations = drivers.noobAnimations;
 
-    if (spec.localControl) {
+    if (setup.localControl) {
         root.AddComponent<HealthComponent>()->maxHeath = tuning.localHealth;
         root.AddComponent<PlayerBehaviour>();
     }
-    if (spec.aiControlled) {
+    if (setup.aiControlled) {
         player->noobAIBehaviour = root.AddComponent<NoobAIBehaviour>();
         AddAreaChecker(root, *skeleton.root, *player, tuning);
     }
 }
 
-Template FighterTemplate(FighterSpec spec) {
-    return Template{spec.localControl ? "Player" : "Noob", [spec](GameObject& root) { BuildFighter(root, spec); }};
+Template FighterTemplate(FighterSpec setup) {
+    return Template{setup.localControl ? "Player" : "Noob", [setup](GameObject& root) { BuildFighter(root, setup); }};
 }
 
-Player* SpawnFighter(Scene& scene, Vec2 feet, const FighterSpec& spec) {
-    GameObject* root = scene.Instantiate(FighterTemplate(spec), feet + Vec2{0, FighterHipHeight()}, 0);
+Player* SpawnFighter(Scene& scene, Vec2 feet, const FighterSpec& setup) {
+    GameObject* root = scene.Instantiate(FighterTemplate(setup), feet + Vec2{0, FighterHipHeight()}, 0);
     return root->GetComponent<Player>();
 }
 

@@ -27,9 +27,9 @@ struct FighterSpec {
 // How high the hip stands above the ground in the rest pose.
 float FighterHipHeight();
 
-void BuildFighter(GameObject& root, const FighterSpec& spec);
-Template FighterTemplate(FighterSpec spec);
+void BuildFighter(GameObject& root, const FighterSpec& setup);
+Template FighterTemplate(FighterSpec setup);
 // A fighter whose feet rest on the ground at `feet`.
-Player* SpawnFighter(Scene& scene, Vec2 feet, const FighterSpec& spec);
+Player* SpawnFighter(Scene& scene, Vec2 feet, const FighterSpec& setup);
 
 }  // namespace rb

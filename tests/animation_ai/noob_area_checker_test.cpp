@@ -25,10 +25,10 @@ class NoobAreaCheckerTest : public FighterRangeTest {
 protected:
     void SetUp() override {
         FighterRangeTest::SetUp();
-        FighterSpec spec;
-        spec.team = Team::Hostile;
-        spec.aiControlled = true;
-        fighter = SpawnFighter(*scene, {0, 0}, spec);
+        FighterSpec setup;
+        setup.team = Team::Hostile;
+        setup.aiControlled = true;
+        fighter = SpawnFighter(*scene, {0, 0}, setup);
         checker = fighter->GetComponent<NoobAreaChecker>();
     }
     GameObject* Box(float x) {

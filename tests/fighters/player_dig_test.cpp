@@ -17,9 +17,9 @@ class PlayerDigTest : public FighterRangeTest {
 protected:
     void SetUp() override {
         FighterRangeTest::SetUp();
-        FighterSpec spec;
-        spec.localControl = true;
-        fighter = SpawnFighter(*scene, {0.5f, 0}, spec);
+        FighterSpec setup;
+        setup.localControl = true;
+        fighter = SpawnFighter(*scene, {0.5f, 0}, setup);
         Frames(2);
     }
     size_t Blasts() const { return scene->FindObjectsOfType<TNT>().size(); }

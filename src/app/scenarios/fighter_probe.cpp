@@ -43,9 +43,9 @@ GameObject* ListenerOwner(Scene& scene) {
 }
 
 void UserFighterScenario::Begin(Scene& scene) {
-    FighterSpec spec;
-    spec.localControl = true;
-    fighter_ = SpawnFighter(scene, {0, 0}, spec);
+    FighterSpec setup;
+    setup.localControl = true;
+    fighter_ = SpawnFighter(scene, {0, 0}, setup);
     clock_.Start();
 }
 
