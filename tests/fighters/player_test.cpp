@@ -15,6 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/physics/fixed_joint2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -32,7 +33,11 @@ class Recording : public Kind {
 public:
     int attacks = 0, idles = 0, breaks = 0;
     int facing = 0;
-    void Attack(Vec2) override { ++attacks; }
+    Vec2 aimed;
+    void Attack(Vec2 dir) override {
+        ++attacks;
+        aimed = dir;
+    }
     void Idle() override { ++idles; }
     void Rotate(int dir) override { facing = dir; }
     void SetOwner(Player*) override {}
@@ -189,6 +194,65 @@ TEST_F(PlayerTest, AGrabThatFindsNothingGivesUpAfter151Frames) {
     EXPECT_EQ(fighter->PlayerState, PlayerState::ThrowObstacle);
     Frames(1);
     EXPECT_EQ(fighter->PlayerState, PlayerState::Walk);
+}
+
+TEST_F(PlayerTest, AnAimedAttackGoesThroughARunningOneButNotThroughADestroyedRagdoll) {
+    auto* axe = MakeWeapon<Melee>();
+    fighter->TakeWeapon(axe);
+    fighter->Move({-1, 0});
+    fighter->Attack();
+    EXPECT_EQ(axe->aimed, Vec2(-1, 0)) << "straight ahead is where the fighter faces";
+    fighter->Attack();
+    EXPECT_EQ(axe->attacks, 1) << "a punch does not restart a running attack";
+    fighter->Attack(Vec2{0, 1});
+    EXPECT_EQ(axe->attacks, 2) << "an aimed attack does";
+    fighter->Idle();
+    EXPECT_EQ(axe->idles, 1);
+    fighter->Ragdoll()->IsDestroyed = true;
+    fighter->Attack(Vec2{1, 0});
+    fighter->Attack();
+    EXPECT_EQ(axe->attacks, 2);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Idle);
+}
+
+TEST_F(PlayerTest, ABladeStuckInABodyIsLetGoFiveSecondsLater) {
+    auto* axe = MakeWeapon<Melee>();
+    auto* stranger = MakeWeapon<Melee>();
+    fighter->TakeWeapon(axe);
+    EventsHolder::onMeleeStucked.Invoke(stranger);
+    EventsHolder::onMeleeStucked.Invoke(axe);
+    Frames(295);
+    EXPECT_EQ(fighter->Weapons, std::vector<Weapon*>{axe});
+    Frames(10);
+    EXPECT_TRUE(fighter->Weapons.empty());
+    EXPECT_EQ(axe->breaks, 1);
+    EXPECT_EQ(stranger->breaks, 0) << "a blade the fighter does not hold is none of its business";
+}
+
+TEST_F(PlayerTest, DraggingTheHeldWeaponMakesTheFighterLetGo) {
+    auto* axe = MakeWeapon<Melee>();
+    fighter->TakeWeapon(axe);
+    EventsHolder::onPlayerKeepItem.Invoke(nullptr);
+    EventsHolder::onPlayerKeepItem.Invoke(fighter->gameObject());
+    EXPECT_EQ(fighter->Weapons, std::vector<Weapon*>{axe});
+    EventsHolder::onPlayerKeepItem.Invoke(axe->gameObject());
+    EXPECT_TRUE(fighter->Weapons.empty());
+    EXPECT_EQ(fighter->WeaponSet(), WeaponSet::None);
+}
+
+TEST_F(PlayerTest, AnObstacleIsHeldTenSecondsAtMost) {
+    GameObject* crate = scene->CreateObject("Crate");
+    crate->transform().SetPosition({3, 1});
+    crate->AddComponent<Rigidbody2D>();
+    crate->AddComponent<BoxCollider2D>();
+    auto* joint = crate->AddComponent<FixedJoint2D>();
+    Ref<FixedJoint2D> held(joint);
+    fighter->TakedItemsJoints.push_back(Player::ItemJoint{held, 0});
+    Frames(595);
+    EXPECT_TRUE(held);
+    Frames(10);
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(fighter->TakedItemsJoints.empty());
 }
 
 }  // namespace

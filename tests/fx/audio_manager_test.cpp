@@ -63,6 +63,16 @@ TEST_F(AudioManagerTest, SoundsFollowTheirObjectWithTheirVoice) {
     EXPECT_EQ(sources[2]->spatialBlend, 0);
 }
 
+TEST_F(AudioManagerTest, SpawnSoundsHaveTheirPitchesAndTheSpawnLogsTheMuteFlag) {
+    manager->NoobSpawn(fighter->transform());
+    manager->ZombieSpawn(fighter->transform());
+    auto sources = Sources();
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_FLOAT_EQ(sources[0]->pitch, 1.3f);
+    EXPECT_FLOAT_EQ(sources[1]->pitch, 1.1f);
+    EXPECT_EQ(lines, std::vector<std::string>{"False"});
+}
+
 TEST_F(AudioManagerTest, MutedNothingStartsButTheSpawnSoundStillLogs) {
     AudioManager::SetMute(true);
     manager->Screem(fighter->transform());
