@@ -196,6 +196,23 @@ TEST_F(PlayerTest, AGrabThatFindsNothingGivesUpAfter151Frames) {
     EXPECT_EQ(fighter->PlayerState, PlayerState::Walk);
 }
 
+TEST_F(PlayerTest, AGrabbedObstacleIsTiedToTheRightArmAndThrownAfterAPause) {
+    GameObject* crate = scene->CreateObject("Crate");
+    crate->transform().SetPosition(fighter->Ragdoll()->rightHandPoint->position());
+    crate->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    auto* box = crate->AddComponent<BoxCollider2D>();
+    box->SetSize({0.3f, 0.3f});
+    fighter->BentDown(box);
+    ASSERT_EQ(fighter->TakedItemsJoints.size(), 1u);
+    EXPECT_EQ(fighter->TakedItemsJoints[0].joint->gameObject(), crate);
+    EXPECT_EQ(fighter->TakedItemsJoints[0].joint->connectedBody(), fighter->Ragdoll()->rightArm);
+    EXPECT_EQ(BodyState(), "& Bent Down");
+    Frames(85);
+    EXPECT_EQ(BodyState(), "& Bent Down");
+    Frames(10);
+    EXPECT_EQ(BodyState(), "& Throw Item") << "thrown 1.5 s after the grab";
+}
+
 TEST_F(PlayerTest, AnAimedAttackGoesThroughARunningOneButNotThroughADestroyedRagdoll) {
     auto* axe = MakeWeapon<Melee>();
     fighter->TakeWeapon(axe);

@@ -15,6 +15,8 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/tilemap/tilemap.h"
+#include "engine/tilemap/tilemap_collider2d.h"
 #include "fighters/player.h"
 
 namespace rb {
@@ -97,6 +99,32 @@ TEST_F(TntTest, AdaptiveModeSparesBodiesBehindOthers) {
     EXPECT_EQ(body->velocity().x, 0);
     tnt->mode = TNT::Mode::simple;
     EXPECT_TRUE(tnt->CanUse(Vec2{0, 0}, body));
+}
+
+TEST_F(TntTest, AdaptiveModeSparesBodiesBehindAMovingBodyOrTerrain) {
+    // Behind a loose crate to the right, behind a terrain cell below.
+    GameObject* crate = scene.CreateObject("crate");
+    crate->transform().SetPosition({1, 0});
+    auto* crateBody = crate->AddComponent<Rigidbody2D>();
+    crate->AddComponent<BoxCollider2D>()->SetSize({0.3f, 2});
+    GameObject* chunk = scene.CreateObject("chunk");
+    auto* tiles = chunk->AddComponent<Tilemap>();
+    tiles->SetTile({0, -2}, 0);
+    chunk->AddComponent<TilemapCollider2D>();
+    Rigidbody2D* hidden[2];
+    const Vec2 places[2] = {{2, 0}, {0.5f, -3.5f}};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* box = scene.CreateObject("hidden");
+        box->transform().SetPosition(places[i]);
+        hidden[i] = box->AddComponent<Rigidbody2D>();
+        box->AddComponent<BoxCollider2D>()->SetSize({0.2f, 0.2f});
+    }
+    TNT* tnt = Charge({0.5f, 0}, 5, false);
+    tnt->mode = TNT::Mode::adaptive;
+    Frame();
+    tnt->Explosion2D(Vec2{0.5f, 0});
+    EXPECT_GT(crateBody->velocity().x, 9) << "the first body on the line is pushed";
+    for (Rigidbody2D* body : hidden) EXPECT_EQ(body->velocity(), Vec2{}) << body->position().y;
 }
 
 TEST_F(TntTest, AnAiFighterIsStunnedAndWoundedOncePerColliderInRange) {
