@@ -28,6 +28,7 @@ Routine TNT::Sequence() {
     // Creators set the radius and flags in the frame they make the charge: read them from the next.
     co_await NextFrame();
     if (AudioManager::Instance) AudioManager::Instance->Explosion(transform());
+    // No terrain breaking yet: the disc of cells goes here once the world destructor exists.
     co_await NextFrame();
     Explosion2D(transform().position());
     if (effect) {
