@@ -117,14 +117,18 @@ bool ReadField(const std::string& key, const JsonValue& value, Record& out,
     return true;
 }
 
+// A record read from the text replaces the one its owner's constructor made: members the text
+// leaves out take the record type's own defaults, not the owner's.
 template <JsonRecord T>
 void Read(const JsonValue& value, T& out, const char* object, const char* member) {
     if (!value.is_object()) FailKind("an object", value, object, member);
+    T read{};
     for (const auto& [key, element] : value.template get_ref<const JsonValue::object_t&>()) {
         if (element.is_null()) continue;
-        std::apply([&](const auto&... field) { (ReadField(key, element, out, field) || ...); },
+        std::apply([&](const auto&... field) { (ReadField(key, element, read, field) || ...); },
                    T::JsonFields());
     }
+    out = std::move(read);
 }
 
 inline JsonValue Write(int value) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/serialized_vector2.h"
 #include "core/user.h"
 #include "support/captured_log.h"
 
@@ -29,6 +30,20 @@ TEST(JsonTest, AbsentMembersAreLeftOutAndNullsKeepTheDefault) {
     EXPECT_EQ(read.name, "default");
     EXPECT_EQ(read.grid, (std::vector<std::vector<int>>{{1, 2}, {}}));
     EXPECT_EQ(Json::Deserialize<Settings>(R"({"volume":3})").volume, 3);
+}
+
+// An owner whose constructor gives its nested record values other than the record's own defaults.
+struct Marker {
+    SerializedVector2 position{5, 5};
+
+    static constexpr const char* kJsonName = "Marker";
+    static auto JsonFields() { return std::make_tuple(Field("position", &Marker::position)); }
+};
+
+TEST(JsonTest, ANestedRecordReadReplacesTheConstructorsOne) {
+    EXPECT_EQ(Json::Deserialize<Marker>(R"({"position":{"x":1}})").position, SerializedVector2(1, 0));
+    EXPECT_EQ(Json::Deserialize<Marker>(R"({"position":{}})").position, SerializedVector2::zero());
+    EXPECT_EQ(Json::Deserialize<Marker>("{}").position, SerializedVector2(5, 5)) << "absent: the default stays";
 }
 
 TEST(JsonTest, IndentedTextSpansLinesAndReadsBackTheSame) {
