@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+constexpr size_t kShotBytes = size_t(kWidth) * kHeight * 3;
 
 struct Shot {
     std::vector<unsigned char> rgb;
@@ -46,11 +47,16 @@ protected:
             "import -window root -depth 8 rgb:" + second + "; kill $pid; wait $pid";
         const std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" +
                                     std::to_string(kHeight) + "x24' sh -c '" + Quote(script) + "' >/dev/null 2>&1";
-        std::system(command.c_str());
-        a = Load(first);
-        b = Load(second);
-        ASSERT_EQ(size_t(kWidth * kHeight * 3), a.rgb.size()) << "first screenshot missing";
-        ASSERT_EQ(size_t(kWidth * kHeight * 3), b.rgb.size()) << "second screenshot missing";
+        // A busy machine can lose a shot (the display not up in time, a clash over a display number):
+        // try again before calling it a failure.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            std::system(command.c_str());
+            a = Load(first);
+            b = Load(second);
+            if (a.rgb.size() == kShotBytes && b.rgb.size() == kShotBytes) break;
+        }
+        ASSERT_EQ(kShotBytes, a.rgb.size()) << "first screenshot missing";
+        ASSERT_EQ(kShotBytes, b.rgb.size()) << "second screenshot missing";
     }
     // Escapes single quotes for the sh -c '...' wrapper.
     static std::string Quote(const std::string& s) {
