@@ -218,6 +218,28 @@ TEST_F(CollisionHandlerTest, AHostileStrikeKnocksTheUserDown) {
     EXPECT_EQ(scene.FindObjectsOfType<TNT>().size(), 1u) << "the blast follows 0.01 s later";
 }
 
+TEST_F(CollisionHandlerTest, AKnockedDownUserStandsUpOnceItsBodyRests) {
+    Physics2D::gravity = {0, 0};
+    Player* victim = MakeFighter("Victim", {-3, 0});
+    Frame();
+    fighter->team = Team::Hostile;
+    fighter->Attacking = true;
+    fighter->globalRate = 1;
+    part->OnCollisionEnter2D(Hit(3, victim->Ragdoll()->RightArm()->GetComponent<Collider2D>()));
+    StickmanController* ragdoll = victim->Ragdoll();
+    Rigidbody2D* body = ragdoll->RightArm();
+    for (int i = 0; i < 145; ++i) Frame();  // 2.9 s
+    body->SetVelocity({0, 20});
+    for (int i = 0; i < 25; ++i) Frame();  // 3.4 s: still moving at the first look
+    EXPECT_TRUE(ragdoll->IsStuned);
+    EXPECT_EQ(ragdoll->muscles[0].force, 0);
+    body->SetVelocity({});
+    for (int i = 0; i < 25; ++i) Frame();  // the next look 0.5 s later finds it at rest
+    EXPECT_FALSE(ragdoll->IsStuned);
+    EXPECT_GT(ragdoll->muscles[0].force, 0);
+    EXPECT_LT(ragdoll->muscles[0].force, 50) << "standing up over 3 s";
+}
+
 // Only a strike that met no fighter may still turn its blast against the user (3 in 10).
 TEST_F(CollisionHandlerTest, AHostileStrikeHurtsTheUserOnlyWhenItMetNoFighter) {
     Player* other = MakeFighter("Other Zombie", {1, 0});
