@@ -16,6 +16,7 @@
 #include "engine/core/tween.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
+#include "engine/physics/joint2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighters/player.h"
@@ -100,11 +101,13 @@ void CollisionHandler::HostileAttack(const Collision2D& collision) {
     }
     const Vec2 point = collision.GetContact(0).point;
     Ref<rb::Player> attackerRef(attacker);
-    Tweens::DelayedCall(kHostileBlastDelay, [attackerRef, point, knockedDown] {
+    // Only a strike that met no fighter at all may still hurt the user through its blast.
+    const bool missed = victim == nullptr;
+    Tweens::DelayedCall(kHostileBlastDelay, [attackerRef, point, missed] {
         TNT* blast = EffectManager::Punch(point);
         if (blast && attackerRef) blast->layerMask = attackerRef->attackingMask;
         EffectManager::PunchEffect(point);
-        if (!knockedDown && Random::Range(0, 10) > kMissedAttackDamageAbove) {
+        if (missed && Random::Range(0, 10) > kMissedAttackDamageAbove) {
             if (blast) blast->playerDamage = true;
             if (attackerRef) attackerRef->globalRate = 0;
         }
@@ -179,7 +182,10 @@ void CollisionHandler::CheckOtherCollider(const Collision2D& collision) {
         surface->AddSplash(splash);
 }
 
-void CollisionHandler::OnJointBreak2D(Joint2D&) {
+// Both bodies hear of a break; the part dies only when the broken joint was its own, not when
+// a limb hanging from it came off.
+void CollisionHandler::OnJointBreak2D(Joint2D& joint) {
+    if (joint.gameObject() != gameObject()) return;
     if (hp) hp->SetValue(0);
     if (GameManager::Instance) ++GameManager::Instance->countParts;
 }

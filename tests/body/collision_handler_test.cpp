@@ -218,6 +218,84 @@ TEST_F(CollisionHandlerTest, AHostileStrikeKnocksTheUserDown) {
     EXPECT_EQ(scene.FindObjectsOfType<TNT>().size(), 1u) << "the blast follows 0.01 s later";
 }
 
+TEST_F(CollisionHandlerTest, AKnockedDownUserStandsUpOnceItsBodyRests) {
+    Physics2D::gravity = {0, 0};
+    Player* victim = MakeFighter("Victim", {-3, 0});
+    Frame();
+    fighter->team = Team::Hostile;
+    fighter->Attacking = true;
+    fighter->globalRate = 1;
+    part->OnCollisionEnter2D(Hit(3, victim->Ragdoll()->RightArm()->GetComponent<Collider2D>()));
+    StickmanController* ragdoll = victim->Ragdoll();
+    Rigidbody2D* body = ragdoll->RightArm();
+    for (int i = 0; i < 145; ++i) Frame();  // 2.9 s
+    body->SetVelocity({0, 20});
+    for (int i = 0; i < 25; ++i) Frame();  // 3.4 s: still moving at the first look
+    EXPECT_TRUE(ragdoll->IsStuned);
+    EXPECT_EQ(ragdoll->muscles[0].force, 0);
+    body->SetVelocity({});
+    for (int i = 0; i < 25; ++i) Frame();  // the next look 0.5 s later finds it at rest
+    EXPECT_FALSE(ragdoll->IsStuned);
+    EXPECT_GT(ragdoll->muscles[0].force, 0);
+    EXPECT_LT(ragdoll->muscles[0].force, 50) << "standing up over 3 s";
+}
+
+// Only a strike that met no fighter may still turn its blast against the user (3 in 10).
+TEST_F(CollisionHandlerTest, AHostileStrikeHurtsTheUserOnlyWhenItMetNoFighter) {
+    Player* other = MakeFighter("Other Zombie", {1, 0});
+    other->team = Team::Hostile;
+    Frame();
+    fighter->team = Team::Hostile;
+    fighter->noobAIBehaviour = fighter->gameObject()->AddComponent<NoobAIBehaviour>();
+    struct Case {
+        const char* struck;
+        Collider2D* collider;
+        bool canHurt;
+    } cases[] = {{"the wall", wall, true},
+                 {"another zombie", other->Ragdoll()->RightArm()->GetComponent<Collider2D>(), false}};
+    for (const Case& c : cases) {
+        int hurting = 0;
+        for (int i = 0; i < 100; ++i) {
+            fighter->Attacking = true;
+            fighter->globalRate = 1;
+            part->collisionRate = 1;
+            part->OnCollisionEnter2D(Hit(3, c.collider));
+            Frame();
+            for (TNT* blast : scene.FindObjectsOfType<TNT>()) {
+                hurting += blast->playerDamage;
+                scene.Destroy(blast->gameObject());
+            }
+            Frame();
+        }
+        if (c.canHurt) {
+            EXPECT_GT(hurting, 15) << c.struck;
+            EXPECT_LT(hurting, 45) << c.struck;
+        } else {
+            EXPECT_EQ(hurting, 0) << c.struck;
+        }
+    }
+}
+
+// The engine tells both bodies of a broken joint: the limb that hung by it dies, the part it hung
+// from does not.
+TEST_F(CollisionHandlerTest, ABrokenJointKillsOnlyThePartItHeld) {
+    fighter->Ragdoll()->RightArm()->SetBodyType(RigidbodyType2D::Kinematic);
+    GameObject* hand = scene.CreateObject("Right Hand", &fighter->Ragdoll()->transform());
+    hand->transform().SetPosition({0, -1});
+    hand->AddComponent<Rigidbody2D>()->SetMass(2);
+    hand->AddComponent<BoxCollider2D>();
+    auto* handHealth = hand->AddComponent<HealthComponent>();
+    hand->AddComponent<CollisionHandler>();
+    auto* joint = hand->AddComponent<HingeJoint2D>();
+    joint->SetConnectedBody(fighter->Ragdoll()->RightArm());
+    joint->breakForce = 1;
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(hand->GetComponent<HingeJoint2D>(), nullptr) << "the joint broke";
+    EXPECT_EQ(handHealth->Value(), 0);
+    EXPECT_EQ(hp->Value(), 30);
+    EXPECT_EQ(manager->countParts, 1);
+}
+
 TEST_F(CollisionHandlerTest, ABrokenJointKillsThePart) {
     part->OnJointBreak2D(*part->gameObject()->AddComponent<HingeJoint2D>());
     EXPECT_EQ(hp->Value(), 0);
