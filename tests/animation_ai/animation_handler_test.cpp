@@ -195,6 +195,22 @@ TEST_F(AnimationHandlerTest, GotUpLiftsAndBringsTheTargetsBackLinearly) {
     EXPECT_EQ(handler->leftArmIK->localPosition(), Vec2(0, 0));
 }
 
+TEST_F(AnimationHandlerTest, TheIkReturnKeepsWritingTheOriginForAboutThreeThousandFrames) {
+    handler->rightArmIK->SetLocalPosition({0.4f, 0.2f});
+    handler->leftArmIK->SetLocalPosition({-0.2f, 0.6f});
+    handler->GotUp();
+    RunFor(0.1f + 200 * kFrame);
+    handler->rightArmIK->SetLocalPosition({0.5f, 0.5f});
+    RunFor(kFrame);
+    EXPECT_EQ(handler->rightArmIK->localPosition(), Vec2(0, 0)) << "still running past t = 1";
+
+    RunFor(0.1f + 3030 * kFrame - 0.1f - 201 * kFrame);
+    for (Transform* target : {handler->rightArmIK, handler->leftArmIK}) target->SetLocalPosition({0.5f, 0.5f});
+    RunFor(kFrame);
+    EXPECT_EQ(handler->rightArmIK->localPosition(), Vec2(0.5f, 0.5f)) << "the right return has ended";
+    EXPECT_EQ(handler->leftArmIK->localPosition(), Vec2(0, 0)) << "the left started 3.6 s later";
+}
+
 TEST_F(AnimationHandlerTest, DancesAreTheFiveNamedStates) {
     std::set<std::string> seen;
     Random::InitState(7);

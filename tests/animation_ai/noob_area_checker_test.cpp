@@ -16,10 +16,20 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "fighters/player.h"
+#include "fighters/weapon.h"
 #include "helpers/fighter_range_test.h"
 
 namespace rb {
 namespace {
+
+class LooseWeapon : public Weapon {
+public:
+    void Attack(Vec2) override {}
+    void Idle() override {}
+    void Rotate(int) override {}
+    void SetOwner(Player*) override {}
+    void BreakJoints() override {}
+};
 
 class NoobAreaCheckerTest : public FighterRangeTest {
 protected:
@@ -49,6 +59,16 @@ protected:
         }
     }
 
+    // Puts `collider` in `area` as if it had stayed there for `seconds`.
+    static void Fill(TriggerComponent* area, Collider2D* collider, float seconds) {
+        area->triggered = true;
+        area->collision = collider;
+        area->triggeredDuration = seconds;
+    }
+    static bool Ignores(TriggerComponent* area, Collider2D* collider) {
+        return Physics2D::GetIgnoreCollision(area->MineCollider.Get(), collider);
+    }
+
     Player* fighter = nullptr;
     NoobAreaChecker* checker = nullptr;
 };
@@ -74,6 +94,55 @@ TEST_F(NoobAreaCheckerTest, ABodyBehindIsNeverGrabbed) {
     Walk(1, 3);
     EXPECT_EQ(fighter->PlayerState, PlayerState::Walk);
     EXPECT_FALSE(checker->rightLow->triggered) << "its own limbs do not fill the area";
+}
+
+TEST_F(NoobAreaCheckerTest, ABodyWithItsOwnRigidBodyKeepsItsCollisionWithTheArea) {
+    Collider2D* box = Box(5)->GetComponent<Collider2D>();
+    Fill(checker->rightLow, box, 2.0f);
+    checker->LowCheck(checker->rightLow, true);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::ThrowObstacle);
+    EXPECT_FALSE(Ignores(checker->rightLow, box));
+}
+
+TEST_F(NoobAreaCheckerTest, AColliderWithItsBodyOnAParentIsLeftOutOfTheAreaWhenFirstSeen) {
+    GameObject* crate = Box(5);
+    GameObject* lid = scene->CreateObject("Lid", &crate->transform());
+    auto* lidCollider = lid->AddComponent<BoxCollider2D>();
+    lidCollider->SetSize({0.3f, 0.1f});
+    Fill(checker->rightLow, lidCollider, 1.0f);
+    checker->LowCheck(checker->rightLow, true);
+    EXPECT_TRUE(Ignores(checker->rightLow, lidCollider)) << "switched off before the 1.8 s are up";
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Idle);
+    checker->rightLow->triggeredDuration = 2.0f;
+    checker->LowCheck(checker->rightLow, false);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Idle) << "not on the walking side";
+    checker->LowCheck(checker->rightLow, true);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::ThrowObstacle);
+}
+
+TEST_F(NoobAreaCheckerTest, APickedWeaponNeverFillsTheLowAreasOfItsOwnFighter) {
+    GameObject* object = scene->CreateObject("Bat");
+    auto* weapon = object->AddComponent<LooseWeapon>();
+    weapon->collider = object->AddComponent<BoxCollider2D>();
+    auto* grip = scene->CreateObject("Grip", &object->transform())->AddComponent<BoxCollider2D>();
+
+    Player* other = SpawnFighter(*scene, {4, 0}, FighterSpec{});
+    EventsHolder::weaponPicked.Invoke(other, weapon);
+    EXPECT_FALSE(Ignores(checker->leftLow, weapon->collider)) << "another fighter's pick";
+
+    EventsHolder::weaponPicked.Invoke(fighter, weapon);
+    for (TriggerComponent* low : {checker->leftLow, checker->rightLow}) {
+        EXPECT_TRUE(Ignores(low, weapon->collider));
+        EXPECT_TRUE(Ignores(low, grip));
+    }
+    EXPECT_FALSE(Ignores(checker->leftTop, grip)) << "the high areas are not touched";
+}
+
+TEST_F(NoobAreaCheckerTest, IgnoreTriggersCoversAllFourAreas) {
+    Collider2D* blade = Box(5)->GetComponent<Collider2D>();
+    checker->IgnoreTriggers(blade);
+    for (TriggerComponent* area : {checker->leftLow, checker->leftTop, checker->rightLow, checker->rightTop})
+        EXPECT_TRUE(Ignores(area, blade));
 }
 
 }  // namespace
