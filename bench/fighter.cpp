@@ -53,7 +53,7 @@ void StepFighters(benchmark::State& state, bool gameplay) {
     Stopwatch systems;
     scene.AddSystem<StopwatchStart>(systems);
     BuildFighterRange(scene);
-    FighterSpec setup;
+    FighterRole setup;
     setup.gameplay = gameplay;
     for (int i = 0; i < kFighters; ++i)
         SpawnFighter(scene, {(static_cast<float>(i) - kFighters / 2.0f) * kSpacing, 0}, setup);

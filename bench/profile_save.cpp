@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "core/user.h"
+#include "game/profile/user.h"
 #include "engine/platform/key_value_store.h"
 
 namespace rb {

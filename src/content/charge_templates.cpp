@@ -5,11 +5,11 @@
 #include "content/asset_loader.h"
 #include "content/effect_templates.h"
 #include "content/fighter_rig.h"
-#include "content/json_values.h"
+#include "engine/json/json_values.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "world/explosion_force_2d.h"
-#include "world/tnt.h"
+#include "game/explosives/explosion_force_2d.h"
+#include "game/explosives/tnt.h"
 
 namespace rb {
 

@@ -12,10 +12,10 @@
 #include "engine/core/scene.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
-#include "fx/audio_manager.h"
-#include "fx/blood_manager.h"
-#include "fx/effect_manager.h"
-#include "fx/timed_fade.h"
+#include "game/effects/audio_manager.h"
+#include "game/effects/blood_manager.h"
+#include "game/effects/effect_manager.h"
+#include "game/effects/timed_fade.h"
 
 namespace rb {
 

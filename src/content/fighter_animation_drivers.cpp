@@ -1,7 +1,7 @@
 #include "content/fighter_animation_drivers.h"
 
-#include "animation_ai/animation_handler.h"
-#include "animation_ai/noob_animation_handler.h"
+#include "game/animation/animation_handler.h"
+#include "game/animation/noob_animation_handler.h"
 #include "content/asset_loader.h"
 #include "engine/animation/animation_json.h"
 #include "engine/core/game_object.h"

@@ -2,29 +2,29 @@
 
 #include <algorithm>
 
-#include "animation_ai/animation_handler.h"
-#include "animation_ai/noob_ai_behaviour.h"
-#include "animation_ai/noob_area_checker.h"
-#include "animation_ai/noob_animation_handler.h"
-#include "body/animation_events.h"
-#include "body/health_component.h"
-#include "body/stickman_controller.h"
-#include "body/trigger_component.h"
+#include "game/animation/animation_handler.h"
+#include "game/ai/noob_ai_behaviour.h"
+#include "game/ai/noob_area_checker.h"
+#include "game/animation/noob_animation_handler.h"
+#include "game/body/animation_events.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
+#include "game/body/trigger_component.h"
 #include "content/fighter_animation_drivers.h"
 #include "content/fighter_animator_controller.h"
 #include "content/fighter_rig.h"
 #include "content/fighter_rig_builder.h"
 #include "content/fighter_tuning.h"
 #include "content/ragdoll_builder.h"
-#include "core/constants.h"
+#include "game/level/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "fighters/player.h"
-#include "fighters/player_behaviour.h"
+#include "game/fighters/player.h"
+#include "game/fighters/player_behaviour.h"
 
 namespace rb {
 
@@ -88,7 +88,7 @@ float FighterHipHeight() {
     return -lowest;
 }
 
-void BuildFighter(GameObject& root, const FighterSpec& setup) {
+void BuildFighter(GameObject& root, const FighterRole& setup) {
     const FighterRig& rig = DefaultFighterRig();
     const FighterTuning& tuning = DefaultFighterTuning();
     root.SetLayer(Constants::LAYER_PLAYER);
@@ -134,11 +134,11 @@ void BuildFighter(GameObject& root, const FighterSpec& setup) {
     }
 }
 
-Template FighterTemplate(FighterSpec setup) {
+Template FighterTemplate(FighterRole setup) {
     return Template{setup.localControl ? "Player" : "Noob", [setup](GameObject& root) { BuildFighter(root, setup); }};
 }
 
-Player* SpawnFighter(Scene& scene, Vec2 feet, const FighterSpec& setup) {
+Player* SpawnFighter(Scene& scene, Vec2 feet, const FighterRole& setup) {
     GameObject* root = scene.Instantiate(FighterTemplate(setup), feet + Vec2{0, FighterHipHeight()}, 0);
     return root->GetComponent<Player>();
 }

@@ -2,7 +2,7 @@
 // Assembles a whole fighter: the Player root with its animation events, the animated skeleton with
 // its two drivers, the ragdoll that follows it, and the user's control or the AI marker with its
 // area sensor. Spawn positions are the hip's.
-#include "core/enums.h"
+#include "game/level/enums.h"
 #include "engine/core/math.h"
 #include "engine/core/template.h"
 
@@ -12,7 +12,7 @@ class GameObject;
 class Player;
 class Scene;
 
-struct FighterSpec {
+struct FighterRole {
     rb::Team team = rb::Team::Friendly;
     // The user's fighter: PlayerBehaviour and the fighter-level health.
     bool localControl = false;
@@ -27,9 +27,9 @@ struct FighterSpec {
 // How high the hip stands above the ground in the rest pose.
 float FighterHipHeight();
 
-void BuildFighter(GameObject& root, const FighterSpec& setup);
-Template FighterTemplate(FighterSpec setup);
+void BuildFighter(GameObject& root, const FighterRole& setup);
+Template FighterTemplate(FighterRole setup);
 // A fighter whose feet rest on the ground at `feet`.
-Player* SpawnFighter(Scene& scene, Vec2 feet, const FighterSpec& setup);
+Player* SpawnFighter(Scene& scene, Vec2 feet, const FighterRole& setup);
 
 }  // namespace rb

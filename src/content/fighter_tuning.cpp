@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/asset_loader.h"
-#include "content/json_values.h"
+#include "engine/json/json_values.h"
 
 namespace rb {
 

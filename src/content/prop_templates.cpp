@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "body/health_component.h"
+#include "game/body/health_component.h"
 #include "content/asset_loader.h"
 #include "content/fighter_rig.h"
-#include "content/json_values.h"
+#include "engine/json/json_values.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "world/bottle.h"
+#include "game/explosives/bottle.h"
 
 namespace rb {
 

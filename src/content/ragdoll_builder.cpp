@@ -3,13 +3,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "body/collision_handler.h"
-#include "body/head_collision.h"
-#include "body/health_component.h"
-#include "body/stickman_controller.h"
+#include "game/body/collision_handler.h"
+#include "game/body/head_collision.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
 #include "content/fighter_rig_builder.h"
 #include "content/fighter_tuning.h"
-#include "core/constants.h"
+#include "game/level/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/capsule_collider2d.h"

@@ -1,23 +1,23 @@
 #include "content/sandbox_scene.h"
 
-#include "animation_ai/noob_animation_handler.h"
-#include "body/environment_object.h"
-#include "body/stickman_controller.h"
+#include "game/animation/noob_animation_handler.h"
+#include "game/body/environment_object.h"
+#include "game/body/stickman_controller.h"
 #include "content/asset_loader.h"
 #include "content/charge_templates.h"
 #include "content/effect_templates.h"
 #include "content/fighter_builder.h"
 #include "content/fighter_rig.h"
-#include "content/json_values.h"
+#include "engine/json/json_values.h"
 #include "content/prop_templates.h"
-#include "core/game_manager.h"
+#include "game/level/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "fighters/player.h"
+#include "game/fighters/player.h"
 
 namespace rb {
 
@@ -106,10 +106,10 @@ void BuildSandbox(Scene& scene) {
     const auto& def = Sandbox();
     BuildLevelServices(scene);
     BuildGround(scene, def.at("floor").at("width").get<float>(), def.at("walls").at("x"));
-    FighterSpec player;
+    FighterRole player;
     player.localControl = true;
     SpawnFighter(scene, {def.at("player").get<float>(), 0}, player);
-    FighterSpec dummy;
+    FighterRole dummy;
     dummy.team = Team::Hostile;
     dummy.aiControlled = true;
     dummy.zombieLook = true;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/fighter_rig_builder.h"
-#include "core/enums.h"
+#include "game/level/enums.h"
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "content/sandbox_scene.h"
-#include "core/events_holder.h"
+#include "game/level/events_holder.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "core/profile_loader.h"
-#include "core/user.h"
+#include "game/profile/profile_loader.h"
+#include "game/profile/user.h"
 #include "engine/platform/key_value_store.h"
 
 namespace {

@@ -5,16 +5,16 @@
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
-#include "body/collision_handler.h"
-#include "body/health_component.h"
-#include "body/stickman_controller.h"
+#include "game/body/collision_handler.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
 #include "content/fighter_builder.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody2d.h"
 #include "content/sandbox_scene.h"
-#include "core/events_holder.h"
+#include "game/level/events_holder.h"
 #include "engine/core/game_object.h"
-#include "fighters/player.h"
+#include "game/fighters/player.h"
 
 namespace rb {
 
@@ -28,7 +28,7 @@ constexpr double kGiveUpAfterLanding = 12;
 class FallScenario : public Scenario {
 public:
     void Begin(Scene& scene) override {
-        fighter_ = SpawnFighter(scene, {0, kDropHeight}, FighterSpec{});
+        fighter_ = SpawnFighter(scene, {0, kDropHeight}, FighterRole{});
         TurnUpsideDown(*fighter_);
         EventsHolder::onBodyPartCollicion.AddListener(ListenerOwner(scene), [this](CollisionHandler* part, const Collision2D&) {
             if (part->Player() == fighter_ && landedAt_ < 0) landedAt_ = clock_.Elapsed();

@@ -5,8 +5,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody2d.h"
-#include "fighters/player.h"
-#include "fighters/player_behaviour.h"
+#include "game/fighters/player.h"
+#include "game/fighters/player_behaviour.h"
 
 namespace rb {
 
@@ -43,7 +43,7 @@ GameObject* ListenerOwner(Scene& scene) {
 }
 
 void UserFighterScenario::Begin(Scene& scene) {
-    FighterSpec setup;
+    FighterRole setup;
     setup.localControl = true;
     fighter_ = SpawnFighter(scene, {0, 0}, setup);
     clock_.Start();

@@ -7,17 +7,17 @@
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
-#include "body/environment_object.h"
-#include "body/stickman_controller.h"
+#include "game/body/environment_object.h"
+#include "game/body/stickman_controller.h"
 #include "content/sandbox_scene.h"
-#include "core/events_holder.h"
+#include "game/level/events_holder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/scripted_input.h"
-#include "fighters/player.h"
-#include "world/tnt.h"
+#include "game/fighters/player.h"
+#include "game/explosives/tnt.h"
 
 namespace rb {
 

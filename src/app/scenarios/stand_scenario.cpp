@@ -5,7 +5,7 @@
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
 #include "content/sandbox_scene.h"
-#include "fighters/player.h"
+#include "game/fighters/player.h"
 
 namespace rb {
 

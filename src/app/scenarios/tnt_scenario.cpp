@@ -16,8 +16,8 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "fighters/player.h"
-#include "world/tnt.h"
+#include "game/fighters/player.h"
+#include "game/explosives/tnt.h"
 
 namespace rb {
 
@@ -30,7 +30,7 @@ const Vec2 kCrateAt{2.6f, 0.45f};
 class TntScenario : public Scenario {
 public:
     void Begin(Scene& scene) override {
-        FighterSpec dummy;
+        FighterRole dummy;
         dummy.team = Team::Hostile;
         dummy.aiControlled = true;
         dummy.zombieLook = true;

@@ -6,7 +6,7 @@
 #include "app/scenarios/fighter_scenarios.h"
 #include "content/sandbox_scene.h"
 #include "engine/input/scripted_input.h"
-#include "fighters/player.h"
+#include "game/fighters/player.h"
 
 namespace rb {
 

@@ -1,1 +1,0 @@
-// Keeps the content library non-empty while it has no builders.

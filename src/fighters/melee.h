@@ -1,9 +1,0 @@
-#pragma once
-// A melee weapon: swung, and its blade can stick into bodies.
-#include "fighters/weapon.h"
-
-namespace rb {
-
-class Melee : public Weapon {};
-
-}  // namespace rb

@@ -1,0 +1,92 @@
+#include "game/fighters/player_behaviour.h"
+
+#include "game/body/animation_events.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
+#include "game/profile/user.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/tilemap/tilemap.h"
+#include "game/fighters/player.h"
+#include "game/effects/effect_manager.h"
+
+namespace rb {
+
+namespace {
+constexpr float kDigRadius = 0.1f;
+}  // namespace
+
+void PlayerBehaviour::Start() {
+    player = GetComponent<Player>();
+    hp = GetComponent<HealthComponent>();
+    if (hp) hp->valueChanged.AddListener(this, [this](HealthComponent* health) { HP_Changed(health); });
+    EventsHolder::playerSpawnedMine.Invoke(player);
+    EventsHolder::leftJoystickMoved.AddListener(this, [this](Vec2 dir) { Move(dir); });
+    EventsHolder::rightJoystickMoved.AddListener(this, [this](Vec2 dir) { Attack(dir); });
+    EventsHolder::rightJoystickUp.AddListener(this, [this] { RightJoystick_Uped(); });
+    EventsHolder::jumpClicked.AddListener(this, [this] { player->Jump(); });
+    EventsHolder::onLeftJoystickUp.AddListener(this, [this] { player->Idle(); });
+    EventsHolder::onPunchClicked.AddListener(this, [this] { Punch(); });
+    StartCoroutine(Delay());
+}
+
+Routine PlayerBehaviour::Delay() {
+    co_await NextFrame();
+    LoadParameters();
+}
+
+void PlayerBehaviour::Update() {
+    if (Input::GetKey(KeyCode::D)) EventsHolder::leftJoystickMoved.Invoke(Vec2::right());
+    if (Input::GetKey(KeyCode::A)) EventsHolder::leftJoystickMoved.Invoke(Vec2::left());
+    if (Input::GetKeyUp(KeyCode::D) || Input::GetKeyUp(KeyCode::A)) player->Idle();
+    if (Input::GetKeyDown(KeyCode::F)) Punch();
+    if (Input::GetKeyDown(KeyCode::Space)) EventsHolder::jumpClicked.Invoke();
+}
+
+void PlayerBehaviour::OnDestroy() { SaveParameters(); }
+
+void PlayerBehaviour::Move(Vec2 dir) { player->Move(dir); }
+void PlayerBehaviour::Attack(Vec2 dir) { player->Attack(dir); }
+void PlayerBehaviour::RightJoystick_Uped() { player->Idle(); }
+
+void PlayerBehaviour::Punch() {
+    player->Attack();
+    player->ImmediateThrowItems();
+    if (HipInsideTerrain()) EffectManager::Punch(player->Hip()->position());
+}
+
+bool PlayerBehaviour::HipInsideTerrain() const {
+    for (const RaycastHit2D& hit : Physics2D::CircleCastAll(player->Hip()->position(), kDigRadius, Vec2::zero(), 0))
+        if (hit.collider->gameObject()->GetComponentInParent<Tilemap>()) return true;
+    return false;
+}
+
+void PlayerBehaviour::HP_Changed(HealthComponent* health) {
+    if (health->Value() > 0) return;
+    EventsHolder::onMissionDefeat.Invoke();
+    player->Ragdoll()->IsDestroyed = true;
+}
+
+void PlayerBehaviour::LoadParameters() {
+    const User& profile = User::Data();
+    Log::Info("{0}", profile.currentHP);
+    hp->Init(static_cast<float>(profile.maxHP));
+    if (GameManager::Wave > 1) hp->SetValue(static_cast<float>(profile.currentHP));
+    player->critPower = profile.critPower;
+    player->punchPower = profile.punchPower;
+    player->Ragdoll()->stunThresold = profile.stunThresold;
+    if (auto* events = GetComponent<AnimationEvents>()) events->jumpPower = profile.jumpPower;
+}
+
+void PlayerBehaviour::SaveParameters() {
+    if (GameManager::Wave <= 1 || !hp) return;
+    User::Data().currentHP = static_cast<int>(hp->Value());
+    User::Data().ConvertToYG();
+}
+
+}  // namespace rb

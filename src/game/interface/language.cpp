@@ -1,0 +1,35 @@
+#include "game/interface/language.h"
+
+#include <unordered_map>
+
+#include "engine/platform/system_info.h"
+#include "engine/ui/ui_text.h"
+#include "game/interface/language_table.h"
+
+namespace rb {
+namespace {
+
+const std::unordered_map<std::string_view, const std::string*>& Lookup() {
+    static const auto lookup = [] {
+        std::unordered_map<std::string_view, const std::string*> map;
+        for (const LanguageRow& row : LanguageTable()) map.emplace(row.english, &row.russian);
+        return map;
+    }();
+    return lookup;
+}
+
+}  // namespace
+
+bool Language::Rus() { return SystemInfo::isRussian(); }
+
+const std::string* Language::Russian(std::string_view english) {
+    auto it = Lookup().find(english);
+    return it == Lookup().end() ? nullptr : it->second;
+}
+
+void Language::SetLanguage(UiText* label) {
+    if (!label || !Rus()) return;
+    if (const std::string* russian = Russian(label->text)) label->text = *russian;
+}
+
+}  // namespace rb

@@ -1,0 +1,11 @@
+#include "game/interface/language_fitter.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_text.h"
+#include "game/interface/language.h"
+
+namespace rb {
+
+void LanguageFitter::Start() { Language::SetLanguage(GetComponent<UiText>()); }
+
+}  // namespace rb

@@ -1,0 +1,27 @@
+#include "game/level/game_manager.h"
+
+#include <algorithm>
+
+#include "game/level/events_holder.h"
+#include "game/fighters/player.h"
+
+namespace rb {
+
+namespace {
+constexpr int kMaxEnemiesPerWave = 15;
+}  // namespace
+
+int GameManager::CountEnemies() { return std::min(Wave, kMaxEnemiesPerWave); }
+
+void GameManager::Awake() {
+    Instance = this;
+    EventsHolder::playerSpawnedAny.AddListener(this, [this](Player* player) { AnyPlayer_Spawned(player); });
+}
+
+void GameManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::AnyPlayer_Spawned(Player* player) { allPlayers.push_back(player); }
+
+}  // namespace rb

@@ -1,0 +1,20 @@
+#include "game/profile/saver.h"
+
+#include "engine/json/json.h"
+#include "game/profile/profile_loader.h"
+#include "engine/platform/key_value_store.h"
+
+namespace rb {
+
+void Saver::Save() {
+    KeyValueStore& store = KeyValueStore::Shared();
+    store.SetString(kKey, Json::Serialize(User::Data()));
+    store.Save();
+}
+
+User& Saver::Load() {
+    ProfileLoader::Load(KeyValueStore::Shared(), kKey);
+    return User::Data();
+}
+
+}  // namespace rb

@@ -1,0 +1,29 @@
+#include "game/profile/user.h"
+
+#include "engine/json/json.h"
+#include "engine/platform/key_value_store.h"
+
+namespace rb {
+
+std::unique_ptr<User>& User::Current() {
+    static std::unique_ptr<User> current;
+    return current;
+}
+
+User& User::Data() {
+    auto& current = Current();
+    if (!current) current = std::make_unique<User>();
+    return *current;
+}
+
+void User::SetData(User profile) {
+    Current() = std::make_unique<User>(std::move(profile));
+}
+
+void User::ConvertToYG() const {
+    KeyValueStore& store = KeyValueStore::Shared();
+    store.SetString(kDataKey, Json::Serialize(Data()));
+    store.Save();
+}
+
+}  // namespace rb

@@ -1,0 +1,56 @@
+#include "game/body/health_component.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace rb {
+namespace {
+
+class HealthComponentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        health = scene.CreateObject("part")->AddComponent<HealthComponent>();
+        health->valueChanged.AddListener([this](HealthComponent* h) { seen.push_back(h->Value()); });
+    }
+    Scene scene;
+    HealthComponent* health = nullptr;
+    std::vector<float> seen;
+};
+
+TEST_F(HealthComponentTest, WritesClampAtZeroButNotAtTheMaximum) {
+    struct Case {
+        float written, stored;
+    } cases[] = {{-5, 0}, {40, 40}, {250, 250}, {-INFINITY, 0}, {INFINITY, Mathf::MaxValue}};
+    for (const Case& c : cases) {
+        seen.clear();
+        health->SetValue(c.written);
+        EXPECT_EQ(health->Value(), c.stored) << "written " << c.written;
+        EXPECT_EQ(seen, std::vector<float>{c.stored}) << "every write notifies once";
+    }
+}
+
+TEST_F(HealthComponentTest, InitSetsBothAndStartKeepsThem) {
+    health->Init(30);
+    EXPECT_EQ(health->MaxValue(), 30);
+    EXPECT_EQ(health->Value(), 30);
+    EXPECT_EQ(seen, std::vector<float>{30});
+    FrameLoop().RunFrame(scene, 0.02f);  // Start copies the same maximum into the value again
+    EXPECT_EQ(health->Value(), 30);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(HealthComponentTest, StartWithoutInitUsesTheDefaultMaximum) {
+    FrameLoop().RunFrame(scene, 0.02f);
+    EXPECT_EQ(health->Value(), 100);
+    EXPECT_EQ(seen, std::vector<float>{100});
+}
+
+}  // namespace
+}  // namespace rb

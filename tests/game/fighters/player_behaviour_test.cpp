@@ -1,0 +1,128 @@
+#include "game/fighters/player_behaviour.h"
+
+#include <gtest/gtest.h>
+
+#include "game/body/animation_events.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
+#include "game/profile/user.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/fighters/player.h"
+
+namespace rb {
+namespace {
+
+class PlayerBehaviourTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Tweens::Clear();
+        Input::Reset();
+        EventsHolder::RemoveAllListeners();
+        Physics2D::ResetSettings();
+        Physics2D::gravity = {0, 0};
+        User profile;
+        profile.maxHP = 10;
+        profile.currentHP = 7;
+        profile.critPower = 9;
+        profile.punchPower = 3;
+        profile.stunThresold = 55;
+        profile.jumpPower = 1.4f;
+        User::SetData(profile);
+        scene = std::make_unique<Scene>();
+        GameObject* root = scene->CreateObject("Player");
+        auto* ragdoll = scene->CreateObject("Ragdoll", &root->transform())->AddComponent<StickmanController>();
+        GameObject* hip = scene->CreateObject("Hip", &ragdoll->transform());
+        auto* body = hip->AddComponent<Rigidbody2D>();
+        hip->AddComponent<CircleCollider2D>();
+        ragdoll->muscles.push_back(Muscle{body, &hip->transform(), 0, 100, 0, nullptr});
+        player = root->AddComponent<Player>();
+        player->ragdoll = ragdoll;
+        player->hip = player->head = &hip->transform();
+        events = root->AddComponent<AnimationEvents>();
+        hp = root->AddComponent<HealthComponent>();
+        control = root->AddComponent<PlayerBehaviour>();
+        loop.pollInput = [] { Input::BeginFrame(); };
+        EventsHolder::playerSpawnedMine.AddListener([this](Player* p) { spawned = p; });
+        EventsHolder::onMissionDefeat.AddListener([this] { ++defeats; });
+    }
+    void TearDown() override {
+        scene.reset();
+        GameManager::Wave = 1;
+        Input::Reset();
+    }
+    void Frame() { loop.RunFrame(*scene, 1.0f / 60.0f); }
+
+    std::unique_ptr<Scene> scene;
+    FrameLoop loop;
+    Player* player = nullptr;
+    AnimationEvents* events = nullptr;
+    HealthComponent* hp = nullptr;
+    PlayerBehaviour* control = nullptr;
+    Player* spawned = nullptr;
+    int defeats = 0;
+};
+
+TEST_F(PlayerBehaviourTest, TheFirstWaveStartsAtFullHealthAndStoresNothing) {
+    GameManager::Wave = 1;
+    Frame();
+    EXPECT_EQ(spawned, player);
+    Frame();
+    EXPECT_EQ(hp->MaxValue(), 10);
+    EXPECT_EQ(hp->Value(), 10);
+    EXPECT_EQ(player->critPower, 9);
+    EXPECT_EQ(player->punchPower, 3);
+    EXPECT_EQ(player->Ragdoll()->stunThresold, 55);
+    EXPECT_FLOAT_EQ(events->jumpPower, 1.4f);
+    hp->SetValue(2);
+    scene.reset();
+    EXPECT_EQ(User::Data().currentHP, 7);
+}
+
+TEST_F(PlayerBehaviourTest, LaterWavesCarryTheHealthOver) {
+    GameManager::Wave = 3;
+    Frame();
+    Frame();
+    EXPECT_EQ(hp->MaxValue(), 10);
+    EXPECT_EQ(hp->Value(), 7);
+    hp->SetValue(4.9f);
+    scene.reset();
+    EXPECT_EQ(User::Data().currentHP, 4);
+}
+
+TEST_F(PlayerBehaviourTest, DefeatAtNoHealthLeft) {
+    Frame();
+    Frame();
+    hp->SetValue(0.5f);
+    EXPECT_EQ(defeats, 0);
+    hp->SetValue(0);
+    EXPECT_EQ(defeats, 1);
+    EXPECT_TRUE(player->Ragdoll()->IsDestroyed);
+    hp->SetValue(-3);
+    EXPECT_EQ(defeats, 2) << "reported again on every change at 0";
+}
+
+TEST_F(PlayerBehaviourTest, KeysBecomeMovementEvents) {
+    Frame();
+    std::vector<Vec2> moves;
+    EventsHolder::leftJoystickMoved.AddListener([&](Vec2 dir) { moves.push_back(dir); });
+    ScriptedInput script;
+    script.PressKey(0, KeyCode::D);
+    script.PressKey(0, KeyCode::A);
+    Frame();
+    EXPECT_EQ(moves, (std::vector<Vec2>{{1, 0}, {-1, 0}})) << "D first, then A";
+    EXPECT_EQ(player->PlayerState, PlayerState::Walk);
+}
+
+}  // namespace
+}  // namespace rb

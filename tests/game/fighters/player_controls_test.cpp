@@ -1,0 +1,99 @@
+// The user's keys and sticks steer a whole fighter: facing, idle on release, jump, punch.
+#include <gtest/gtest.h>
+
+#include "content/fighter_builder.h"
+#include "game/level/events_holder.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/fixed_joint2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/fighters/player.h"
+#include "game/fighters/player_behaviour.h"
+#include "helpers/fighter_range_test.h"
+
+namespace rb {
+namespace {
+
+class PlayerControlsTest : public FighterRangeTest {
+protected:
+    void SetUp() override {
+        FighterRangeTest::SetUp();
+        Input::Reset();
+        loop.pollInput = [] { Input::BeginFrame(); };
+        FighterRole setup;
+        setup.localControl = true;
+        fighter = SpawnFighter(*scene, {0, 0}, setup);
+        Frames(20);
+    }
+    void TearDown() override {
+        FighterRangeTest::TearDown();
+        Input::Reset();
+    }
+
+    Player* fighter = nullptr;
+};
+
+TEST_F(PlayerControlsTest, BothMovementKeysLeaveTheFighterFacingLeft) {
+    ScriptedInput script;
+    script.PressKey(0, KeyCode::D);
+    script.PressKey(0, KeyCode::A);
+    Frames(1);
+    EXPECT_EQ(fighter->Dir(), -1);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Walk);
+}
+
+TEST_F(PlayerControlsTest, ReleasingAMovementKeyStopsTheFighter) {
+    ScriptedInput script;
+    script.PressKey(0, KeyCode::D);
+    script.ReleaseKey(5, KeyCode::D);
+    Frames(5);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Walk);
+    Frames(1);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Idle);
+}
+
+TEST_F(PlayerControlsTest, SpaceRaisesTheJumpAndTheFighterJumps) {
+    int jumps = 0;
+    EventsHolder::jumpClicked.AddListener([&] { ++jumps; });
+    ScriptedInput script;
+    script.PressKey(0, KeyCode::Space);
+    Frames(1);
+    EXPECT_EQ(jumps, 1);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Jump);
+}
+
+TEST_F(PlayerControlsTest, TheKeyFPunchesStraightAhead) {
+    ScriptedInput script;
+    script.PressKey(0, KeyCode::F);
+    Frames(1);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Attack);
+}
+
+TEST_F(PlayerControlsTest, TheAimStickAttacksAndItsReleaseGoesIdle) {
+    EventsHolder::rightJoystickMoved.Invoke(Vec2{1, 0});
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Attack);
+    EventsHolder::rightJoystickUp.Invoke();
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Idle);
+}
+
+TEST_F(PlayerControlsTest, APunchLetsGoOfAGrabbedObstacleAtOnce) {
+    GameObject* crate = scene->CreateObject("Crate");
+    crate->transform().SetPosition({3, 1});
+    crate->AddComponent<Rigidbody2D>();
+    crate->AddComponent<BoxCollider2D>();
+    auto* joint = crate->AddComponent<FixedJoint2D>();
+    fighter->TakedItemsJoints.push_back(Player::ItemJoint{Ref<FixedJoint2D>(joint), 0});
+    Ref<FixedJoint2D> held(joint);
+    EventsHolder::onPunchClicked.Invoke();
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Attack);
+    Frames(1);
+    EXPECT_FALSE(held);
+    // Gone at the end of that frame, out of the list in the next.
+    Frames(1);
+    EXPECT_TRUE(fighter->TakedItemsJoints.empty());
+}
+
+}  // namespace
+}  // namespace rb

@@ -1,0 +1,98 @@
+#include "game/interface/language.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/platform/system_info.h"
+#include "engine/ui/ui_text.h"
+#include "game/interface/language_fitter.h"
+#include "game/interface/language_set_text.h"
+#include "game/interface/language_table.h"
+
+namespace rb {
+namespace {
+
+class LanguageTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { Time::Reset(); }
+    void TearDown() override { SystemInfo::SetLanguageOverride(""); }
+    // As --lang sets it.
+    static void SystemLanguageIs(const char* language) { SystemInfo::SetLanguageOverride(language); }
+
+    UiText* Label(const std::string& text) {
+        auto* label = scene.CreateObject("label")->AddComponent<UiText>();
+        label->text = text;
+        return label;
+    }
+    std::string Translated(const std::string& text) {
+        UiText* label = Label(text);
+        Language::SetLanguage(label);
+        return label->text;
+    }
+
+    Scene scene;
+    FrameLoop loop;
+};
+
+TEST_F(LanguageTest, OnARussianSystemOnlyExactTextsTurnRussian) {
+    SystemLanguageIs("ru_RU.UTF-8");
+    EXPECT_TRUE(Language::Rus());
+    EXPECT_EQ(Translated("Menu"), "Меню");
+    EXPECT_EQ(Translated("menu"), "menu");
+    EXPECT_EQ(Translated("Menu "), "Menu ");
+    EXPECT_EQ(Translated("MENU"), "MENU");
+    EXPECT_EQ(Translated("Main Menu"), "Main Menu");
+    EXPECT_EQ(Translated(""), "");
+    // Texts stay exactly as authored, oddities included.
+    EXPECT_EQ(Translated("Shadow Thorns"), "Теневы\x65 Шипы");
+    EXPECT_EQ(Translated("Level Up Evolution of Weapon!"), "Новый уровень эволюции  Оружия!");
+    EXPECT_EQ(Translated("You've got a new level!\nWhen you complete any map, a menu will open to improve the "
+                         "characteristics"),
+              "Вы получили новый уровень!\nКогда вы завершите любую карту, то откроется меню для улучшения "
+              "характеристик");
+    Language::SetLanguage(nullptr);  // a missing label is left alone
+}
+
+TEST_P(LanguageTest, ElsewhereNoLabelChanges) {
+    SystemLanguageIs(GetParam());
+    EXPECT_FALSE(Language::Rus());
+    for (const LanguageRow& row : LanguageTable()) EXPECT_EQ(Translated(row.english), row.english);
+}
+INSTANTIATE_TEST_SUITE_P(OtherSystems, LanguageTest, ::testing::Values("en_US.UTF-8", "de", "uk_UA", "ja"));
+
+TEST_F(LanguageTest, EveryRowTurnsIntoItsOwnRussian) {
+    SystemLanguageIs("ru");
+    for (const LanguageRow& row : LanguageTable()) {
+        EXPECT_EQ(Translated(row.english), row.russian) << row.english;
+        EXPECT_EQ(Language::Russian(row.russian), nullptr) << "a Russian text is not translated again";
+    }
+}
+
+TEST_F(LanguageTest, FitterTranslatesOnceWhenItsObjectStarts) {
+    SystemLanguageIs("ru_RU");
+    UiText* label = Label("Restart");
+    label->gameObject()->AddComponent<LanguageFitter>();
+    EXPECT_EQ(label->text, "Restart") << "nothing happens before the object starts";
+    loop.RunFrame(scene, 1.0f / 60);
+    EXPECT_EQ(label->text, "Заново");
+    label->text = "Resume";
+    loop.RunFrame(scene, 1.0f / 60);
+    EXPECT_EQ(label->text, "Resume") << "a text set later is not translated again";
+}
+
+TEST_F(LanguageTest, SetTextPutsTheTemplateRussianOnlyOnARussianSystem) {
+    for (const char* system : {"ru_RU.UTF-8", "en_GB"}) {
+        SystemLanguageIs(system);
+        UiText* label = Label("Wave");
+        label->gameObject()->AddComponent<LanguageSetText>()->value = "Волна";
+        loop.RunFrame(scene, 1.0f / 60);
+        EXPECT_EQ(label->text, std::string(system) == "en_GB" ? "Wave" : "Волна") << system;
+    }
+}
+
+}  // namespace
+}  // namespace rb
