@@ -18,13 +18,15 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 void AnimatorSample16(benchmark::State& state) {
     Scene scene;
-    const char* bodyStates[] = {"& Run", "& Zombie Walk", "& Idle", "$ One Punch", "Dance 03", "& Noob Jump Backflip"};
+    const char* bodyStates[] = {"& Run",       "& Zombie Walk", "& Idle",
+                                "$ One Punch", "Dance 03",      "& Noob Jump Backflip"};
     const char* poseTriggers[] = {"LROHP", "MOHP", "TTHP", "Idle"};
     std::vector<Animator*> animators;
     std::vector<Transform*> bones;
     for (int i = 0; i < kFighters; ++i) {
         GameObject* fighter = scene.CreateObject("Fighter");
-        FighterSkeleton skeleton = BuildAnimatedSkeleton(*fighter, DefaultFighterRig(), FighterAnimatorController());
+        FighterSkeleton skeleton =
+            BuildAnimatedSkeleton(*fighter, DefaultFighterRig(), FighterAnimatorController());
         Animator* animator = skeleton.animator;
         bones.insert(bones.end(), skeleton.bones.begin(), skeleton.bones.end());
         animator->SetFloat("Dir", i % 2 ? 1.0f : -1.0f);

@@ -45,8 +45,8 @@ void BuildLevel(Scene& scene, std::vector<Sprite>& palette) {
     for (int cy = 0; cy < kChunksPerSide; ++cy)
         for (int cx = 0; cx < kChunksPerSide; ++cx) {
             GameObject* chunk = scene.CreateObject("Chunck");
-            chunk->transform().SetPosition({static_cast<float>((cx - 3) * kChunkCells),
-                                            static_cast<float>(-(cy + 1) * kChunkCells)});
+            chunk->transform().SetPosition(
+                {static_cast<float>((cx - 3) * kChunkCells), static_cast<float>(-(cy + 1) * kChunkCells)});
             auto* map = chunk->AddComponent<Tilemap>();
             for (int y = 0; y < kChunkCells; ++y)
                 for (int x = 0; x < kChunkCells; ++x) map->SetTile({x, y}, (x * 7 + y * 3) % 5 == 0 ? 1 : 0);
@@ -117,7 +117,9 @@ BENCHMARK(DrawFrame)
     ->ArgsProduct({{5, 12}, {kSoftwareSurface}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
-BENCHMARK(DrawFrame)->ArgsProduct({{5, 12}, {kOffscreenDriver, kCountingOnly}})->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFrame)
+    ->ArgsProduct({{5, 12}, {kOffscreenDriver, kCountingOnly}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rb

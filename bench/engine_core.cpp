@@ -10,7 +10,9 @@ namespace {
 
 class Spinner : public Component {
 public:
-    void Update() override { transform().SetLocalRotation(transform().localRotation() + 90.0f * Time::deltaTime); }
+    void Update() override {
+        transform().SetLocalRotation(transform().localRotation() + 90.0f * Time::deltaTime);
+    }
     Routine Sleep() {
         for (;;) co_await Wait(1000.0f);
     }

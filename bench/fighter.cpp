@@ -41,7 +41,9 @@ struct StopwatchStart : SceneSystem {
 };
 struct StopwatchStop : SceneSystem {
     explicit StopwatchStop(Stopwatch& w) : watch(w) {}
-    void FixedStep(float) override { watch.seconds += std::chrono::duration<double>(Clock::now() - watch.started).count(); }
+    void FixedStep(float) override {
+        watch.seconds += std::chrono::duration<double>(Clock::now() - watch.started).count();
+    }
     Stopwatch& watch;
 };
 
@@ -80,8 +82,12 @@ void StepFighters(benchmark::State& state, bool gameplay) {
     Scene::SetActive(nullptr);
 }
 
-void FighterStep16(benchmark::State& state) { StepFighters(state, true); }
-void FighterStep16PhysicsOnly(benchmark::State& state) { StepFighters(state, false); }
+void FighterStep16(benchmark::State& state) {
+    StepFighters(state, true);
+}
+void FighterStep16PhysicsOnly(benchmark::State& state) {
+    StepFighters(state, false);
+}
 
 BENCHMARK(FighterStep16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FighterStep16PhysicsOnly)->Unit(benchmark::kMicrosecond);

@@ -38,10 +38,10 @@ struct BoneSpec {
     Vec2 anchor;
 };
 const BoneSpec kBones[] = {
-    {{0, 0}, {0.3f, 0.35f}, -1, {}},                    // pelvis
-    {{0, 0.3f}, {0.3f, 0.35f}, 0, {0, 0.15f}},          // belly
-    {{0, 0.65f}, {0.35f, 0.45f}, 1, {0, 0.45f}},        // chest
-    {{0, 1.1f}, {0.35f, 0.4f}, 2, {0, 0.9f}},           // head
+    {{0, 0}, {0.3f, 0.35f}, -1, {}},                     // pelvis
+    {{0, 0.3f}, {0.3f, 0.35f}, 0, {0, 0.15f}},           // belly
+    {{0, 0.65f}, {0.35f, 0.45f}, 1, {0, 0.45f}},         // chest
+    {{0, 1.1f}, {0.35f, 0.4f}, 2, {0, 0.9f}},            // head
     {{-0.25f, 0.6f}, {0.15f, 0.4f}, 2, {-0.25f, 0.8f}},  // upper arms, forearms
     {{-0.25f, 0.25f}, {0.13f, 0.4f}, 4, {-0.25f, 0.42f}},
     {{0.25f, 0.6f}, {0.15f, 0.4f}, 2, {0.25f, 0.8f}},
@@ -61,8 +61,12 @@ Vec2 PileBox(int i) {
     return {10.5f + static_cast<float>(i % kPileSide), 0.5f + static_cast<float>(i / kPileSide)};
 }
 // The pose the muscles steer to: a slow sway, different per bone.
-float PoseAngle(int bone, int step) { return 20.0f * std::sin(0.05f * static_cast<float>(step) + bone); }
-float MuscleSpeed(float angle, float target) { return Mathf::Clamp((target - angle) * 5.0f, -600.0f, 600.0f); }
+float PoseAngle(int bone, int step) {
+    return 20.0f * std::sin(0.05f * static_cast<float>(step) + bone);
+}
+float MuscleSpeed(float angle, float target) {
+    return Mathf::Clamp((target - angle) * 5.0f, -600.0f, 600.0f);
+}
 
 // The stadium CapsuleCollider2D makes: eight corners, four per cap.
 std::vector<b2Vec2> Stadium(Vec2 size) {
@@ -145,9 +149,10 @@ struct OursFight {
     float WorstJointGap() const {
         float worst = 0;
         for (const HingeJoint2D* hinge : hinges)
-            worst = std::max(worst, Vec2::Distance(hinge->transform().TransformPoint(hinge->anchor()),
-                                                   hinge->connectedBody()->transform().TransformPoint(
-                                                       hinge->connectedAnchor())));
+            worst = std::max(
+                worst,
+                Vec2::Distance(hinge->transform().TransformPoint(hinge->anchor()),
+                               hinge->connectedBody()->transform().TransformPoint(hinge->connectedAnchor())));
         return worst;
     }
 };
@@ -248,7 +253,10 @@ void PhysicsStepOurs(benchmark::State& state) {
     RunPile(state, fight);
     state.counters["swept"] = PhysicsWorld::Find(*fight.scene)->lastStepStats().sweptBodies;
 }
-BENCHMARK(PhysicsStepOurs)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps)->Repetitions(5)
+BENCHMARK(PhysicsStepOurs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kTimedSteps)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // The argument switches Box2D's continuous collision on.
@@ -256,8 +264,13 @@ void PhysicsStepRawBox2D(benchmark::State& state) {
     RawFight fight(state.range(0) != 0);
     RunPile(state, fight);
 }
-BENCHMARK(PhysicsStepRawBox2D)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PhysicsStepRawBox2D)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kTimedSteps)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A blast: 300 debris boxes thrown at 60 units/s through a row of 16 ragdolls at a one-cell wall.
 // Counters: the worst joint gap over the flight, and the boxes that ended beyond the wall.
@@ -270,7 +283,8 @@ void RunBlast(benchmark::State& state, Fight& fight, AddDebris addDebris, XOf xO
     fight.AddWall({kWallX, 14}, {1, 32});
     std::vector<decltype(addDebris(Vec2{}))> debris;
     for (int i = 0; i < 300; ++i)
-        debris.push_back(addDebris({-20.0f + static_cast<float>(i % 15) * 1.05f, 0.5f + static_cast<float>(i / 15) * 1.05f}));
+        debris.push_back(addDebris(
+            {-20.0f + static_cast<float>(i % 15) * 1.05f, 0.5f + static_cast<float>(i / 15) * 1.05f}));
     float worstGap = 0;
     for (auto _ : state) {
         fight.Step();
@@ -356,7 +370,8 @@ bool PassesRaw(const TunnelScenario& s, int mode, float offset) {
     mover->CreateFixture(&moverShape, s.moverMass / (s.moverSize.x * s.moverSize.y));
     mover->SetLinearVelocity({s.speed, 0});
     for (int i = 0; i < 30; ++i) world.Step(kStep, 8, 3);
-    return Tunnelled(s, mover->GetPosition().x, target->GetPosition().x, target->GetLinearVelocity().Length());
+    return Tunnelled(s, mover->GetPosition().x, target->GetPosition().x,
+                     target->GetLinearVelocity().Length());
 }
 
 bool PassesOurs(const TunnelScenario& s, float offset) {
@@ -395,7 +410,10 @@ void PhysicsTunnelling(benchmark::State& state) {
     }
     state.counters["passed_of_20"] = passed;
 }
-BENCHMARK(PhysicsTunnelling)->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PhysicsTunnelling)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // An 88 x 88 chunk about half solid: two octaves of noise carve caves.
 constexpr int kChunk = 88;
@@ -460,7 +478,10 @@ void ChunkColliderRebuildDisc30(benchmark::State& state) {
     }
     chunk.Report(state);
 }
-BENCHMARK(ChunkColliderRebuildDisc30)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ChunkColliderRebuildDisc30)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace rb

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "game/profile/user.h"
 #include "engine/platform/key_value_store.h"
+#include "game/profile/user.h"
 
 namespace rb {
 namespace {

@@ -16,7 +16,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     app.add_option("--lang", o.lang, "Language of the texts")->check(CLI::IsMember({"ru", "en"}));
     app.add_flag("--touch-ui", o.touchUi, "Show the on-screen controls");
     app.add_option("--data-dir", o.dataDir, "Folder of the saved profile");
-    app.add_option("--runs", o.runs, "Repetitions of a scenario with successive seeds")->check(CLI::PositiveNumber);
+    app.add_option("--runs", o.runs, "Repetitions of a scenario with successive seeds")
+        ->check(CLI::PositiveNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

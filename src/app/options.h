@@ -8,15 +8,15 @@ namespace rb {
 
 struct Options {
     bool headless = false;
-    int frames = 0;          // 0: until the window closes (headless: 600, or a scenario's own end)
-    float seconds = 0;       // game seconds to run, overrides frames when set
+    int frames = 0;     // 0: until the window closes (headless: 600, or a scenario's own end)
+    float seconds = 0;  // game seconds to run, overrides frames when set
     uint64_t seed = 1;
-    std::string scene;       // scene name; empty opens the default scene
-    std::string scenario;    // a registered headless scenario
-    std::string report;      // JSON file (or folder, for scenarios that write many files)
-    std::string lang;        // "ru" or "en"; empty follows the system
+    std::string scene;     // scene name; empty opens the default scene
+    std::string scenario;  // a registered headless scenario
+    std::string report;    // JSON file (or folder, for scenarios that write many files)
+    std::string lang;      // "ru" or "en"; empty follows the system
     bool touchUi = false;
-    std::string dataDir;     // save folder; empty uses $XDG_DATA_HOME/ragbrawl
+    std::string dataDir;  // save folder; empty uses $XDG_DATA_HOME/ragbrawl
     int runs = 1;
 };
 

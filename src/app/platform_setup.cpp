@@ -22,6 +22,8 @@ void StartPlatformServices(const Options& options, bool headless) {
     Audio::OpenDevice();
 }
 
-void StopPlatformServices() { Audio::CloseDevice(); }
+void StopPlatformServices() {
+    Audio::CloseDevice();
+}
 
 }  // namespace rb

@@ -74,14 +74,17 @@ private:
             float facing = row == 0 ? 1.0f : -1.0f;
             float floorY = static_cast<float>(kCellHeight * row) + kCellHeight * 0.86f;
             Paint::Capsule(image, {0, floorY}, {static_cast<float>(image.width), floorY}, 1.0f, kFloor);
-            if (row == 1) Paint::Capsule(image, {0, kCellHeight * 1.0f}, {static_cast<float>(image.width), kCellHeight * 1.0f}, 0.5f, kRowDivider);
+            if (row == 1)
+                Paint::Capsule(image, {0, kCellHeight * 1.0f},
+                               {static_cast<float>(image.width), kCellHeight * 1.0f}, 0.5f, kRowDivider);
             for (int column = 0; column < kTimes; ++column) {
                 float time = static_cast<float>(column) / (kTimes - 1);
                 Pose(ref, time, facing);
                 if (row == 0)
                     for (const std::string& problem : ImplausibleJoints(rig, skeleton_))
                         implausible_.push_back(fmt::format("{0} at {1:.2f}: {2}", name, time, problem));
-                PictureFrame frame{{kCellWidth * (column + 0.5f), floorY - kHipHeight * kPixelsPerUnit}, kPixelsPerUnit};
+                PictureFrame frame{{kCellWidth * (column + 0.5f), floorY - kHipHeight * kPixelsPerUnit},
+                                   kPixelsPerUnit};
                 PaintStickFigure(image, frame, rig, skeleton_, look);
                 if (holdsGun) PaintHeldGun(image, frame, skeleton_);
             }
@@ -111,7 +114,9 @@ private:
 std::string SafeFileName(const std::string& name) {
     std::string safe = name;
     for (char& c : safe)
-        if (static_cast<unsigned char>(c) < 32 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) c = '_';
+        if (static_cast<unsigned char>(c) < 32 ||
+            std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
     return safe;
 }
 

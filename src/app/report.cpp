@@ -10,7 +10,8 @@ namespace rb {
 
 bool WriteReport(std::string path, const nlohmann::ordered_json& figures) {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) path = (std::filesystem::path(path) / "report.json").string();
+    if (std::filesystem::is_directory(path, error))
+        path = (std::filesystem::path(path) / "report.json").string();
     const std::string temp = path + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);

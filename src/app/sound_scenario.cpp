@@ -47,8 +47,12 @@ public:
         for (const std::string& name : names_) {
             const auto clip = AudioClips::Get(name);
             const ClipStats stats = MeasureClip(*clip);
-            clips[name] = {{"seconds", clip->length()}, {"peak", stats.peak}, {"rms", stats.rms},
-                           {"peak_at", stats.peakTime}, {"non_finite", stats.nonFinite}, {"clipped", stats.clipped}};
+            clips[name] = {{"seconds", clip->length()},
+                           {"peak", stats.peak},
+                           {"rms", stats.rms},
+                           {"peak_at", stats.peakTime},
+                           {"non_finite", stats.nonFinite},
+                           {"clipped", stats.clipped}};
         }
     }
 
@@ -70,8 +74,9 @@ private:
 }  // namespace
 
 void RegisterSoundScenario() {
-    ScenarioRegistry::Register(
-        {"sounds", "Empty", [](const Options& options) { return std::make_unique<SoundScenario>(options.report); }});
+    ScenarioRegistry::Register({"sounds", "Empty", [](const Options& options) {
+                                    return std::make_unique<SoundScenario>(options.report);
+                                }});
 }
 
 }  // namespace rb

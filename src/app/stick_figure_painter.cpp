@@ -14,7 +14,9 @@ namespace {
 constexpr float kOutlinePixels = 1.5f;
 constexpr float kFarSideShade = 0.72f;
 
-Color Shade(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+Color Shade(Color c, float factor) {
+    return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
 
 Color PaintOf(const FighterLookDef& look, const std::string& paint) {
     if (paint == "shirt") return look.shirt;
@@ -24,8 +26,8 @@ Color PaintOf(const FighterLookDef& look, const std::string& paint) {
 
 }  // namespace
 
-void PaintStickFigure(Image& image, const PictureFrame& frame, const FighterRig& rig, const FighterSkeleton& skeleton,
-                      const FighterLookDef& look) {
+void PaintStickFigure(Image& image, const PictureFrame& frame, const FighterRig& rig,
+                      const FighterSkeleton& skeleton, const FighterLookDef& look) {
     const Color32 outline = Color32::From(look.outline);
     // The far side first, behind the body.
     std::vector<const FighterBoneDef*> order;
@@ -50,8 +52,9 @@ void PaintStickFigure(Image& image, const PictureFrame& frame, const FighterRig&
             float facing = skeleton.animator && skeleton.animator->mirrored() ? -1.0f : 1.0f;
             Vec2 eye = centre + Vec2{facing * radius * 0.45f, -radius * 0.15f};
             Paint::Circle(image, eye, radius * 0.16f, Color32::From(look.eyes));
-            if (look.torn) Paint::Capsule(image, centre + Vec2{-radius * 0.6f, radius * 0.3f},
-                                          centre + Vec2{-radius * 0.1f, radius * 0.6f}, radius * 0.08f, outline);
+            if (look.torn)
+                Paint::Capsule(image, centre + Vec2{-radius * 0.6f, radius * 0.3f},
+                               centre + Vec2{-radius * 0.1f, radius * 0.6f}, radius * 0.08f, outline);
             continue;
         }
         Paint::Capsule(image, from, to, radius + kOutlinePixels, outline);

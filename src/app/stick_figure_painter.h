@@ -8,13 +8,15 @@
 namespace rb {
 
 struct PictureFrame {
-    Vec2 origin;                 // pixel where the world point (0, 0) lands
+    Vec2 origin;                // pixel where the world point (0, 0) lands
     float pixelsPerUnit = 100;  // y grows upwards in the world, downwards in the picture
-    Vec2 ToPixel(Vec2 world) const { return {origin.x + world.x * pixelsPerUnit, origin.y - world.y * pixelsPerUnit}; }
+    Vec2 ToPixel(Vec2 world) const {
+        return {origin.x + world.x * pixelsPerUnit, origin.y - world.y * pixelsPerUnit};
+    }
 };
 
-void PaintStickFigure(Image& image, const PictureFrame& frame, const FighterRig& rig, const FighterSkeleton& skeleton,
-                      const FighterLookDef& look);
+void PaintStickFigure(Image& image, const PictureFrame& frame, const FighterRig& rig,
+                      const FighterSkeleton& skeleton, const FighterLookDef& look);
 // A pistol in the right weapon holder, along the holder's axis: shows where a held gun aims.
 void PaintHeldGun(Image& image, const PictureFrame& frame, const FighterSkeleton& skeleton);
 

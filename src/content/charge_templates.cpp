@@ -5,8 +5,8 @@
 #include "content/asset_loader.h"
 #include "content/effect_templates.h"
 #include "content/fighter_rig.h"
-#include "engine/json/json_values.h"
 #include "engine/core/game_object.h"
+#include "engine/json/json_values.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/explosives/explosion_force_2d.h"
 #include "game/explosives/tnt.h"
@@ -58,7 +58,8 @@ void AddPushTool(GameObject& object) {
     auto* tool = object.AddComponent<ExplosionForce2D>();
     tool->radius = def.at("radius").get<float>();
     tool->power = def.at("power").get<float>();
-    tool->mode = def.at("mode") == "adaptive" ? ExplosionForce2D::Mode::adaptive : ExplosionForce2D::Mode::simple;
+    tool->mode =
+        def.at("mode") == "adaptive" ? ExplosionForce2D::Mode::adaptive : ExplosionForce2D::Mode::simple;
     tool->layerMask = JsonLayerMask(def.at("layers"));
 }
 

@@ -10,9 +10,9 @@ namespace rb {
 
 class CratePusher : public Component {
 public:
-    float upImpulse = 7;    // mass x units / s
-    float sideImpulse = 4;  // away from the pointer, at full distance from the crate's centre
-    float spin = 0.4f;      // share of the impulse applied off-centre, which sets the crate turning
+    float upImpulse = 7;       // mass x units / s
+    float sideImpulse = 4;     // away from the pointer, at full distance from the crate's centre
+    float spin = 0.4f;         // share of the impulse applied off-centre, which sets the crate turning
     Ref<ParticleSystem> dust;  // puffs where a crate is hit; optional
     int dustParticles = 14;
 

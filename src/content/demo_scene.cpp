@@ -52,7 +52,8 @@ void BuildBackdrop(Scene& scene) {
         float scale;
     } clouds[] = {{{-7, 10.2f}, 1.0f}, {{-1.5f, 11.2f}, 0.7f}, {{5.5f, 9.8f}, 1.2f}, {{11, 11}, 0.8f}};
     for (const auto& cloud : clouds) {
-        auto* sprite = scene.CreateObject("cloud")->AddComponent<SpriteRenderer>(Graphics::GetSprite("Cloud"));
+        auto* sprite =
+            scene.CreateObject("cloud")->AddComponent<SpriteRenderer>(Graphics::GetSprite("Cloud"));
         sprite->transform().SetPosition(cloud.position);
         sprite->transform().SetLocalScale({cloud.scale, cloud.scale});
         sprite->SetSortingOrder(-100);
@@ -63,7 +64,8 @@ void BuildBackdrop(Scene& scene) {
         const Vec2 size = near ? Vec2{11, 3.6f} : Vec2{15, 5.5f};
         auto* sprite = scene.CreateObject("hill")->AddComponent<SpriteRenderer>(SpriteShape::Circle, size);
         sprite->color = near ? Color::Rgb(126, 176, 120) : Color::Rgb(160, 196, 172);
-        sprite->transform().SetPosition({-30.0f + static_cast<float>(i) * 6.5f, kFloorRows + (near ? 0.1f : 0.6f)});
+        sprite->transform().SetPosition(
+            {-30.0f + static_cast<float>(i) * 6.5f, kFloorRows + (near ? 0.1f : 0.6f)});
         sprite->SetSortingOrder(near ? -89 : -90);
     }
 }
@@ -139,7 +141,8 @@ void BuildInterface(Scene& scene, const DemoSettings& settings, CrateDropper& dr
     Ref<CrateDropper> target = &dropper;
     button->onClick.AddListener(button, [&scene, target] {
         if (!target) return;
-        target->Track(SpawnDemoBox(scene, {Random::Range(-6.0f, 6.0f), target->dropHeight}, Random::Range(0.0f, 90.0f)));
+        target->Track(SpawnDemoBox(scene, {Random::Range(-6.0f, 6.0f), target->dropHeight},
+                                   Random::Range(0.0f, 90.0f)));
     });
 
     if (settings.touchUi) {
@@ -169,7 +172,8 @@ void BuildDemoScene(Scene& scene, const DemoSettings& settings) {
     dropper->dropHeight = kFloorRows + 10.0f;
     for (int i = 0; i < kStartBoxes; ++i) {
         const float x = -6.0f + 2.0f * static_cast<float>(i) + Random::Range(-0.4f, 0.4f);
-        dropper->Track(SpawnDemoBox(scene, {x, kFloorRows + 4.0f + Random::Range(0.0f, 4.0f)}, Random::Range(0.0f, 90.0f)));
+        dropper->Track(SpawnDemoBox(scene, {x, kFloorRows + 4.0f + Random::Range(0.0f, 4.0f)},
+                                    Random::Range(0.0f, 90.0f)));
     }
     auto* pusher = scene.CreateObject("CratePusher")->AddComponent<CratePusher>();
     auto* dust = scene.CreateObject("Dust")->AddComponent<ParticleSystem>();

@@ -71,24 +71,23 @@ void BuildBlood(GameObject& object) {
             Blood("Blood Splash", "Splash", splash * (1 + 0.2f * static_cast<float>(i)),
                   {c.r * shade, c.g * shade, c.b * shade, c.a}, kSplashOrder));
     }
-    manager->simpleTemplates.push_back(
-        Blood("Blood Drop", "SoftDot", blood.at("dropSize").get<float>(), manager->spriteColor, kSplashOrder));
+    manager->simpleTemplates.push_back(Blood("Blood Drop", "SoftDot", blood.at("dropSize").get<float>(),
+                                             manager->spriteColor, kSplashOrder));
     manager->bulletSplashTemplates.push_back(Blood("Bullet Splash", "Splash",
-                                                   blood.at("bulletSplashSize").get<float>(), manager->spriteColor,
-                                                   kFlashOrder - 1));
+                                                   blood.at("bulletSplashSize").get<float>(),
+                                                   manager->spriteColor, kFlashOrder - 1));
 }
 
 void BuildEffects(GameObject& object) {
     const auto& punch = Effects().at("punch");
     const auto& zombie = Effects().at("zombieSpawn");
     auto* manager = object.AddComponent<EffectManager>();
-    manager->punchEffectTemplates.push_back(Flash("Punch Flash", "SoftDot", punch.at("size").get<float>(),
-                                                  ParseHexColor(punch.at("color")), punch.at("lifetime").get<float>(),
-                                                  punch.at("growth").get<float>()));
-    manager->punchEffectTemplates.push_back(Flash("Punch Ring", "Ring", punch.at("ringSize").get<float>(),
-                                                  ParseHexColor(punch.at("ringColor")),
-                                                  punch.at("lifetime").get<float>() * 1.5f,
-                                                  punch.at("growth").get<float>() * 1.4f));
+    manager->punchEffectTemplates.push_back(
+        Flash("Punch Flash", "SoftDot", punch.at("size").get<float>(), ParseHexColor(punch.at("color")),
+              punch.at("lifetime").get<float>(), punch.at("growth").get<float>()));
+    manager->punchEffectTemplates.push_back(
+        Flash("Punch Ring", "Ring", punch.at("ringSize").get<float>(), ParseHexColor(punch.at("ringColor")),
+              punch.at("lifetime").get<float>() * 1.5f, punch.at("growth").get<float>() * 1.4f));
     manager->spawnEffectZombieTemplate =
         Flash("Zombie Spawn", "SoftDot", zombie.at("size").get<float>(), ParseHexColor(zombie.at("color")),
               zombie.at("lifetime").get<float>(), zombie.at("growth").get<float>());

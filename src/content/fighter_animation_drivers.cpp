@@ -1,11 +1,11 @@
 #include "content/fighter_animation_drivers.h"
 
-#include "game/animation/animation_handler.h"
-#include "game/animation/noob_animation_handler.h"
 #include "content/asset_loader.h"
 #include "engine/animation/animation_json.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "game/animation/animation_handler.h"
+#include "game/animation/noob_animation_handler.h"
 
 namespace rb {
 

@@ -2,29 +2,29 @@
 
 #include <algorithm>
 
-#include "game/animation/animation_handler.h"
-#include "game/ai/noob_ai_behaviour.h"
-#include "game/ai/noob_area_checker.h"
-#include "game/animation/noob_animation_handler.h"
-#include "game/body/animation_events.h"
-#include "game/body/health_component.h"
-#include "game/body/stickman_controller.h"
-#include "game/body/trigger_component.h"
 #include "content/fighter_animation_drivers.h"
 #include "content/fighter_animator_controller.h"
 #include "content/fighter_rig.h"
 #include "content/fighter_rig_builder.h"
 #include "content/fighter_tuning.h"
 #include "content/ragdoll_builder.h"
-#include "game/level/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/ai/noob_ai_behaviour.h"
+#include "game/ai/noob_area_checker.h"
+#include "game/animation/animation_handler.h"
+#include "game/animation/noob_animation_handler.h"
+#include "game/body/animation_events.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
+#include "game/body/trigger_component.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
+#include "game/level/constants.h"
 
 namespace rb {
 
@@ -135,7 +135,8 @@ void BuildFighter(GameObject& root, const FighterRole& setup) {
 }
 
 Template FighterTemplate(FighterRole setup) {
-    return Template{setup.localControl ? "Player" : "Noob", [setup](GameObject& root) { BuildFighter(root, setup); }};
+    return Template{setup.localControl ? "Player" : "Noob",
+                    [setup](GameObject& root) { BuildFighter(root, setup); }};
 }
 
 Player* SpawnFighter(Scene& scene, Vec2 feet, const FighterRole& setup) {

@@ -2,9 +2,9 @@
 // Assembles a whole fighter: the Player root with its animation events, the animated skeleton with
 // its two drivers, the ragdoll that follows it, and the user's control or the AI marker with its
 // area sensor. Spawn positions are the hip's.
-#include "game/level/enums.h"
 #include "engine/core/math.h"
 #include "engine/core/template.h"
+#include "game/level/enums.h"
 
 namespace rb {
 

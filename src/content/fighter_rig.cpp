@@ -10,7 +10,9 @@ namespace {
 
 using nlohmann::json;
 
-Vec2 ToVec2(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>()}; }
+Vec2 ToVec2(const json& j) {
+    return {j.at(0).get<float>(), j.at(1).get<float>()};
+}
 
 FighterAttachmentDef AttachmentFromJson(const json& j, const char* parentKey) {
     return {j.at("name").get<std::string>(), j.at(parentKey).get<std::string>(), ToVec2(j.at("position")),
@@ -18,8 +20,8 @@ FighterAttachmentDef AttachmentFromJson(const json& j, const char* parentKey) {
 }
 
 FighterLookDef LookFromJson(const json& j) {
-    return {ParseHexColor(j.at("skin")),  ParseHexColor(j.at("shirt")), ParseHexColor(j.at("pants")),
-            ParseHexColor(j.at("outline")), ParseHexColor(j.at("eyes")), j.value("torn", false)};
+    return {ParseHexColor(j.at("skin")),    ParseHexColor(j.at("shirt")), ParseHexColor(j.at("pants")),
+            ParseHexColor(j.at("outline")), ParseHexColor(j.at("eyes")),  j.value("torn", false)};
 }
 
 }  // namespace
@@ -51,12 +53,17 @@ const FighterBodyDef* FighterRig::FindBody(const std::string& bone) const {
 FighterRig FighterRig::FromJson(const json& j) {
     FighterRig rig;
     for (const json& b : j.at("bones")) {
-        FighterBoneDef bone{b.at("name"), b.value("parent", std::string()), ToVec2(b.at("position")),
-                            b.at("rotation").get<float>(), b.at("length").get<float>(),
-                            b.value("paint", std::string("skin")), b.value("width", 0.1f)};
+        FighterBoneDef bone{b.at("name"),
+                            b.value("parent", std::string()),
+                            ToVec2(b.at("position")),
+                            b.at("rotation").get<float>(),
+                            b.at("length").get<float>(),
+                            b.value("paint", std::string("skin")),
+                            b.value("width", 0.1f)};
         if (b.contains("natural")) bone.natural = ToVec2(b["natural"]);
         if (!bone.parent.empty() && !rig.FindBone(bone.parent))
-            throw std::runtime_error("rig: bone \"" + bone.name + "\" comes before its parent \"" + bone.parent + "\"");
+            throw std::runtime_error("rig: bone \"" + bone.name + "\" comes before its parent \"" +
+                                     bone.parent + "\"");
         rig.bones.push_back(std::move(bone));
     }
     for (const json& h : j.at("weaponHolders")) rig.weaponHolders.push_back(AttachmentFromJson(h, "parent"));
@@ -75,10 +82,12 @@ FighterRig FighterRig::FromJson(const json& j) {
     for (const json& b : r.at("bodies")) {
         FighterBodyDef body;
         body.bone = b.at("bone").get<std::string>();
-        if (!rig.FindBone(body.bone)) throw std::runtime_error("rig: body on unknown bone \"" + body.bone + "\"");
+        if (!rig.FindBone(body.bone))
+            throw std::runtime_error("rig: body on unknown bone \"" + body.bone + "\"");
         body.mass = b.at("mass").get<float>();
         const json& c = b.at("collider");
-        body.collider.shape = c.at("shape") == "circle" ? FighterColliderDef::Shape::Circle : FighterColliderDef::Shape::Capsule;
+        body.collider.shape = c.at("shape") == "circle" ? FighterColliderDef::Shape::Circle
+                                                        : FighterColliderDef::Shape::Capsule;
         body.collider.radius = c.at("radius").get<float>();
         if (c.contains("center")) body.collider.center = ToVec2(c["center"]);
         if (b.contains("limits")) body.limits = ToVec2(b["limits"]);

@@ -18,8 +18,8 @@ struct FighterBoneDef {
     Vec2 position;
     float rotation = 0;
     float length = 0;
-    std::string paint;  // the look's colour it wears: "skin", "shirt" or "pants"
-    float width = 0.1f;  // drawn thickness
+    std::string paint;            // the look's colour it wears: "skin", "shirt" or "pants"
+    float width = 0.1f;           // drawn thickness
     std::optional<Vec2> natural;  // range of local rotation the clips keep to, facing right
 };
 

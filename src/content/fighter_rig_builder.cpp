@@ -31,7 +31,8 @@ FighterSkeleton BuildAnimatedSkeleton(GameObject& parent, const FighterRig& rig,
     skeleton.root = Hang(parent, kSkeletonObjectName, {});
     for (const FighterBoneDef& def : rig.bones) {
         Transform* boneParent = def.parent.empty() ? &skeleton.root->transform() : skeleton.Bone(def.parent);
-        skeleton.bones.push_back(&Hang(*boneParent->gameObject(), def.name, def.position, def.rotation)->transform());
+        skeleton.bones.push_back(
+            &Hang(*boneParent->gameObject(), def.name, def.position, def.rotation)->transform());
     }
     auto bone = [&](const std::string& name) {
         Transform* found = skeleton.Bone(name);
@@ -41,7 +42,9 @@ FighterSkeleton BuildAnimatedSkeleton(GameObject& parent, const FighterRig& rig,
     // The holders are posed with the bones, so a mirrored pose turns the weapons' tilt too.
     std::vector<Transform*> posed = skeleton.bones;
     for (const FighterAttachmentDef& holder : rig.weaponHolders) {
-        Transform* t = &Hang(*bone(holder.parent)->gameObject(), holder.name, holder.position, holder.rotation)->transform();
+        Transform* t =
+            &Hang(*bone(holder.parent)->gameObject(), holder.name, holder.position, holder.rotation)
+                 ->transform();
         (holder.name.find("Right") != std::string::npos ? skeleton.rightWeapon : skeleton.leftWeapon) = t;
         posed.push_back(t);
     }

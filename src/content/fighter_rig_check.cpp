@@ -16,7 +16,8 @@ std::vector<std::string> ImplausibleJoints(const FighterRig& rig, const FighterS
         const Transform* t = skeleton.Bone(bone);
         if (!t) return;
         float outside = AngleOutside(range, t->localRotation());
-        if (outside > kToleranceDegrees) problems.push_back(fmt::format("{0} {1:.1f} degrees past its {2}", bone, outside, what));
+        if (outside > kToleranceDegrees)
+            problems.push_back(fmt::format("{0} {1:.1f} degrees past its {2}", bone, outside, what));
     };
     for (const FighterBoneDef& bone : rig.bones)
         if (bone.natural) check(bone.name, *bone.natural, "natural range");

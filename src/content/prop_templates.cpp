@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "game/body/health_component.h"
 #include "content/asset_loader.h"
 #include "content/fighter_rig.h"
-#include "engine/json/json_values.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/json/json_values.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/body/health_component.h"
 #include "game/explosives/bottle.h"
 
 namespace rb {
@@ -72,7 +72,11 @@ void BuildBottle(GameObject& root) {
 
 }  // namespace
 
-Template CrateTemplate() { return Template{"Crate", BuildCrate}; }
-Template BottleTemplate() { return Template{"Bottle", BuildBottle}; }
+Template CrateTemplate() {
+    return Template{"Crate", BuildCrate};
+}
+Template BottleTemplate() {
+    return Template{"Bottle", BuildBottle};
+}
 
 }  // namespace rb

@@ -3,13 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/body/collision_handler.h"
-#include "game/body/head_collision.h"
-#include "game/body/health_component.h"
-#include "game/body/stickman_controller.h"
 #include "content/fighter_rig_builder.h"
 #include "content/fighter_tuning.h"
-#include "game/level/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/capsule_collider2d.h"
@@ -18,6 +13,11 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/body/collision_handler.h"
+#include "game/body/head_collision.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
+#include "game/level/constants.h"
 
 namespace rb {
 
@@ -28,7 +28,8 @@ constexpr float kEyeSize = 0.07f;
 // Drawing order steps within one fighter: outline, fill, decals per limb.
 constexpr int kOrdersPerLimb = 4;
 
-GameObject* Child(GameObject& parent, const std::string& name, Vec2 localPosition = {}, float localRotation = 0) {
+GameObject* Child(GameObject& parent, const std::string& name, Vec2 localPosition = {},
+                  float localRotation = 0) {
     GameObject* object = parent.scene().CreateObject(name, &parent.transform());
     object->transform().SetLocalPosition(localPosition);
     object->transform().SetLocalRotation(localRotation);
@@ -55,7 +56,8 @@ void DrawLook(GameObject& body, const FighterBoneDef& bone, const FighterCollide
     if (collider.shape == FighterColliderDef::Shape::Circle) {
         GameObject* head = Child(body, "Look", collider.center);
         const float d = collider.radius * 2;
-        Shape(*head, SpriteShape::Circle, {d + kOutlineWidth * 2, d + kOutlineWidth * 2}, look.outline, order);
+        Shape(*head, SpriteShape::Circle, {d + kOutlineWidth * 2, d + kOutlineWidth * 2}, look.outline,
+              order);
         GameObject* face = Child(*head, "Face");
         Shape(*face, SpriteShape::Circle, {d, d}, fill, order + 1);
         GameObject* eye = Child(*head, "Eye", {collider.radius * 0.25f, -collider.radius * 0.45f});
@@ -65,7 +67,8 @@ void DrawLook(GameObject& body, const FighterBoneDef& bone, const FighterCollide
     GameObject* limb = Child(body, "Look", {bone.length / 2, 0});
     const float thick = bone.width;
     const float length = bone.length + thick;
-    Shape(*limb, SpriteShape::Capsule, {length + kOutlineWidth * 2, thick + kOutlineWidth * 2}, look.outline, order);
+    Shape(*limb, SpriteShape::Capsule, {length + kOutlineWidth * 2, thick + kOutlineWidth * 2}, look.outline,
+          order);
     GameObject* fillObject = Child(*limb, "Fill");
     Shape(*fillObject, SpriteShape::Capsule, {length, thick}, fill, order + 1);
 }
@@ -76,7 +79,8 @@ void AddDecals(GameObject& body, CollisionHandler& handler, const FighterBoneDef
     const float size = tuning.decalRadius * 2;
     const bool round = collider.shape == FighterColliderDef::Shape::Circle;
     for (int side = 0; side < 2; ++side) {
-        const float across = (side == 0 ? 1.0f : -1.0f) * (round ? collider.radius * 0.5f : bone.width * 0.2f);
+        const float across =
+            (side == 0 ? 1.0f : -1.0f) * (round ? collider.radius * 0.5f : bone.width * 0.2f);
         auto& decals = side == 0 ? handler.leftDecals : handler.rightDecals;
         for (float share : {tuning.decalAlong.x, tuning.decalAlong.y}) {
             const Vec2 at = round ? collider.center + Vec2{(share - 0.5f) * collider.radius * 2, across}
@@ -87,7 +91,8 @@ void AddDecals(GameObject& body, CollisionHandler& handler, const FighterBoneDef
     }
 }
 
-void AddCollider(GameObject& object, const FighterBoneDef& bone, const FighterColliderDef& def, float friction) {
+void AddCollider(GameObject& object, const FighterBoneDef& bone, const FighterColliderDef& def,
+                 float friction) {
     Collider2D* collider = nullptr;
     if (def.shape == FighterColliderDef::Shape::Circle) {
         auto* circle = object.AddComponent<CircleCollider2D>();
@@ -142,7 +147,8 @@ Ragdoll BuildRagdoll(GameObject& parent, const FighterRig& rig, const FighterSke
     for (const FighterBodyDef& def : rig.ragdoll.bodies) {
         const FighterBoneDef* bone = rig.FindBone(def.bone);
         Transform* animated = skeleton.Bone(def.bone);
-        if (!bone || !animated) throw std::runtime_error("ragdoll: no bone \"" + def.bone + "\" in the skeleton");
+        if (!bone || !animated)
+            throw std::runtime_error("ragdoll: no bone \"" + def.bone + "\" in the skeleton");
         GameObject* object = Child(*ragdoll.root, def.bone);
         object->transform().SetPositionAndRotation(animated->position(), animated->rotation());
         object->SetLayer(Constants::LAYER_PLAYER);
@@ -180,8 +186,8 @@ Ragdoll BuildRagdoll(GameObject& parent, const FighterRig& rig, const FighterSke
     auto* controller = ragdoll.root->AddComponent<StickmanController>();
     for (size_t i = 0; i < rig.ragdoll.bodies.size(); ++i) {
         const FighterBodyDef& def = rig.ragdoll.bodies[i];
-        controller->muscles.push_back(Muscle{ragdoll.bodies[i], skeleton.Bone(def.bone), 0, def.muscleForce,
-                                             def.angleOffset, nullptr});
+        controller->muscles.push_back(
+            Muscle{ragdoll.bodies[i], skeleton.Bone(def.bone), 0, def.muscleForce, def.angleOffset, nullptr});
     }
     controller->forceVector = rig.ragdoll.forceVector;
     controller->moveDelay = rig.ragdoll.moveDelay;
@@ -190,8 +196,10 @@ Ragdoll BuildRagdoll(GameObject& parent, const FighterRig& rig, const FighterSke
     controller->rightArm = ragdoll.Body(rig.ragdoll.rightArm);
     controller->leftArm = ragdoll.Body(rig.ragdoll.leftArm);
     for (const FighterAttachmentDef& point : rig.ragdoll.handPoints) {
-        Transform* hand = &Child(*ragdoll.Body(point.parent)->gameObject(), point.name, point.position)->transform();
-        (point.name.find("Right") != std::string::npos ? controller->rightHandPoint : controller->leftHandPoint) = hand;
+        Transform* hand =
+            &Child(*ragdoll.Body(point.parent)->gameObject(), point.name, point.position)->transform();
+        (point.name.find("Right") != std::string::npos ? controller->rightHandPoint
+                                                       : controller->leftHandPoint) = hand;
     }
     controller->musclePower = tuning.musclePower;
     controller->maxMoveVelocity = tuning.maxMoveVelocity;

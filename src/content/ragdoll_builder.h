@@ -16,9 +16,9 @@ struct FighterSkeleton;
 struct FighterTuning;
 
 struct Ragdoll {
-    GameObject* root = nullptr;  // "Ragdoll"
+    GameObject* root = nullptr;                // "Ragdoll"
     StickmanController* controller = nullptr;  // null for a bodies-only ragdoll
-    std::vector<Rigidbody2D*> bodies;           // in the rig's body order
+    std::vector<Rigidbody2D*> bodies;          // in the rig's body order
 
     Rigidbody2D* Body(const std::string& bone) const;
 };

@@ -1,23 +1,23 @@
 #include "content/sandbox_scene.h"
 
-#include "game/animation/noob_animation_handler.h"
-#include "game/body/environment_object.h"
-#include "game/body/stickman_controller.h"
 #include "content/asset_loader.h"
 #include "content/charge_templates.h"
 #include "content/effect_templates.h"
 #include "content/fighter_builder.h"
 #include "content/fighter_rig.h"
-#include "engine/json/json_values.h"
 #include "content/prop_templates.h"
-#include "game/level/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/json/json_values.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/animation/noob_animation_handler.h"
+#include "game/body/environment_object.h"
+#include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
+#include "game/level/game_manager.h"
 
 namespace rb {
 
@@ -46,7 +46,8 @@ GameObject* Block(Scene& scene, const char* name, Vec2 center, Vec2 size, Color 
 void BuildGround(Scene& scene, float width, const nlohmann::json& wallsX) {
     const auto& floorDef = Sandbox().at("floor");
     const float depth = floorDef.at("depth").get<float>();
-    GameObject* floor = Block(scene, "Floor", {0, -depth / 2}, {width, depth}, ParseHexColor(floorDef.at("color")));
+    GameObject* floor =
+        Block(scene, "Floor", {0, -depth / 2}, {width, depth}, ParseHexColor(floorDef.at("color")));
     floor->AddComponent<EnvironmentObject>()->fixedPosY = kSurfaceLift;
     GameObject* grass = scene.CreateObject("Grass", &floor->transform());
     grass->transform().SetPosition({0, -kGrassThickness / 2});
@@ -59,7 +60,8 @@ void BuildGround(Scene& scene, float width, const nlohmann::json& wallsX) {
     for (const auto& x : wallsX) {
         const float center = x.get<float>();
         const float inward = center < 0 ? 1.0f : -1.0f;
-        GameObject* wall = Block(scene, "Wall", {center, height / 2}, {thick, height}, ParseHexColor(walls.at("color")));
+        GameObject* wall =
+            Block(scene, "Wall", {center, height / 2}, {thick, height}, ParseHexColor(walls.at("color")));
         auto* surface = wall->AddComponent<EnvironmentObject>();
         surface->angle = center < 0 ? -90 : 90;
         surface->fixedPosX = center + inward * (thick / 2 + kSurfaceLift);

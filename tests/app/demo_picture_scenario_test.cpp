@@ -13,8 +13,9 @@ TEST(DemoPictureScenario, SavesTheDemoAsAPngFromAHeadlessRun) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "ragbrawl_demo_picture";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const std::string command = std::string(RAGBRAWL_BINARY) + " --scenario demo_picture --frames 90 --report " +
-                                dir.string() + " >/dev/null 2>&1";
+    const std::string command = std::string(RAGBRAWL_BINARY) +
+                                " --scenario demo_picture --frames 90 --report " + dir.string() +
+                                " >/dev/null 2>&1";
     ASSERT_EQ(0, std::system(command.c_str()));
     std::ifstream report(dir / "report.json");
     const auto figures = nlohmann::json::parse(report);

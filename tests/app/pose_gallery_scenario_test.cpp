@@ -36,8 +36,8 @@ TEST(PoseGalleryTest, DrawsEveryNamedStateAndFindsNoJointPastItsRange) {
     gallery->Report(scene, report);
     for (const char* state : {"& Run", "& Zombie Walk", "& Idle", "& Bent Down", "& Throw Item", "Noob Jump",
                               "& Noob Jump Backflip", "& Axe Attack 1", "Noobick Long-Range", "$ One Punch",
-                              "& Zombie Attack", "Dance 01", "Dance 02", "Dance 03", "Dance 04", "Dance 05", "Idle",
-                              "Long Range One Hand Pose", "Throwen Two Hand Pose"})
+                              "& Zombie Attack", "Dance 01", "Dance 02", "Dance 03", "Dance 04", "Dance 05",
+                              "Idle", "Long Range One Hand Pose", "Throwen Two Hand Pose"})
         EXPECT_TRUE(std::filesystem::file_size(folder / (std::string(state) + ".png")) > 1000) << state;
     EXPECT_EQ(report["implausible"], nlohmann::json::array());
     std::filesystem::remove_all(folder);

@@ -28,25 +28,28 @@ bool HaveTool(const char* tool) {
 
 Shot Load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    return {std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())};
+    return {
+        std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())};
 }
 
 class Screenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HaveTool("xvfb-run") || !HaveTool("import")) GTEST_SKIP() << "needs xvfb-run and imagemagick's import";
+        if (!HaveTool("xvfb-run") || !HaveTool("import"))
+            GTEST_SKIP() << "needs xvfb-run and imagemagick's import";
         const std::string dir = ::testing::TempDir();
         first = dir + "ragbrawl_shot_1.rgb";
         second = dir + "ragbrawl_shot_2.rgb";
         std::remove(first.c_str());
         std::remove(second.c_str());
         // The game runs on its own for a while; the shots are taken from outside, as a player sees it.
-        const std::string script =
-            std::string(RAGBRAWL_BINARY) + " --scene Demo --seconds 12 --lang en & pid=$!; sleep 3; " +
-            "import -window root -depth 8 rgb:" + first + "; sleep 0.7; " +
-            "import -window root -depth 8 rgb:" + second + "; kill $pid; wait $pid";
+        const std::string script = std::string(RAGBRAWL_BINARY) +
+                                   " --scene Demo --seconds 12 --lang en & pid=$!; sleep 3; " +
+                                   "import -window root -depth 8 rgb:" + first + "; sleep 0.7; " +
+                                   "import -window root -depth 8 rgb:" + second + "; kill $pid; wait $pid";
         const std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" +
-                                    std::to_string(kHeight) + "x24' sh -c '" + Quote(script) + "' >/dev/null 2>&1";
+                                    std::to_string(kHeight) + "x24' sh -c '" + Quote(script) +
+                                    "' >/dev/null 2>&1";
         // A busy machine can lose a shot (the display not up in time, a clash over a display number):
         // try again before calling it a failure.
         for (int attempt = 0; attempt < 3; ++attempt) {

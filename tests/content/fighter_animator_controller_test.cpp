@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "content/fighter_rig_builder.h"
-#include "game/level/enums.h"
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
+#include "game/level/enums.h"
 
 namespace rb {
 namespace {
@@ -22,8 +22,10 @@ public:
         AddAnimationEvent("Anim_Jump", this, &EventLog::Jump);
         AddAnimationEvent("Anim_Punch", this, &EventLog::Punch);
         AddAnimationEvent("PhysicsMove", this, &EventLog::PhysicsMove);
-        for (const char* name : {"ZombieAttack", "ThrowItem", "Anim_BackToPreviousState", "Anim_SetIdleState"})
-            AddAnimationEvent(name, Method([this, name](const AnimationEventArg&) { calls.push_back(name); }));
+        for (const char* name :
+             {"ZombieAttack", "ThrowItem", "Anim_BackToPreviousState", "Anim_SetIdleState"})
+            AddAnimationEvent(name,
+                              Method([this, name](const AnimationEventArg&) { calls.push_back(name); }));
     }
     void Jump(JumpSet set) { calls.push_back("Anim_Jump " + std::to_string(static_cast<int>(set))); }
     void Punch(float dir) { calls.push_back("Anim_Punch " + std::to_string(static_cast<int>(dir))); }
@@ -33,7 +35,8 @@ public:
 class FighterAnimatorControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        skeleton = BuildAnimatedSkeleton(*scene.CreateObject("Fighter"), DefaultFighterRig(), FighterAnimatorController());
+        skeleton = BuildAnimatedSkeleton(*scene.CreateObject("Fighter"), DefaultFighterRig(),
+                                         FighterAnimatorController());
         log = skeleton.root->AddComponent<EventLog>();
     }
     std::vector<std::string> CallsOf(const char* state, float seconds, float dir = 1) {
@@ -55,8 +58,8 @@ TEST_F(FighterAnimatorControllerTest, DefinesEveryNameTheDriversUse) {
                               "& Zombie Attack", "Dance 01", "Dance 02", "Dance 03", "Dance 04", "Dance 05"})
         EXPECT_GE(c.layers[0].FindState(state), 0) << state;
     EXPECT_GE(c.layers[1].FindState("Idle"), 0);
-    for (const char* parameter : {"Dir", "Dir View", "Inverse", "Mirror", "IK Control", "Idle", "LROHP", "LRTP", "LRTHP",
-                                  "MOHP", "MALRP", "TTHT", "TTHP"})
+    for (const char* parameter : {"Dir", "Dir View", "Inverse", "Mirror", "IK Control", "Idle", "LROHP",
+                                  "LRTP", "LRTHP", "MOHP", "MALRP", "TTHT", "TTHP"})
         EXPECT_GE(c.FindParameter(parameter), 0) << parameter;
     EXPECT_EQ(skeleton.animator->GetFloat("Dir"), 1);
     EXPECT_EQ(skeleton.animator->GetInteger("Dir View"), 1);
@@ -66,8 +69,8 @@ TEST_F(FighterAnimatorControllerTest, EachPoseTriggerLeadsToItsPose) {
     struct Case {
         const char* trigger;
         const char* pose;
-    } cases[] = {{"LROHP", "Long Range One Hand Pose"}, {"LRTP", "Long Range Two Pose"},
-                 {"LRTHP", "Long Range Two Hand Pose"}, {"MOHP", "Melee One Hand Pose"},
+    } cases[] = {{"LROHP", "Long Range One Hand Pose"},  {"LRTP", "Long Range Two Pose"},
+                 {"LRTHP", "Long Range Two Hand Pose"},  {"MOHP", "Melee One Hand Pose"},
                  {"MALRP", "Melee And Long Range Pose"}, {"TTHT", "Throwen Two Hand Taking"},
                  {"TTHP", "Throwen Two Hand Pose"},      {"Idle", "Idle"}};
     for (const Case& c : cases) {
@@ -92,8 +95,8 @@ TEST_F(FighterAnimatorControllerTest, ClipsCallTheBodyEventsAtTheirMoments) {
 }
 
 TEST_F(FighterAnimatorControllerTest, OneShotStatesReturnToIdle) {
-    for (const char* state : {"$ One Punch", "& Zombie Attack", "& Axe Attack 1", "Noob Jump", "& Noob Jump Backflip",
-                              "& Throw Item"}) {
+    for (const char* state : {"$ One Punch", "& Zombie Attack", "& Axe Attack 1", "Noob Jump",
+                              "& Noob Jump Backflip", "& Throw Item"}) {
         CallsOf(state, 1.5f);
         EXPECT_EQ(skeleton.animator->GetCurrentAnimatorStateInfo(0).name, "& Idle") << state;
     }

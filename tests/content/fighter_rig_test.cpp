@@ -15,7 +15,8 @@ namespace {
 
 TEST(FighterRigTest, FlooredMassesLiftAThrowableOfPowerThirty) {
     int floors = 0;
-    for (const FighterBodyDef& body : DefaultFighterRig().ragdoll.bodies) floors += static_cast<int>(std::floor(body.mass));
+    for (const FighterBodyDef& body : DefaultFighterRig().ragdoll.bodies)
+        floors += static_cast<int>(std::floor(body.mass));
     EXPECT_GT(floors, 30);
 }
 
@@ -24,14 +25,16 @@ TEST(FighterRigTest, ArmBonesAndOnlyThemCarryArmInTheirNames) {
     int arms = 0;
     for (const FighterBodyDef& body : rig.ragdoll.bodies) arms += body.bone.find("Arm") != std::string::npos;
     EXPECT_EQ(arms, 4);
-    for (const char* part : {"Head", "Torso", "Hip", "Right Hand", "Left Hand", "Right Lower Leg", "Left Upper Leg"})
+    for (const char* part :
+         {"Head", "Torso", "Hip", "Right Hand", "Left Hand", "Right Lower Leg", "Left Upper Leg"})
         EXPECT_NE(rig.FindBone(part), nullptr) << part;
 }
 
 TEST(FighterRigTest, SkeletonStandsAboutTwoCellsTallWithTheHipUnderOneCell) {
     Scene scene;
     GameObject* fighter = scene.CreateObject("Fighter");
-    FighterSkeleton skeleton = BuildAnimatedSkeleton(*fighter, DefaultFighterRig(), FighterAnimatorController());
+    FighterSkeleton skeleton =
+        BuildAnimatedSkeleton(*fighter, DefaultFighterRig(), FighterAnimatorController());
     ASSERT_NE(skeleton.animator, nullptr);
     ASSERT_NE(skeleton.rightWeapon, nullptr);
     ASSERT_NE(skeleton.leftArmIK, nullptr);
@@ -40,7 +43,8 @@ TEST(FighterRigTest, SkeletonStandsAboutTwoCellsTallWithTheHipUnderOneCell) {
     skeleton.animator->ApplyPose();
     float lowest = 0, highest = 0;
     for (Transform* bone : skeleton.bones) {
-        Vec2 tip = bone->TransformPoint({DefaultFighterRig().FindBone(bone->gameObject()->name())->length, 0});
+        Vec2 tip =
+            bone->TransformPoint({DefaultFighterRig().FindBone(bone->gameObject()->name())->length, 0});
         lowest = std::min({lowest, tip.y, bone->position().y});
         highest = std::max({highest, tip.y, bone->position().y});
     }

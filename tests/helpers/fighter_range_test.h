@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "content/sandbox_scene.h"
-#include "game/level/events_holder.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/physics/physics2d.h"
+#include "game/level/events_holder.h"
 
 namespace rb {
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "engine/platform/key_value_store.h"
 #include "game/profile/profile_loader.h"
 #include "game/profile/user.h"
-#include "engine/platform/key_value_store.h"
 
 namespace {
 // Enough weapons that the document spans several database pages.

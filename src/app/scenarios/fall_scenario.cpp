@@ -5,16 +5,16 @@
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
+#include "content/fighter_builder.h"
+#include "content/sandbox_scene.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody2d.h"
 #include "game/body/collision_handler.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
-#include "content/fighter_builder.h"
-#include "engine/core/transform.h"
-#include "engine/physics/rigidbody2d.h"
-#include "content/sandbox_scene.h"
-#include "game/level/events_holder.h"
-#include "engine/core/game_object.h"
 #include "game/fighters/player.h"
+#include "game/level/events_holder.h"
 
 namespace rb {
 
@@ -30,9 +30,11 @@ public:
     void Begin(Scene& scene) override {
         fighter_ = SpawnFighter(scene, {0, kDropHeight}, FighterRole{});
         TurnUpsideDown(*fighter_);
-        EventsHolder::onBodyPartCollicion.AddListener(ListenerOwner(scene), [this](CollisionHandler* part, const Collision2D&) {
-            if (part->Player() == fighter_ && landedAt_ < 0) landedAt_ = clock_.Elapsed();
-        });
+        EventsHolder::onBodyPartCollicion.AddListener(ListenerOwner(scene),
+                                                      [this](CollisionHandler* part, const Collision2D&) {
+                                                          if (part->Player() == fighter_ && landedAt_ < 0)
+                                                              landedAt_ = clock_.Elapsed();
+                                                      });
         clock_.Start();
         released_ = false;
     }
@@ -59,7 +61,9 @@ public:
     void Report(Scene&, nlohmann::ordered_json& figures) override {
         int damaged = 0;
         for (const Muscle& muscle : fighter_->Ragdoll()->muscles)
-            if (muscle.healthComponent && muscle.healthComponent->Value() < muscle.healthComponent->MaxValue()) ++damaged;
+            if (muscle.healthComponent &&
+                muscle.healthComponent->Value() < muscle.healthComponent->MaxValue())
+                ++damaged;
         figures["parts_damaged"] = damaged;
         figures["stunned"] = stunned_;
         figures["seconds_to_stand"] = secondsToStand_;
@@ -86,7 +90,8 @@ private:
 }  // namespace
 
 void RegisterFallScenario() {
-    ScenarioRegistry::Register({"fall", kFighterRangeScene, [](const Options&) { return std::make_unique<FallScenario>(); }});
+    ScenarioRegistry::Register(
+        {"fall", kFighterRangeScene, [](const Options&) { return std::make_unique<FallScenario>(); }});
 }
 
 }  // namespace rb

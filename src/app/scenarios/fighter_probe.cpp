@@ -22,9 +22,13 @@ float HeadAboveHip(const Player& fighter) {
     return CentreOf(*fighter.Head()).y - CentreOf(*fighter.Hip()).y;
 }
 
-bool IsUpright(const Player& fighter) { return HeadAboveHip(fighter) >= kUprightHeadAboveHip; }
+bool IsUpright(const Player& fighter) {
+    return HeadAboveHip(fighter) >= kUprightHeadAboveHip;
+}
 
-Vec2 HipPosition(const Player& fighter) { return fighter.Hip()->position(); }
+Vec2 HipPosition(const Player& fighter) {
+    return fighter.Hip()->position();
+}
 
 Player* FindLocalFighter(Scene& scene) {
     auto* control = scene.FindObjectOfType<PlayerBehaviour>();
@@ -49,7 +53,11 @@ void UserFighterScenario::Begin(Scene& scene) {
     clock_.Start();
 }
 
-void ScenarioClock::Start() { start_ = Time::time; }
-double ScenarioClock::Elapsed() const { return Time::time - start_; }
+void ScenarioClock::Start() {
+    start_ = Time::time;
+}
+double ScenarioClock::Elapsed() const {
+    return Time::time - start_;
+}
 
 }  // namespace rb

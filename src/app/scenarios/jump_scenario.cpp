@@ -52,7 +52,8 @@ private:
 }  // namespace
 
 void RegisterJumpScenario() {
-    ScenarioRegistry::Register({"jump", kFighterRangeScene, [](const Options&) { return std::make_unique<JumpScenario>(); }});
+    ScenarioRegistry::Register(
+        {"jump", kFighterRangeScene, [](const Options&) { return std::make_unique<JumpScenario>(); }});
 }
 
 }  // namespace rb

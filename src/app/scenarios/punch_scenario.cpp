@@ -7,17 +7,17 @@
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
-#include "game/body/environment_object.h"
-#include "game/body/stickman_controller.h"
 #include "content/sandbox_scene.h"
-#include "game/level/events_holder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/scripted_input.h"
-#include "game/fighters/player.h"
+#include "game/body/environment_object.h"
+#include "game/body/stickman_controller.h"
 #include "game/explosives/tnt.h"
+#include "game/fighters/player.h"
+#include "game/level/events_holder.h"
 
 namespace rb {
 
@@ -52,7 +52,8 @@ public:
         if (blastRadius_ < 0)
             if (TNT* blast = scene.FindObjectOfType<TNT>()) blastRadius_ = blast->radius;
         if (landedAt_ < 0 && dummy_ && dummy_->Ragdoll()->IsDestroyed) landedAt_ = t;
-        const bool over = punched_ && (landedAt_ >= 0 ? t >= landedAt_ + kAfterLanding : t >= punchedAt_ + kLandTimeout);
+        const bool over =
+            punched_ && (landedAt_ >= 0 ? t >= landedAt_ + kAfterLanding : t >= punchedAt_ + kLandTimeout);
         if (!over) return false;
         FinishRun();
         if (++run_ >= runs_) return true;
@@ -109,8 +110,12 @@ private:
     }
 
     void FinishRun() {
-        Outcome outcome{dummy_ && dummy_->Ragdoll()->IsDestroyed, destroyedEvents_, blastRadius_, criticalEvents_ > 0,
-                        puncher_ && IsUpright(*puncher_), BloodOnSurfaces(*scene_),
+        Outcome outcome{dummy_ && dummy_->Ragdoll()->IsDestroyed,
+                        destroyedEvents_,
+                        blastRadius_,
+                        criticalEvents_ > 0,
+                        puncher_ && IsUpright(*puncher_),
+                        BloodOnSurfaces(*scene_),
                         puncher_ ? HipPosition(*puncher_).x - puncherStart_ : 0.0f};
         if (run_ == 0) first_ = outcome;
         destroyedRuns_ += outcome.destroyed;
@@ -139,8 +144,9 @@ private:
 }  // namespace
 
 void RegisterPunchScenario() {
-    ScenarioRegistry::Register(
-        {"punch", kSandboxScene, [](const Options& options) { return std::make_unique<PunchScenario>(options); }});
+    ScenarioRegistry::Register({"punch", kSandboxScene, [](const Options& options) {
+                                    return std::make_unique<PunchScenario>(options);
+                                }});
 }
 
 }  // namespace rb

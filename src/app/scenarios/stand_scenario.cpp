@@ -31,7 +31,8 @@ private:
 }  // namespace
 
 void RegisterStandScenario() {
-    ScenarioRegistry::Register({"stand", kFighterRangeScene, [](const Options&) { return std::make_unique<StandScenario>(); }});
+    ScenarioRegistry::Register(
+        {"stand", kFighterRangeScene, [](const Options&) { return std::make_unique<StandScenario>(); }});
 }
 
 }  // namespace rb

@@ -16,8 +16,8 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/fighters/player.h"
 #include "game/explosives/tnt.h"
+#include "game/fighters/player.h"
 
 namespace rb {
 
@@ -67,8 +67,8 @@ private:
     // The bodies the charge will reach and how they move just before it goes off.
     void Snapshot() {
         before_.clear();
-        for (Collider2D* collider :
-             Physics2D::OverlapCircleAll(kChargeAt, static_cast<float>(charge_->radius), charge_->layerMask)) {
+        for (Collider2D* collider : Physics2D::OverlapCircleAll(
+                 kChargeAt, static_cast<float>(charge_->radius), charge_->layerMask)) {
             Rigidbody2D* body = collider->attachedRigidbody();
             if (!body) continue;
             bool known = false;
@@ -86,7 +86,8 @@ private:
 }  // namespace
 
 void RegisterTntScenario() {
-    ScenarioRegistry::Register({"tnt", kFighterRangeScene, [](const Options&) { return std::make_unique<TntScenario>(); }});
+    ScenarioRegistry::Register(
+        {"tnt", kFighterRangeScene, [](const Options&) { return std::make_unique<TntScenario>(); }});
 }
 
 }  // namespace rb

@@ -19,8 +19,10 @@ class WalkScenario : public UserFighterScenario {
 public:
     bool AfterFrame(Scene&) override {
         const double t = clock_.Elapsed();
-        if (phase_ == Phase::Settle && t >= kSettleSeconds) Enter(Phase::Right, KeyCode::D);
-        else if (phase_ == Phase::Right && t >= kSettleSeconds + kWalkSeconds) Enter(Phase::Left, KeyCode::A);
+        if (phase_ == Phase::Settle && t >= kSettleSeconds)
+            Enter(Phase::Right, KeyCode::D);
+        else if (phase_ == Phase::Right && t >= kSettleSeconds + kWalkSeconds)
+            Enter(Phase::Left, KeyCode::A);
         else if (phase_ == Phase::Left && t >= kSettleSeconds + 2 * kWalkSeconds) {
             Enter(Phase::Done, KeyCode::None);
             return true;
@@ -74,7 +76,8 @@ private:
 }  // namespace
 
 void RegisterWalkScenario() {
-    ScenarioRegistry::Register({"walk", kFighterRangeScene, [](const Options&) { return std::make_unique<WalkScenario>(); }});
+    ScenarioRegistry::Register(
+        {"walk", kFighterRangeScene, [](const Options&) { return std::make_unique<WalkScenario>(); }});
 }
 
 }  // namespace rb

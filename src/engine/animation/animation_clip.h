@@ -14,7 +14,7 @@ struct BoneTrack {
     std::string bone;
     // Index of the bone name in the controller's bone list; set when a controller takes the clip.
     int boneId = -1;
-    AnimationCurve rotation;  // empty: the clip leaves the bone's rotation alone
+    AnimationCurve rotation;              // empty: the clip leaves the bone's rotation alone
     AnimationCurve positionX, positionY;  // empty: the clip leaves the bone's position alone
     bool HasRotation() const { return !rotation.empty(); }
     bool HasPosition() const { return !positionX.empty(); }
@@ -41,8 +41,10 @@ public:
 
     // Builds a bone's curves from keys in any angle range; a looping clip gets a closing key at
     // `length` when its keys stop short of it, so the seam is seamless.
-    void AddRotationTrack(const std::string& bone, std::vector<RotationKey> keys, ClipInterpolation interpolation);
-    void AddPositionTrack(const std::string& bone, std::vector<PositionKey> keys, ClipInterpolation interpolation);
+    void AddRotationTrack(const std::string& bone, std::vector<RotationKey> keys,
+                          ClipInterpolation interpolation);
+    void AddPositionTrack(const std::string& bone, std::vector<PositionKey> keys,
+                          ClipInterpolation interpolation);
     void AddEvent(AnimationEvent event);
     BoneTrack* FindTrack(const std::string& bone);
 

@@ -2,7 +2,8 @@
 
 namespace rb {
 
-bool AnimationEventReceiver::ReceiveAnimationEvent(std::string_view functionName, const AnimationEventArg& arg) {
+bool AnimationEventReceiver::ReceiveAnimationEvent(std::string_view functionName,
+                                                   const AnimationEventArg& arg) {
     for (const auto& [name, method] : methods_) {
         if (name != functionName) continue;
         method(arg);

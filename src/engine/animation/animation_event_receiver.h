@@ -31,21 +31,26 @@ protected:
     // an enumeration is keyed in the clip by its whole-number value.
     template <typename C>
     void AddAnimationEvent(std::string name, C* self, void (C::*method)()) {
-        AddAnimationEvent(std::move(name), Method([self, method](const AnimationEventArg&) { (self->*method)(); }));
+        AddAnimationEvent(std::move(name),
+                          Method([self, method](const AnimationEventArg&) { (self->*method)(); }));
     }
     template <typename C, typename A>
     void AddAnimationEvent(std::string name, C* self, void (C::*method)(A)) {
-        AddAnimationEvent(std::move(name),
-                          Method([self, method](const AnimationEventArg& arg) { (self->*method)(Argument<A>(arg)); }));
+        AddAnimationEvent(std::move(name), Method([self, method](const AnimationEventArg& arg) {
+                              (self->*method)(Argument<A>(arg));
+                          }));
     }
 
 private:
     template <typename A>
     static A Argument(const AnimationEventArg& arg) {
         using T = std::decay_t<A>;
-        if constexpr (std::is_same_v<T, std::string>) return arg.stringParameter;
-        else if constexpr (std::is_floating_point_v<T>) return static_cast<T>(arg.floatParameter);
-        else return static_cast<T>(arg.intParameter);
+        if constexpr (std::is_same_v<T, std::string>)
+            return arg.stringParameter;
+        else if constexpr (std::is_floating_point_v<T>)
+            return static_cast<T>(arg.floatParameter);
+        else
+            return static_cast<T>(arg.intParameter);
     }
 
     std::vector<std::pair<std::string, Method>> methods_;

@@ -9,7 +9,9 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& message) { throw std::runtime_error(message); }
+[[noreturn]] void Fail(const std::string& message) {
+    throw std::runtime_error(message);
+}
 
 AnimatorParameterType ParameterType(const std::string& type, const std::string& name) {
     if (type == "float") return AnimatorParameterType::Float;
@@ -42,11 +44,13 @@ AnimationEvent EventFromJson(const json& e, float length, const std::string& cli
     return event;
 }
 
-AnimatorTransition TransitionFromJson(const json& t, const AnimatorLayer& layer, const AnimatorController& c) {
+AnimatorTransition TransitionFromJson(const json& t, const AnimatorLayer& layer,
+                                      const AnimatorController& c) {
     AnimatorTransition transition;
     std::string to = t.at("to").get<std::string>();
     transition.destination = layer.FindState(to);
-    if (transition.destination < 0) Fail("layer \"" + layer.name + "\": transition to unknown state \"" + to + "\"");
+    if (transition.destination < 0)
+        Fail("layer \"" + layer.name + "\": transition to unknown state \"" + to + "\"");
     for (const json& cj : t.value("conditions", json::array())) {
         AnimatorCondition condition;
         std::string parameter = cj.at("parameter").get<std::string>();
@@ -93,8 +97,9 @@ AnimationClip ClipFromJson(const json& j) {
     clip.length = j.value("length", 1.0f);
     if (clip.length <= 0) Fail("clip \"" + clip.name + "\": length must be positive");
     clip.loop = j.value("loop", false);
-    ClipInterpolation interpolation =
-        j.value("interpolation", std::string("smooth")) == "linear" ? ClipInterpolation::Linear : ClipInterpolation::Smooth;
+    ClipInterpolation interpolation = j.value("interpolation", std::string("smooth")) == "linear"
+                                          ? ClipInterpolation::Linear
+                                          : ClipInterpolation::Smooth;
     const json bones = j.value("bones", json::object());
     for (const auto& [bone, tracks] : bones.items()) {
         std::vector<RotationKey> rotation;
@@ -102,15 +107,18 @@ AnimationClip ClipFromJson(const json& j) {
             rotation.push_back({k.at(0).get<float>() * clip.length, k.at(1).get<float>()});
         std::vector<PositionKey> position;
         for (const json& k : tracks.value("position", json::array()))
-            position.push_back({k.at(0).get<float>() * clip.length, {k.at(1).get<float>(), k.at(2).get<float>()}});
+            position.push_back(
+                {k.at(0).get<float>() * clip.length, {k.at(1).get<float>(), k.at(2).get<float>()}});
         clip.AddRotationTrack(bone, std::move(rotation), interpolation);
         clip.AddPositionTrack(bone, std::move(position), interpolation);
     }
-    for (const json& e : j.value("events", json::array())) clip.AddEvent(EventFromJson(e, clip.length, clip.name));
+    for (const json& e : j.value("events", json::array()))
+        clip.AddEvent(EventFromJson(e, clip.length, clip.name));
     return clip;
 }
 
-std::shared_ptr<AnimatorController> ControllerFromJson(const json& j, const std::vector<json>& clipDocuments) {
+std::shared_ptr<AnimatorController> ControllerFromJson(const json& j,
+                                                       const std::vector<json>& clipDocuments) {
     auto c = std::make_shared<AnimatorController>();
     c->name = j.value("name", std::string("Controller"));
     for (const json& document : clipDocuments) {
@@ -125,7 +133,8 @@ std::shared_ptr<AnimatorController> ControllerFromJson(const json& j, const std:
         AnimatorParameter parameter;
         parameter.name = p.at("name").get<std::string>();
         parameter.type = ParameterType(p.at("type").get<std::string>(), parameter.name);
-        if (c->FindParameter(parameter.name) >= 0) Fail("parameter \"" + parameter.name + "\" is declared twice");
+        if (c->FindParameter(parameter.name) >= 0)
+            Fail("parameter \"" + parameter.name + "\" is declared twice");
         if (p.contains("default")) {
             const json& d = p["default"];
             if (d.is_boolean())
@@ -150,7 +159,8 @@ std::shared_ptr<AnimatorController> ControllerFromJson(const json& j, const std:
         for (const json& sj : lj.at("states")) {
             AnimatorState state;
             state.name = sj.at("name").get<std::string>();
-            if (layer.FindState(state.name) >= 0) Fail("layer \"" + layer.name + "\": state \"" + state.name + "\" twice");
+            if (layer.FindState(state.name) >= 0)
+                Fail("layer \"" + layer.name + "\": state \"" + state.name + "\" twice");
             if (sj.contains("clip")) {
                 std::string clip = sj["clip"].get<std::string>();
                 state.clip = c->FindClip(clip);
@@ -165,7 +175,8 @@ std::shared_ptr<AnimatorController> ControllerFromJson(const json& j, const std:
         if (layer.states.empty()) Fail("layer \"" + layer.name + "\" has no states");
         std::string defaultState = lj.value("default", layer.states.front().name);
         layer.defaultState = layer.FindState(defaultState);
-        if (layer.defaultState < 0) Fail("layer \"" + layer.name + "\": unknown default state \"" + defaultState + "\"");
+        if (layer.defaultState < 0)
+            Fail("layer \"" + layer.name + "\": unknown default state \"" + defaultState + "\"");
         const json& states = lj.at("states");
         for (size_t i = 0; i < states.size(); ++i)
             for (const json& t : states[i].value("transitions", json::array()))

@@ -25,14 +25,17 @@ Transform* FindDescendant(Transform& root, std::string_view name) {
     return nullptr;
 }
 
-float SampleRotation(const BoneTrack& track, float clipTime) { return track.rotation.Evaluate(clipTime); }
+float SampleRotation(const BoneTrack& track, float clipTime) {
+    return track.rotation.Evaluate(clipTime);
+}
 Vec2 SamplePosition(const BoneTrack& track, float clipTime) {
     return {track.positionX.Evaluate(clipTime), track.positionY.Evaluate(clipTime)};
 }
 
 }  // namespace
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller, std::vector<Transform*> bones) {
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller,
+                             std::vector<Transform*> bones) {
     controller_ = std::move(controller);
     const AnimatorController& c = *controller_;
     values_.assign(c.parameters.size(), {});
@@ -46,7 +49,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     boneSlot_.assign(c.boneNames().size(), -1);
     for (size_t id = 0; id < c.boneNames().size(); ++id)
         for (size_t slot = 0; slot < bones_.size(); ++slot)
-            if (bones_[slot]->gameObject()->name() == c.boneNames()[id]) boneSlot_[id] = static_cast<int>(slot);
+            if (bones_[slot]->gameObject()->name() == c.boneNames()[id])
+                boneSlot_[id] = static_cast<int>(slot);
     size_t n = bones_.size();
     topBone_.assign(n, true);
     restRotation_.resize(n);
@@ -66,7 +70,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (IkRuntime& ik : iks_) ik.weightParameter = c.FindParameter(ik.ik.weightParameter);
 }
 
-void Animator::SetEventReceiverObject(GameObject* object) { eventObject_ = object; }
+void Animator::SetEventReceiverObject(GameObject* object) {
+    eventObject_ = object;
+}
 
 void Animator::Warn(std::string_view what, std::string_view name) const {
     std::string key = std::string(what) + ":" + std::string(name);
@@ -185,7 +191,9 @@ void Animator::AddArmIk(ArmIk ik) {
     iks_.push_back(std::move(runtime));
 }
 
-void Animator::LateUpdate() { Advance(Time::deltaTime); }
+void Animator::LateUpdate() {
+    Advance(Time::deltaTime);
+}
 
 void Animator::Advance(float deltaTime) {
     if (!controller_) return;
@@ -251,23 +259,37 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
         float number = p.type == AnimatorParameterType::Float ? v.f : static_cast<float>(v.i);
         bool holds = false;
         switch (c.mode) {
-            case AnimatorCondition::Mode::If: holds = v.b; break;
-            case AnimatorCondition::Mode::IfNot: holds = !v.b; break;
-            case AnimatorCondition::Mode::Greater: holds = number > c.threshold; break;
-            case AnimatorCondition::Mode::Less: holds = number < c.threshold; break;
-            case AnimatorCondition::Mode::Equals: holds = number == c.threshold; break;
-            case AnimatorCondition::Mode::NotEqual: holds = number != c.threshold; break;
+            case AnimatorCondition::Mode::If:
+                holds = v.b;
+                break;
+            case AnimatorCondition::Mode::IfNot:
+                holds = !v.b;
+                break;
+            case AnimatorCondition::Mode::Greater:
+                holds = number > c.threshold;
+                break;
+            case AnimatorCondition::Mode::Less:
+                holds = number < c.threshold;
+                break;
+            case AnimatorCondition::Mode::Equals:
+                holds = number == c.threshold;
+                break;
+            case AnimatorCondition::Mode::NotEqual:
+                holds = number != c.threshold;
+                break;
         }
         if (!holds) return false;
     }
     return true;
 }
 
-bool Animator::ExitTimeReached(const AnimatorTransition& transition, const Playback& playback, bool loop) const {
+bool Animator::ExitTimeReached(const AnimatorTransition& transition, const Playback& playback,
+                               bool loop) const {
     if (!transition.hasExitTime) return true;
     if (!loop || transition.exitTime >= 1) return playback.time >= transition.exitTime;
     // A looping state may leave at that moment of any loop.
-    return std::floor(playback.previous - transition.exitTime) < std::floor(playback.time - transition.exitTime);
+    return std::floor(playback.previous - transition.exitTime) <
+           std::floor(playback.time - transition.exitTime);
 }
 
 void Animator::EvaluateTransitions(int layerIndex) {
@@ -308,9 +330,11 @@ void Animator::SamplePose() {
         float weight = l == 0 ? 1.0f : controller_->layers[static_cast<size_t>(l)].weight * above;
         SampleLayer(l, weight);
         const LayerRuntime& runtime = layers_[static_cast<size_t>(l)];
-        float currentShare = runtime.fading ? Mathf::Clamp01(runtime.fadeElapsed / runtime.fadeDuration) : 1.0f;
+        float currentShare =
+            runtime.fading ? Mathf::Clamp01(runtime.fadeElapsed / runtime.fadeDuration) : 1.0f;
         float exclusive = 0;
-        if (const AnimatorState* s = StateOf(l, runtime.current); s && s->exclusive) exclusive += currentShare;
+        if (const AnimatorState* s = StateOf(l, runtime.current); s && s->exclusive)
+            exclusive += currentShare;
         if (runtime.fading)
             if (const AnimatorState* s = StateOf(l, runtime.source); s && s->exclusive)
                 exclusive += 1 - currentShare;
@@ -320,9 +344,15 @@ void Animator::SamplePose() {
     for (int p : controller_->mirrorParameters) {
         const ParameterValue& v = values_[static_cast<size_t>(p)];
         switch (controller_->parameters[static_cast<size_t>(p)].type) {
-            case AnimatorParameterType::Float: mirrored_ ^= v.f < 0; break;
-            case AnimatorParameterType::Int: mirrored_ ^= v.i < 0; break;
-            default: mirrored_ ^= v.b; break;
+            case AnimatorParameterType::Float:
+                mirrored_ ^= v.f < 0;
+                break;
+            case AnimatorParameterType::Int:
+                mirrored_ ^= v.i < 0;
+                break;
+            default:
+                mirrored_ ^= v.b;
+                break;
         }
     }
     if (mirrored_) Mirror();
@@ -356,10 +386,11 @@ void Animator::SampleLayer(int layerIndex, float weight) {
     sample(runtime.current, 1);
     float currentShare = runtime.fading ? Mathf::Clamp01(runtime.fadeElapsed / runtime.fadeDuration) : 1.0f;
     // A bone both states pose blends between them; a bone only one poses blends from below by its share.
-    auto blend = [&](auto& pose, const auto (&samples)[2], unsigned char from, auto lerp) {
+    auto blend = [&](auto& pose, const auto(&samples)[2], unsigned char from, auto lerp) {
         if (!from) return;
         bool both = from == (kFromSource | kFromCurrent);
-        auto value = both ? lerp(samples[0], samples[1], currentShare) : samples[from == kFromCurrent ? 1 : 0];
+        auto value =
+            both ? lerp(samples[0], samples[1], currentShare) : samples[from == kFromCurrent ? 1 : 0];
         float share = both ? 1.0f : (from == kFromCurrent ? currentShare : 1 - currentShare);
         pose = lerp(pose, value, share * weight);
     };
@@ -400,20 +431,25 @@ void Animator::SolveIk(float deltaTime) {
         if (!ik.upper || !ik.lower || !ik.target) continue;
         float wanted = 1;
         if (runtime.weightParameter >= 0) {
-            const AnimatorParameter& p = controller_->parameters[static_cast<size_t>(runtime.weightParameter)];
+            const AnimatorParameter& p =
+                controller_->parameters[static_cast<size_t>(runtime.weightParameter)];
             const ParameterValue& v = values_[static_cast<size_t>(runtime.weightParameter)];
             wanted = p.type == AnimatorParameterType::Float ? Mathf::Clamp01(v.f) : (v.b ? 1.0f : 0.0f);
         }
         float step = ikBlendTime > 0 ? deltaTime / ikBlendTime : 1.0f;
         runtime.weight = Mathf::MoveTowards(runtime.weight, wanted, step);
-        if (ik.anchor) ik.anchor->SetPositionAndRotation(ik.lower->TransformPoint({ik.lowerLength, 0}), ik.lower->rotation());
+        if (ik.anchor)
+            ik.anchor->SetPositionAndRotation(ik.lower->TransformPoint({ik.lowerLength, 0}),
+                                              ik.lower->rotation());
         if (runtime.weight <= 0 || !ik.target->gameObject()->activeInHierarchy()) continue;
 
         Vec2 root = ik.upper->position();
         float upperAngle = ik.upper->rotation(), lowerAngle = ik.lower->rotation();
         float bend = Mathf::DeltaAngle(upperAngle, lowerAngle);
-        float bendSign = std::fabs(bend) > 1.0f ? Mathf::Sign(bend) : ik.defaultBend * (mirrored_ ? -1.0f : 1.0f);
-        TwoBoneIkPose solved = SolveTwoBoneIk(root, runtime.upperLength, ik.lowerLength, ik.target->position(), bendSign);
+        float bendSign =
+            std::fabs(bend) > 1.0f ? Mathf::Sign(bend) : ik.defaultBend * (mirrored_ ? -1.0f : 1.0f);
+        TwoBoneIkPose solved =
+            SolveTwoBoneIk(root, runtime.upperLength, ik.lowerLength, ik.target->position(), bendSign);
         ik.upper->SetRotation(Mathf::LerpAngle(upperAngle, solved.upperAngle, runtime.weight));
         ik.lower->SetRotation(Mathf::LerpAngle(lowerAngle, solved.lowerAngle, runtime.weight));
     }

@@ -50,7 +50,8 @@ public:
 
     // `bones` is the skeleton the clips name by object name; when empty, the bones are looked up
     // by name among this object's descendants. The rest pose is read from the bones now.
-    void SetController(std::shared_ptr<const AnimatorController> controller, std::vector<Transform*> bones = {});
+    void SetController(std::shared_ptr<const AnimatorController> controller,
+                       std::vector<Transform*> bones = {});
     const AnimatorController* controller() const { return controller_.get(); }
     // The object whose AnimationEventReceiver components get the clip events; this object by default.
     void SetEventReceiverObject(GameObject* object);

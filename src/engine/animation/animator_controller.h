@@ -32,9 +32,9 @@ struct AnimatorTransition {
     int destination = -1;  // state index in the layer
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;        // normalised time of the source state
-    float duration = 0.1f;     // cross-fade, seconds
-    float offset = 0;          // normalised time the destination starts at
+    float exitTime = 1;                // normalised time of the source state
+    float duration = 0.1f;             // cross-fade, seconds
+    float offset = 0;                  // normalised time the destination starts at
     bool canTransitionToSelf = false;  // for any-state transitions
 };
 

@@ -10,10 +10,12 @@ TwoBoneIkPose SolveTwoBoneIk(Vec2 root, float upperLength, float lowerLength, Ve
     float aim = std::atan2(toTarget.y, toTarget.x) * Mathf::Rad2Deg;
     float reach = upperLength + lowerLength;
     float shortest = std::fabs(upperLength - lowerLength);
-    if (distance >= reach || distance < 1e-6f) return {aim, aim, distance <= reach + 1e-5f && distance >= 1e-6f};
+    if (distance >= reach || distance < 1e-6f)
+        return {aim, aim, distance <= reach + 1e-5f && distance >= 1e-6f};
     // Closer than the bones can fold: fold as far as they go, still facing the target.
     float d = std::max(distance, shortest + 1e-5f);
-    float cosShoulder = (upperLength * upperLength + d * d - lowerLength * lowerLength) / (2 * upperLength * d);
+    float cosShoulder =
+        (upperLength * upperLength + d * d - lowerLength * lowerLength) / (2 * upperLength * d);
     float shoulder = std::acos(Mathf::Clamp(cosShoulder, -1.0f, 1.0f)) * Mathf::Rad2Deg;
     float upper = aim - bendSign * shoulder;
     Vec2 elbow = root + Vec2::FromAngle(upper) * upperLength;

@@ -57,7 +57,9 @@ void Audio::Reset() {
     S().hasListener = false;
 }
 
-bool Audio::hasDevice() { return S().device != nullptr; }
+bool Audio::hasDevice() {
+    return S().device != nullptr;
+}
 
 void Audio::StopAll() {
     const std::vector<AudioSource*> sources = S().sources;
@@ -68,17 +70,26 @@ void Audio::SetListenerPosition(Vec2 position) {
     S().listener = position;
     S().hasListener = true;
 }
-Vec2 Audio::listenerPosition() { return S().listener; }
-bool Audio::hasListener() { return S().hasListener; }
+Vec2 Audio::listenerPosition() {
+    return S().listener;
+}
+bool Audio::hasListener() {
+    return S().hasListener;
+}
 
 int Audio::playingCount() {
     const auto& sources = S().sources;
-    return static_cast<int>(std::count_if(sources.begin(), sources.end(), [](const AudioSource* s) { return s->isPlaying(); }));
+    return static_cast<int>(
+        std::count_if(sources.begin(), sources.end(), [](const AudioSource* s) { return s->isPlaying(); }));
 }
 
-AudioDevice* Audio::device() { return S().device.get(); }
+AudioDevice* Audio::device() {
+    return S().device.get();
+}
 
-void Audio::Register(AudioSource* source) { S().sources.push_back(source); }
+void Audio::Register(AudioSource* source) {
+    S().sources.push_back(source);
+}
 
 void Audio::Unregister(AudioSource* source) {
     auto& sources = S().sources;

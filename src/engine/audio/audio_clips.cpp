@@ -52,7 +52,9 @@ std::vector<AudioClipRef> AudioClips::Group(std::string_view baseName) {
     return out;
 }
 
-bool AudioClips::Has(std::string_view name) { return Clips().find(name) != Clips().end(); }
+bool AudioClips::Has(std::string_view name) {
+    return Clips().find(name) != Clips().end();
+}
 
 std::vector<std::string> AudioClips::Names() {
     std::vector<std::string> names;
@@ -60,6 +62,8 @@ std::vector<std::string> AudioClips::Names() {
     return names;
 }
 
-void AudioClips::Clear() { Clips().clear(); }
+void AudioClips::Clear() {
+    Clips().clear();
+}
 
 }  // namespace rb

@@ -5,8 +5,12 @@
 
 namespace rb {
 
-void AudioListener::OnEnable() { Audio::SetListenerPosition(transform().position()); }
+void AudioListener::OnEnable() {
+    Audio::SetListenerPosition(transform().position());
+}
 
-void AudioListener::LateUpdate() { Audio::SetListenerPosition(transform().position()); }
+void AudioListener::LateUpdate() {
+    Audio::SetListenerPosition(transform().position());
+}
 
 }  // namespace rb

@@ -8,7 +8,9 @@
 
 namespace rb {
 
-AudioSource::AudioSource() { Audio::Register(this); }
+AudioSource::AudioSource() {
+    Audio::Register(this);
+}
 
 AudioSource::~AudioSource() {
     Halt();
@@ -56,11 +58,14 @@ void AudioSource::LateUpdate() {
     Mix();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Mix() {
     const float blend = Audio::hasListener() ? spatialBlend : 0.0f;
-    mix_ = SpatialMix(transform().position(), Audio::listenerPosition(), volume, blend, minDistance, maxDistance);
+    mix_ = SpatialMix(transform().position(), Audio::listenerPosition(), volume, blend, minDistance,
+                      maxDistance);
     AudioDevice* device = Audio::device();
     if (voice_ >= 0 && device) device->UpdateVoice(voice_, mix_.gain, pitch, mix_.pan);
 }

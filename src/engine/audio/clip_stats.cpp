@@ -8,7 +8,8 @@ ClipStats MeasureClip(const AudioClip& clip) {
     ClipStats stats;
     const auto& samples = clip.samples();
     if (samples.empty()) return stats;
-    const size_t tailStart = samples.size() - std::min(samples.size(), static_cast<size_t>(clip.frequency() / 100));
+    const size_t tailStart =
+        samples.size() - std::min(samples.size(), static_cast<size_t>(clip.frequency() / 100));
     double sum = 0, tailSum = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
         const float s = samples[i];

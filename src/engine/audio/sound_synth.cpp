@@ -7,7 +7,9 @@
 
 namespace rb::synth {
 
-int SampleCount(float seconds) { return std::max(0, static_cast<int>(std::lround(seconds * kSampleRate))); }
+int SampleCount(float seconds) {
+    return std::max(0, static_cast<int>(std::lround(seconds * kSampleRate)));
+}
 
 Noise::Noise(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
     if (state_ == 0) state_ = 1;
@@ -22,7 +24,9 @@ float Noise::White() {
     return static_cast<float>(bits >> 40) / static_cast<float>(1ull << 23) - 1.0f;
 }
 
-float Noise::Uniform(float lo, float hi) { return lo + (hi - lo) * (White() * 0.5f + 0.5f); }
+float Noise::Uniform(float lo, float hi) {
+    return lo + (hi - lo) * (White() * 0.5f + 0.5f);
+}
 
 float Oscillator::Advance(float hz) {
     const float before = phase_;
@@ -31,7 +35,9 @@ float Oscillator::Advance(float hz) {
     return before;
 }
 
-float Oscillator::Sine(float hz) { return std::sin(2 * Mathf::PI * Advance(hz)); }
+float Oscillator::Sine(float hz) {
+    return std::sin(2 * Mathf::PI * Advance(hz));
+}
 
 float Oscillator::Saw(float hz) {
     const float dt = std::min(std::abs(hz) * kSampleTime, 0.5f);
@@ -122,7 +128,8 @@ void Master(std::vector<float>& samples, float peak) {
     const int fadeIn = std::min<int>(SampleCount(0.002f), static_cast<int>(samples.size()) / 2);
     const int fadeOut = std::min<int>(SampleCount(0.015f), static_cast<int>(samples.size()) / 2);
     for (int i = 0; i < fadeIn; ++i) samples[static_cast<size_t>(i)] *= static_cast<float>(i) / fadeIn;
-    for (int i = 0; i < fadeOut; ++i) samples[samples.size() - 1 - static_cast<size_t>(i)] *= static_cast<float>(i) / fadeOut;
+    for (int i = 0; i < fadeOut; ++i)
+        samples[samples.size() - 1 - static_cast<size_t>(i)] *= static_cast<float>(i) / fadeOut;
 
     float loudest = 0;
     for (float s : samples) loudest = std::max(loudest, std::abs(s));

@@ -11,7 +11,9 @@ inline constexpr int kSampleRate = 44100;
 inline constexpr float kSampleTime = 1.0f / kSampleRate;
 
 int SampleCount(float seconds);
-inline float TimeOf(int sample) { return static_cast<float>(sample) * kSampleTime; }
+inline float TimeOf(int sample) {
+    return static_cast<float>(sample) * kSampleTime;
+}
 
 class Noise {
 public:

@@ -33,7 +33,8 @@ public:
         bands_[0].Set(f.f1, 7);
         bands_[1].Set(f.f2, 9);
         bands_[2].Set(f.f3, 12);
-        return bands_[0].BandPass(source) + 0.55f * bands_[1].BandPass(source) + 0.25f * bands_[2].BandPass(source);
+        return bands_[0].BandPass(source) + 0.55f * bands_[1].BandPass(source) +
+               0.25f * bands_[2].BandPass(source);
     }
 
 private:
@@ -49,14 +50,17 @@ struct Grain {
     float start, decay, amplitude;
     Filter tone;
 
-    float Sound(float t, float noise) { return tone.BandPass(noise * AttackDecay(t - start, 0.0006f, decay)) * amplitude; }
+    float Sound(float t, float noise) {
+        return tone.BandPass(noise * AttackDecay(t - start, 0.0006f, decay)) * amplitude;
+    }
 };
 
 struct Span {
     float lo, hi;
 };
 
-std::vector<Grain> Scatter(Noise& noise, int count, Span start, Span decay, Span amplitude, Span tone, float q) {
+std::vector<Grain> Scatter(Noise& noise, int count, Span start, Span decay, Span amplitude, Span tone,
+                           float q) {
     std::vector<Grain> grains(static_cast<size_t>(count));
     for (Grain& g : grains) {
         g.start = noise.Uniform(start.lo, start.hi);
@@ -76,7 +80,8 @@ std::vector<float> Punch(int variant) {
     knock.Set(380 + 60.0f * static_cast<float>(variant), 1.4f);
     auto out = Render(0.35f, [&](float t) {
         const float n = noise.White();
-        const float thump = body.Sine(Glide(t, 150 / weight, 46, 0.09f)) * AttackDecay(t, 0.002f, 0.06f * weight);
+        const float thump =
+            body.Sine(Glide(t, 150 / weight, 46, 0.09f)) * AttackDecay(t, 0.002f, 0.06f * weight);
         const float skin = slap.LowPass(n) * AttackDecay(t, 0.0008f, 0.012f);
         const float flesh = knock.BandPass(n) * AttackDecay(t, 0.001f, 0.035f);
         return std::tanh(1.8f * (thump + 0.7f * skin + 0.9f * flesh));
@@ -103,7 +108,8 @@ std::vector<float> Scream(int variant) {
     auto out = Render(duration, [&](float t) {
         const float x = t / duration;
         // Rises into the cry, then sags as the breath runs out.
-        const float contour = x < 0.22f ? Mathf::Lerp(0.82f, 1.15f, x / 0.22f) : Mathf::Lerp(1.15f, 0.78f, (x - 0.22f) / 0.78f);
+        const float contour =
+            x < 0.22f ? Mathf::Lerp(0.82f, 1.15f, x / 0.22f) : Mathf::Lerp(1.15f, 0.78f, (x - 0.22f) / 0.78f);
         const float shake = 1 + 0.028f * vibrato.Sine(6.2f) + 0.05f * jitter.LowPass(noise.White());
         const float buzz = glottis.Saw(base * contour * shake);
         const float air = breath.HighPass(noise.White()) * 0.35f;
@@ -143,7 +149,8 @@ std::vector<float> Explosion(int variant) {
 
 std::vector<float> RockStrike(int variant) {
     Noise noise(400 + static_cast<uint64_t>(variant));
-    auto grains = Scatter(noise, 6 + 2 * variant, {0.005f, 0.13f}, {0.012f, 0.04f}, {0.25f, 0.8f}, {650, 2700}, 2.5f);
+    auto grains =
+        Scatter(noise, 6 + 2 * variant, {0.005f, 0.13f}, {0.012f, 0.04f}, {0.25f, 0.8f}, {650, 2700}, 2.5f);
     grains[0].start = 0;  // the block's own crack leads
     grains[0].amplitude = 1;
     Oscillator thud;
@@ -188,8 +195,11 @@ std::vector<float> Spawn(int variant) {
         const float air = whoosh.BandPass(noise.White()) * Window(t, 0, 0.6f, 0.25f);
         const float shimmer = 0.75f + 0.25f * tremolo.Sine(13);
         const float hz = Glide(t, 220, top, 0.42f);
-        const float tone = (root.Sine(hz) + 0.45f * fifth.Sine(hz * 1.5f)) * Window(t, 0.04f, 0.68f, 0.16f) * shimmer;
-        const float burst = t < 0.42f ? 0 : pop.Sine(Glide(t - 0.42f, 1300, 600, 0.05f)) * AttackDecay(t - 0.42f, 0.002f, 0.04f);
+        const float tone =
+            (root.Sine(hz) + 0.45f * fifth.Sine(hz * 1.5f)) * Window(t, 0.04f, 0.68f, 0.16f) * shimmer;
+        const float burst =
+            t < 0.42f ? 0
+                      : pop.Sine(Glide(t - 0.42f, 1300, 600, 0.05f)) * AttackDecay(t - 0.42f, 0.002f, 0.04f);
         return 0.8f * air + 0.45f * tone + 0.6f * burst;
     });
     Master(out, 0.75f);
@@ -231,12 +241,14 @@ std::vector<float> Knockout(int) {
     click.Set(4000, 0.7f);
     auto out = Render(0.9f, [&](float t) {
         const float hz = Glide(t, 540, 390, 0.08f);
-        const float bonk = (wood.Sine(hz) + 0.35f * partial.Sine(hz * 2.76f)) * AttackDecay(t, 0.001f, 0.085f) +
-                           click.HighPass(noise.White()) * AttackDecay(t, 0.0003f, 0.004f) * 0.6f;
+        const float bonk =
+            (wood.Sine(hz) + 0.35f * partial.Sine(hz * 2.76f)) * AttackDecay(t, 0.001f, 0.085f) +
+            click.HighPass(noise.White()) * AttackDecay(t, 0.0003f, 0.004f) * 0.6f;
         // Seeing stars: a wavering whistle sliding down.
         const float s = t - 0.12f;
         const float slide = Glide(std::max(s, 0.0f), 1450, 480, 0.62f) * (1 + 0.04f * trill.Sine(9));
-        const float stars = (whistle.Sine(slide) + 0.5f * detuned.Sine(slide * 1.26f)) * Window(t, 0.12f, 0.9f, 0.07f);
+        const float stars =
+            (whistle.Sine(slide) + 0.5f * detuned.Sine(slide * 1.26f)) * Window(t, 0.12f, 0.9f, 0.07f);
         return bonk + 0.3f * stars;
     });
     Master(out, 0.8f);
@@ -247,9 +259,10 @@ std::vector<float> Knockout(int) {
 
 const std::vector<SoundRecipe>& SoundRecipes() {
     static const std::vector<SoundRecipe> recipes = {
-        {"punch", 3, Punch},           {"scream", 4, Scream},   {"explosion", 3, Explosion},
-        {"rock_strike", 3, RockStrike}, {"rock_hit", 2, RockHit}, {"spawn", 2, Spawn},
-        {"zombie", 3, Zombie},         {"knockout", 1, Knockout},
+        {"punch", 3, Punch},         {"scream", 4, Scream},
+        {"explosion", 3, Explosion}, {"rock_strike", 3, RockStrike},
+        {"rock_hit", 2, RockHit},    {"spawn", 2, Spawn},
+        {"zombie", 3, Zombie},       {"knockout", 1, Knockout},
     };
     return recipes;
 }

@@ -10,7 +10,9 @@ namespace {
 void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 }  // namespace
 
 std::vector<uint8_t> EncodeWav(const AudioClip& clip) {
@@ -22,9 +24,9 @@ std::vector<uint8_t> EncodeWav(const AudioClip& clip) {
     PutLittleEndian(out, 36 + dataBytes, 4);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
-    PutLittleEndian(out, 16, 4);        // format block size
-    PutLittleEndian(out, 1, 2);         // integer PCM
-    PutLittleEndian(out, 1, 2);         // mono
+    PutLittleEndian(out, 16, 4);  // format block size
+    PutLittleEndian(out, 1, 2);   // integer PCM
+    PutLittleEndian(out, 1, 2);   // mono
     PutLittleEndian(out, rate, 4);
     PutLittleEndian(out, rate * 2, 4);  // bytes per second
     PutLittleEndian(out, 2, 2);         // bytes per frame

@@ -6,8 +6,12 @@
 
 namespace rb {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Scene& Component::scene() const {
+    return gameObject_->scene();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -15,7 +19,9 @@ void Component::SetEnabled(bool enabled) {
     gameObject_->scene().Refresh(this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     if (!gameObject_->activeInHierarchy() || destroyQueued_) {
@@ -29,6 +35,8 @@ void Component::StopCoroutine(RoutineHandle handle) {
     if (handle) scene().routines().Stop(handle);
 }
 
-void Component::StopAllCoroutines() { scene().routines().StopAll(this); }
+void Component::StopAllCoroutines() {
+    scene().routines().StopAll(this);
+}
 
 }  // namespace rb

@@ -12,7 +12,9 @@ GameObject::~GameObject() {
     MarkDead();
 }
 
-void GameObject::SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void GameObject::SetLayer(int layer) {
+    layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+}
 
 void GameObject::SetLayerRecursively(int layer) {
     SetLayer(layer);

@@ -14,9 +14,12 @@ LogLevel& MinimumLevel() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
-        default: return "";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+        default:
+            return "";
     }
 }
 }  // namespace
@@ -31,7 +34,11 @@ void Log::Write(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
 }
 
-void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
-void Log::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
+void Log::SetSink(Sink sink) {
+    CurrentSink() = std::move(sink);
+}
+void Log::SetMinimumLevel(LogLevel level) {
+    MinimumLevel() = level;
+}
 
 }  // namespace rb

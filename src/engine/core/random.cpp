@@ -25,10 +25,14 @@ State& Generator() {
     return state;
 }
 
-inline uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+inline uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
-void Random::InitState(uint64_t seed) { Generator() = Seeded(seed); }
+void Random::InitState(uint64_t seed) {
+    Generator() = Seeded(seed);
+}
 
 uint64_t Random::NextBits() {
     auto& s = Generator().s;
@@ -49,9 +53,13 @@ int Random::Range(int lo, int hiExclusive) {
     return static_cast<int>(lo + static_cast<int64_t>(NextBits() % span));
 }
 
-float Random::Value() { return static_cast<float>(NextBits() >> 40) / static_cast<float>((1u << 24) - 1); }
+float Random::Value() {
+    return static_cast<float>(NextBits() >> 40) / static_cast<float>((1u << 24) - 1);
+}
 
-float Random::Range(float lo, float hi) { return lo + (hi - lo) * Value(); }
+float Random::Range(float lo, float hi) {
+    return lo + (hi - lo) * Value();
+}
 
 Vec2 Random::InsideUnitCircle() {
     for (;;) {

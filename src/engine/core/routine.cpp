@@ -15,7 +15,9 @@ WaitAwaiter WaitRealtime(float seconds) {
     return {{WakeKind::RealTime, Time::realtimeSinceStartup + seconds, Time::frameCount}};
 }
 
-WaitAwaiter NextFrame() { return {{WakeKind::NextFrame, 0, Time::frameCount}}; }
+WaitAwaiter NextFrame() {
+    return {{WakeKind::NextFrame, 0, Time::frameCount}};
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& entry : entries_) entry.handle.destroy();

@@ -12,8 +12,12 @@ Scene*& ActiveScene() {
 }
 }  // namespace
 
-Scene* Scene::Active() { return ActiveScene(); }
-void Scene::SetActive(Scene* scene) { ActiveScene() = scene; }
+Scene* Scene::Active() {
+    return ActiveScene();
+}
+void Scene::SetActive(Scene* scene) {
+    ActiveScene() = scene;
+}
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {
     if (!ActiveScene()) ActiveScene() = this;
@@ -133,7 +137,9 @@ void Scene::Update() {
     ForEachRunning([](Component& c) { c.Update(); });
 }
 
-void Scene::ResumeRoutines() { routines_.ResumeDue(); }
+void Scene::ResumeRoutines() {
+    routines_.ResumeDue();
+}
 
 void Scene::LateUpdate() {
     ForEachRunning([](Component& c) { c.LateUpdate(); });

@@ -52,7 +52,8 @@ public:
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& object : objects_) {
-            if (!object || object->destroyQueued_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+            if (!object || object->destroyQueued_ || (!includeInactive && !object->activeInHierarchy_))
+                continue;
             if (T* found = object->GetComponent<T>()) return found;
         }
         return nullptr;
@@ -61,7 +62,8 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& object : objects_) {
-            if (!object || object->destroyQueued_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+            if (!object || object->destroyQueued_ || (!includeInactive && !object->activeInHierarchy_))
+                continue;
             object->GetComponents(out);
         }
         return out;

@@ -25,7 +25,9 @@ int SceneManager::Register(std::string name, Builder builder) {
     return static_cast<int>(s.scenes.size()) - 1;
 }
 
-int SceneManager::SceneCount() { return static_cast<int>(Scenes().scenes.size()); }
+int SceneManager::SceneCount() {
+    return static_cast<int>(Scenes().scenes.size());
+}
 
 int SceneManager::IndexOf(std::string_view name) {
     auto& list = Scenes().scenes;
@@ -52,7 +54,9 @@ bool SceneManager::LoadScene(std::string_view name) {
     return LoadScene(index);
 }
 
-bool SceneManager::HasPendingLoad() { return Scenes().pending >= 0; }
+bool SceneManager::HasPendingLoad() {
+    return Scenes().pending >= 0;
+}
 
 void SceneManager::ApplyPendingLoad() {
     auto& s = Scenes();
@@ -67,7 +71,9 @@ void SceneManager::ApplyPendingLoad() {
     s.scenes[static_cast<size_t>(index)].builder(*s.current);
 }
 
-Scene* SceneManager::Current() { return Scenes().current.get(); }
+Scene* SceneManager::Current() {
+    return Scenes().current.get();
+}
 
 void SceneManager::Reset() {
     auto& s = Scenes();

@@ -100,15 +100,23 @@ const Transform::World& Transform::world() const {
     return world_;
 }
 
-Vec2 Transform::position() const { return world().position; }
-float Transform::rotation() const { return world().rotation; }
-Vec2 Transform::lossyScale() const { return world().scale; }
+Vec2 Transform::position() const {
+    return world().position;
+}
+float Transform::rotation() const {
+    return world().rotation;
+}
+Vec2 Transform::lossyScale() const {
+    return world().scale;
+}
 float Transform::Handedness() const {
     Vec2 s = world().scale;
     return Mathf::Sign(s.x) * Mathf::Sign(s.y);
 }
 
-void Transform::SetPosition(Vec2 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vec2 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
 
 void Transform::SetRotation(float degrees) {
     SetLocalRotation(parent_ ? (degrees - parent_->rotation()) * parent_->Handedness() : degrees);

@@ -46,8 +46,9 @@ TweenHandle Tweens::DelayedCall(float delay, std::function<void()> call, const O
     return Add(std::move(state));
 }
 
-TweenHandle Tweens::Value(float from, float to, float duration, Ease ease, std::function<void(float)> onUpdate,
-                          const Object* owner, std::function<void()> onComplete) {
+TweenHandle Tweens::Value(float from, float to, float duration, Ease ease,
+                          std::function<void(float)> onUpdate, const Object* owner,
+                          std::function<void()> onComplete) {
     TweenState state{};
     state.owner = owner ? owner->liveness() : nullptr;
     state.delay = 0;
@@ -116,7 +117,11 @@ void Tweens::Advance(float deltaTime) {
     r.tweens.erase(end, r.tweens.end());
 }
 
-size_t Tweens::Count() { return Tweening().tweens.size(); }
-void Tweens::Clear() { Tweening().tweens.clear(); }
+size_t Tweens::Count() {
+    return Tweening().tweens.size();
+}
+void Tweens::Clear() {
+    Tweening().tweens.clear();
+}
 
 }  // namespace rb

@@ -21,8 +21,9 @@ class Tweens {
 public:
     static TweenHandle DelayedCall(float delay, std::function<void()> call, const Object* owner = nullptr);
     // Calls `onUpdate` with values from `from` to `to` over `duration`, then `onComplete`.
-    static TweenHandle Value(float from, float to, float duration, Ease ease, std::function<void(float)> onUpdate,
-                             const Object* owner = nullptr, std::function<void()> onComplete = {});
+    static TweenHandle Value(float from, float to, float duration, Ease ease,
+                             std::function<void(float)> onUpdate, const Object* owner = nullptr,
+                             std::function<void()> onComplete = {});
     static void Kill(TweenHandle handle);
     static void KillAll(const Object* owner);
     static bool IsActive(TweenHandle handle);

@@ -31,7 +31,7 @@ struct State {
     Vec2 pointer;
     Vec2 scroll;
     std::vector<Touch> touches;
-    int pointerFinger = -1;  // the finger emulating the mouse, -1 when none
+    int pointerFinger = -1;          // the finger emulating the mouse, -1 when none
     std::vector<InputEvent> pushed;  // by Push, for the next frame
     std::vector<InputEvent> queued;  // held back from the last frame
     std::vector<InputSource*> sources;
@@ -45,13 +45,20 @@ State& S() {
 
 bool ChannelOf(const InputEvent& e, Channel& out) {
     switch (e.kind) {
-        case InputEvent::Kind::Key: out = {0, static_cast<int>(e.key)}; return true;
-        case InputEvent::Kind::MouseButton: out = {1, e.button}; return true;
+        case InputEvent::Kind::Key:
+            out = {0, static_cast<int>(e.key)};
+            return true;
+        case InputEvent::Kind::MouseButton:
+            out = {1, e.button};
+            return true;
         case InputEvent::Kind::TouchDown:
         case InputEvent::Kind::TouchMove:
         case InputEvent::Kind::TouchUp:
-        case InputEvent::Kind::TouchCancel: out = {2, e.fingerId}; return true;
-        default: return false;
+        case InputEvent::Kind::TouchCancel:
+            out = {2, e.fingerId};
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -66,15 +73,19 @@ bool Change(Switch& s, bool down) {
 
 Touch* FindTouch(int fingerId) {
     auto& touches = S().touches;
-    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    auto it =
+        std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches.end() ? nullptr : &*it;
 }
 
-bool Finished(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
+bool Finished(const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+}
 
 bool ApplyTouchDown(const InputEvent& e) {
     State& s = S();
-    if (const Touch* existing = FindTouch(e.fingerId)) return !Finished(*existing);  // a reused id waits a frame
+    if (const Touch* existing = FindTouch(e.fingerId))
+        return !Finished(*existing);  // a reused id waits a frame
     const bool drivesPointer = s.pointerFinger < 0;
     if (drivesPointer && !Change(s.buttons[0], true)) return false;
     s.touches.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
@@ -125,13 +136,22 @@ bool Apply(const InputEvent& e) {
         case InputEvent::Kind::MouseButton:
             if (e.button < 0 || e.button >= Input::kMouseButtonCount) return true;
             return Change(s.buttons[static_cast<size_t>(e.button)], e.down);
-        case InputEvent::Kind::PointerMove: s.pointer = e.position; return true;
-        case InputEvent::Kind::Scroll: s.scroll += e.position; return true;
-        case InputEvent::Kind::TouchDown: return ApplyTouchDown(e);
-        case InputEvent::Kind::TouchMove: ApplyTouchMove(e); return true;
+        case InputEvent::Kind::PointerMove:
+            s.pointer = e.position;
+            return true;
+        case InputEvent::Kind::Scroll:
+            s.scroll += e.position;
+            return true;
+        case InputEvent::Kind::TouchDown:
+            return ApplyTouchDown(e);
+        case InputEvent::Kind::TouchMove:
+            ApplyTouchMove(e);
+            return true;
         case InputEvent::Kind::TouchUp:
-        case InputEvent::Kind::TouchCancel: return ApplyTouchEnd(e);
-        case InputEvent::Kind::ReleaseAll: return true;  // expanded by the caller
+        case InputEvent::Kind::TouchCancel:
+            return ApplyTouchEnd(e);
+        case InputEvent::Kind::ReleaseAll:
+            return true;  // expanded by the caller
     }
     return true;
 }
@@ -160,7 +180,8 @@ public:
         }
         Channel channel{};
         const bool hasChannel = ChannelOf(e, channel);
-        const bool blocked = hasChannel && std::find(heldBack_.begin(), heldBack_.end(), channel) != heldBack_.end();
+        const bool blocked =
+            hasChannel && std::find(heldBack_.begin(), heldBack_.end(), channel) != heldBack_.end();
         if (!blocked && Apply(e)) return;
         S().queued.push_back(e);
         if (hasChannel && !blocked) heldBack_.push_back(channel);
@@ -195,25 +216,46 @@ const Switch& ButtonSwitch(int button) {
 
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return KeySwitch(key).held; }
-bool Input::GetKeyDown(KeyCode key) { return KeySwitch(key).down; }
-bool Input::GetKeyUp(KeyCode key) { return KeySwitch(key).up; }
+bool Input::GetKey(KeyCode key) {
+    return KeySwitch(key).held;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return KeySwitch(key).down;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return KeySwitch(key).up;
+}
 bool Input::anyKey() {
     const auto& keys = S().keys;
     return std::any_of(keys.begin(), keys.end(), [](const Switch& k) { return k.held; });
 }
 
-bool Input::GetMouseButton(int button) { return ButtonSwitch(button).held; }
-bool Input::GetMouseButtonDown(int button) { return ButtonSwitch(button).down; }
-bool Input::GetMouseButtonUp(int button) { return ButtonSwitch(button).up; }
-Vec2 Input::mousePosition() { return S().pointer; }
-Vec2 Input::mouseScrollDelta() { return S().scroll; }
+bool Input::GetMouseButton(int button) {
+    return ButtonSwitch(button).held;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return ButtonSwitch(button).down;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return ButtonSwitch(button).up;
+}
+Vec2 Input::mousePosition() {
+    return S().pointer;
+}
+Vec2 Input::mouseScrollDelta() {
+    return S().scroll;
+}
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
-const Touch& Input::GetTouch(int index) { return S().touches.at(static_cast<size_t>(index)); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
+const Touch& Input::GetTouch(int index) {
+    return S().touches.at(static_cast<size_t>(index));
+}
 bool Input::touchSupported() {
     const auto& sources = S().sources;
-    return std::any_of(sources.begin(), sources.end(), [](const InputSource* s) { return s->touchSupported(); });
+    return std::any_of(sources.begin(), sources.end(),
+                       [](const InputSource* s) { return s->touchSupported(); });
 }
 
 void Input::BeginFrame() {
@@ -231,7 +273,9 @@ void Input::BeginFrame() {
     for (const InputEvent& e : events) applier.Process(e);
 }
 
-void Input::Push(const InputEvent& event) { S().pushed.push_back(event); }
+void Input::Push(const InputEvent& event) {
+    S().pushed.push_back(event);
+}
 
 void Input::AddSource(InputSource* source) {
     auto& sources = S().sources;
@@ -245,7 +289,8 @@ void Input::RemoveSource(InputSource* source) {
 
 void Input::AddRecorder(InputRecorder* recorder) {
     auto& recorders = S().recorders;
-    if (std::find(recorders.begin(), recorders.end(), recorder) == recorders.end()) recorders.push_back(recorder);
+    if (std::find(recorders.begin(), recorders.end(), recorder) == recorders.end())
+        recorders.push_back(recorder);
 }
 
 void Input::RemoveRecorder(InputRecorder* recorder) {
@@ -253,8 +298,12 @@ void Input::RemoveRecorder(InputRecorder* recorder) {
     recorders.erase(std::remove(recorders.begin(), recorders.end(), recorder), recorders.end());
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
-InputSource::~InputSource() { Input::RemoveSource(this); }
+InputSource::~InputSource() {
+    Input::RemoveSource(this);
+}
 
 }  // namespace rb

@@ -6,11 +6,21 @@
 namespace rb {
 
 struct InputEvent {
-    enum class Kind { Key, MouseButton, PointerMove, Scroll, TouchDown, TouchMove, TouchUp, TouchCancel, ReleaseAll };
+    enum class Kind {
+        Key,
+        MouseButton,
+        PointerMove,
+        Scroll,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        ReleaseAll
+    };
 
     Kind kind = Kind::Key;
     KeyCode key = KeyCode::None;
-    int button = 0;    // mouse button 0 left, 1 right, 2 middle
+    int button = 0;  // mouse button 0 left, 1 right, 2 middle
     int fingerId = 0;
     bool down = false;  // Key and MouseButton: pressed (true) or released
     Vec2 position;      // PointerMove and touches: screen pixels; Scroll: the wheel's delta in notches

@@ -5,9 +5,13 @@
 
 namespace rb {
 
-InputRecorder::InputRecorder() { Input::AddRecorder(this); }
+InputRecorder::InputRecorder() {
+    Input::AddRecorder(this);
+}
 
-InputRecorder::~InputRecorder() { Input::RemoveRecorder(this); }
+InputRecorder::~InputRecorder() {
+    Input::RemoveRecorder(this);
+}
 
 void InputRecorder::Record(const std::vector<InputEvent>& frameEvents) {
     for (const InputEvent& e : frameEvents) events_.emplace_back(frames_, e);

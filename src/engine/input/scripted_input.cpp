@@ -4,14 +4,19 @@
 
 namespace rb {
 
-ScriptedInput::ScriptedInput() { Input::AddSource(this); }
+ScriptedInput::ScriptedInput() {
+    Input::AddSource(this);
+}
 
-void ScriptedInput::Add(int frame, const InputEvent& event) { events_.emplace(frame, event); }
+void ScriptedInput::Add(int frame, const InputEvent& event) {
+    events_.emplace(frame, event);
+}
 
 void ScriptedInput::TouchDrag(int frame, int fingerId, Vec2 from, Vec2 to, int moveFrames) {
     TouchDown(frame, fingerId, from);
     for (int i = 1; i <= moveFrames; ++i)
-        TouchMove(frame + i, fingerId, Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moveFrames)));
+        TouchMove(frame + i, fingerId,
+                  Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moveFrames)));
     TouchUp(frame + moveFrames + 1, fingerId, to);
 }
 

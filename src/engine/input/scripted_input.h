@@ -23,9 +23,15 @@ public:
     void ReleaseButton(int frame, int button) { Add(frame, InputEvent::ButtonUp(button)); }
     void MovePointer(int frame, Vec2 position) { Add(frame, InputEvent::PointerTo(position)); }
     void Scroll(int frame, Vec2 notches) { Add(frame, InputEvent::Scroll(notches)); }
-    void TouchDown(int frame, int fingerId, Vec2 position) { Add(frame, InputEvent::TouchDown(fingerId, position)); }
-    void TouchMove(int frame, int fingerId, Vec2 position) { Add(frame, InputEvent::TouchMove(fingerId, position)); }
-    void TouchUp(int frame, int fingerId, Vec2 position) { Add(frame, InputEvent::TouchUp(fingerId, position)); }
+    void TouchDown(int frame, int fingerId, Vec2 position) {
+        Add(frame, InputEvent::TouchDown(fingerId, position));
+    }
+    void TouchMove(int frame, int fingerId, Vec2 position) {
+        Add(frame, InputEvent::TouchMove(fingerId, position));
+    }
+    void TouchUp(int frame, int fingerId, Vec2 position) {
+        Add(frame, InputEvent::TouchUp(fingerId, position));
+    }
     // A finger put down at `from` in `frame`, moved in a straight line to reach `to` after
     // `moveFrames` frames, and lifted there in the frame after.
     void TouchDrag(int frame, int fingerId, Vec2 from, Vec2 to, int moveFrames);

@@ -6,7 +6,9 @@
 
 namespace rb {
 
-Vec2 JsonVec2(const nlohmann::json& pair) { return {pair.at(0).get<float>(), pair.at(1).get<float>()}; }
+Vec2 JsonVec2(const nlohmann::json& pair) {
+    return {pair.at(0).get<float>(), pair.at(1).get<float>()};
+}
 
 uint32_t JsonLayerMask(const nlohmann::json& names) {
     uint32_t mask = 0;

@@ -9,6 +9,8 @@ void BoxCollider2D::SetSize(Vec2 size) {
     ShapeChanged();
 }
 
-void BoxCollider2D::BuildShapes(ShapeSink& sink) const { sink.AddBox(offset(), size_); }
+void BoxCollider2D::BuildShapes(ShapeSink& sink) const {
+    sink.AddBox(offset(), size_);
+}
 
 }  // namespace rb

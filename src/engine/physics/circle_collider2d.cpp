@@ -9,6 +9,8 @@ void CircleCollider2D::SetRadius(float radius) {
     ShapeChanged();
 }
 
-void CircleCollider2D::BuildShapes(ShapeSink& sink) const { sink.AddCircle(offset(), radius_); }
+void CircleCollider2D::BuildShapes(ShapeSink& sink) const {
+    sink.AddCircle(offset(), radius_);
+}
 
 }  // namespace rb

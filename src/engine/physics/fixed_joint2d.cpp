@@ -19,10 +19,12 @@ void FixedJoint2D::SetDampingRatio(float ratio) {
     SettingsChanged();
 }
 
-b2Joint* FixedJoint2D::Create(b2World& world, b2Body* connected, b2Body* own, Vec2 connectedAnchor, Vec2 ownAnchor) {
+b2Joint* FixedJoint2D::Create(b2World& world, b2Body* connected, b2Body* own, Vec2 connectedAnchor,
+                              Vec2 ownAnchor) {
     b2WeldJointDef def;
     FillDefinition(def, connected, own, connectedAnchor, ownAnchor);
-    if (frequency_ > 0) b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, connected, own);
+    if (frequency_ > 0)
+        b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, connected, own);
     return world.CreateJoint(&def);
 }
 

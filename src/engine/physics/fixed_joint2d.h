@@ -13,7 +13,8 @@ public:
     void SetDampingRatio(float ratio);
 
 protected:
-    b2Joint* Create(b2World& world, b2Body* connected, b2Body* own, Vec2 connectedAnchor, Vec2 ownAnchor) override;
+    b2Joint* Create(b2World& world, b2Body* connected, b2Body* own, Vec2 connectedAnchor,
+                    Vec2 ownAnchor) override;
 
 private:
     float frequency_ = 0;

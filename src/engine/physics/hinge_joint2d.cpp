@@ -18,7 +18,8 @@ void HingeJoint2D::SetLimits(JointAngleLimits2D limits) {
     if (!std::isfinite(limits.min) || !std::isfinite(limits.max)) return;
     if (limits.min > limits.max) std::swap(limits.min, limits.max);
     limits_ = limits;
-    if (auto* j = static_cast<b2RevoluteJoint*>(joint())) j->SetLimits(limits.min * Mathf::Deg2Rad, limits.max * Mathf::Deg2Rad);
+    if (auto* j = static_cast<b2RevoluteJoint*>(joint()))
+        j->SetLimits(limits.min * Mathf::Deg2Rad, limits.max * Mathf::Deg2Rad);
 }
 
 void HingeJoint2D::SetUseMotor(bool on) {
@@ -46,7 +47,8 @@ float HingeJoint2D::jointSpeed() const {
     return j ? j->GetJointSpeed() * Mathf::Rad2Deg : 0.0f;
 }
 
-b2Joint* HingeJoint2D::Create(b2World& world, b2Body* connected, b2Body* own, Vec2 connectedAnchor, Vec2 ownAnchor) {
+b2Joint* HingeJoint2D::Create(b2World& world, b2Body* connected, b2Body* own, Vec2 connectedAnchor,
+                              Vec2 ownAnchor) {
     b2RevoluteJointDef def;
     FillDefinition(def, connected, own, connectedAnchor, ownAnchor);
     def.enableLimit = useLimits_;

@@ -31,7 +31,8 @@ public:
     float jointSpeed() const;
 
 protected:
-    b2Joint* Create(b2World& world, b2Body* connected, b2Body* own, Vec2 connectedAnchor, Vec2 ownAnchor) override;
+    b2Joint* Create(b2World& world, b2Body* connected, b2Body* own, Vec2 connectedAnchor,
+                    Vec2 ownAnchor) override;
 
 private:
     bool useLimits_ = false;

@@ -12,15 +12,21 @@
 namespace rb {
 namespace {
 
-Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 }  // namespace
 
 Joint2D::~Joint2D() = default;
 
-PhysicsWorld* Joint2D::World() const { return world_ ? world_ : &PhysicsWorld::Of(gameObject()->scene()); }
+PhysicsWorld* Joint2D::World() const {
+    return world_ ? world_ : &PhysicsWorld::Of(gameObject()->scene());
+}
 
-Rigidbody2D* Joint2D::attachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::attachedRigidbody() const {
+    return GetComponent<Rigidbody2D>();
+}
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     connectedBody_ = body;
@@ -109,8 +115,10 @@ void Joint2D::Rebuild() {
     }
     const Vec2 anchorWorld = transform().TransformPoint(anchor_);
     if (autoConfigure_)
-        connectedAnchor_ = connected ? connected->transform().InverseTransformPoint(anchorWorld) : anchorWorld;
-    const Vec2 connectedWorld = connected ? connected->transform().TransformPoint(connectedAnchor_) : connectedAnchor_;
+        connectedAnchor_ =
+            connected ? connected->transform().InverseTransformPoint(anchorWorld) : anchorWorld;
+    const Vec2 connectedWorld =
+        connected ? connected->transform().TransformPoint(connectedAnchor_) : connectedAnchor_;
     const b2Vec2 ownLocal = ownBody->GetLocalPoint({anchorWorld.x, anchorWorld.y});
     const b2Vec2 otherLocal = otherBody->GetLocalPoint({connectedWorld.x, connectedWorld.y});
     joint_ = Create(world_->b2world(), otherBody, ownBody, FromB2(otherLocal), FromB2(ownLocal));

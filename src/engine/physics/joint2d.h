@@ -61,7 +61,8 @@ protected:
     b2Joint* joint() const { return joint_; }
     // Fills what every Box2D joint definition of ours shares.
     template <typename Def>
-    void FillDefinition(Def& def, b2Body* connected, b2Body* own, Vec2 connectedAnchor, Vec2 ownAnchor) const {
+    void FillDefinition(Def& def, b2Body* connected, b2Body* own, Vec2 connectedAnchor,
+                        Vec2 ownAnchor) const {
         def.bodyA = connected;
         def.bodyB = own;
         def.localAnchorA.Set(connectedAnchor.x, connectedAnchor.y);

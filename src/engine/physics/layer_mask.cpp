@@ -38,7 +38,9 @@ Matrix& TheMatrix() {
     return matrix;
 }
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < LayerMask::kLayerCount;
+}
 
 }  // namespace
 
@@ -50,7 +52,9 @@ int LayerMask::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) { return ValidLayer(layer) ? Names()[static_cast<size_t>(layer)] : ""; }
+std::string LayerMask::LayerToName(int layer) {
+    return ValidLayer(layer) ? Names()[static_cast<size_t>(layer)] : "";
+}
 
 uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     uint32_t mask = 0;
@@ -76,8 +80,8 @@ void CollisionMatrix::IgnoreLayerCollision(int layerA, int layerB, bool ignore) 
     Matrix& m = TheMatrix();
     auto set = [&](int a, int b) {
         uint32_t bit = 1u << b;
-        m.collides[static_cast<size_t>(a)] = ignore ? (m.collides[static_cast<size_t>(a)] & ~bit)
-                                                    : (m.collides[static_cast<size_t>(a)] | bit);
+        m.collides[static_cast<size_t>(a)] =
+            ignore ? (m.collides[static_cast<size_t>(a)] & ~bit) : (m.collides[static_cast<size_t>(a)] | bit);
     };
     set(layerA, layerB);
     set(layerB, layerA);
@@ -98,6 +102,8 @@ void CollisionMatrix::Reset() {
     ++TheMatrix().version;
 }
 
-uint64_t CollisionMatrix::version() { return TheMatrix().version; }
+uint64_t CollisionMatrix::version() {
+    return TheMatrix().version;
+}
 
 }  // namespace rb

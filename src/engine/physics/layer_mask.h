@@ -23,7 +23,7 @@ public:
     static constexpr uint32_t kDefaultRaycastLayers = ~(1u << kIgnoreRaycast);
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(uint32_t bits) : value(bits) {}  // NOLINT: a mask reads as its bits
+    constexpr LayerMask(uint32_t bits) : value(bits) {}    // NOLINT: a mask reads as its bits
     constexpr operator uint32_t() const { return value; }  // NOLINT
     constexpr bool Contains(int layer) const {
         return layer >= 0 && layer < kLayerCount && (value >> layer & 1u) != 0;

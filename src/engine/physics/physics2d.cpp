@@ -14,7 +14,9 @@ PhysicsWorld* ActiveWorld() {
     return scene ? PhysicsWorld::Find(*scene) : nullptr;
 }
 
-RaycastHit2D First(const std::vector<RaycastHit2D>& hits) { return hits.empty() ? RaycastHit2D{} : hits.front(); }
+RaycastHit2D First(const std::vector<RaycastHit2D>& hits) {
+    return hits.empty() ? RaycastHit2D{} : hits.front();
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ bool Physics2D::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) {
     return PhysicsWorld::IsIgnoredPair(*a, *b);
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                uint32_t layerMask) {
     PhysicsWorld* world = ActiveWorld();
     return world ? world->RaycastAll(origin, direction, distance, layerMask) : std::vector<RaycastHit2D>{};
 }
@@ -56,12 +59,13 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
                  : std::vector<RaycastHit2D>{};
 }
 
-RaycastHit2D Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, uint32_t layerMask) {
+RaycastHit2D Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                   uint32_t layerMask) {
     return First(CircleCastAll(origin, radius, direction, distance, layerMask));
 }
 
-std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance,
-                                                uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vec2 origin, Vec2 size, float angle, Vec2 direction,
+                                                float distance, uint32_t layerMask) {
     PhysicsWorld* world = ActiveWorld();
     return world ? world->ShapeCastAll(QueryShape::Box(origin, size, angle), direction, distance, layerMask)
                  : std::vector<RaycastHit2D>{};
@@ -74,7 +78,8 @@ RaycastHit2D Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direct
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 point, float radius, uint32_t layerMask) {
     PhysicsWorld* world = ActiveWorld();
-    return world ? world->OverlapAll(QueryShape::Circle(point, radius), layerMask) : std::vector<Collider2D*>{};
+    return world ? world->OverlapAll(QueryShape::Circle(point, radius), layerMask)
+                 : std::vector<Collider2D*>{};
 }
 
 Collider2D* Physics2D::OverlapCircle(Vec2 point, float radius, uint32_t layerMask) {
@@ -82,7 +87,9 @@ Collider2D* Physics2D::OverlapCircle(Vec2 point, float radius, uint32_t layerMas
     return all.empty() ? nullptr : all.front();
 }
 
-Collider2D* Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask) { return OverlapCircle(point, 0, layerMask); }
+Collider2D* Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask) {
+    return OverlapCircle(point, 0, layerMask);
+}
 
 void Physics2D::ResetSettings() {
     gravity = {0, -9.81f};

@@ -43,16 +43,18 @@ public:
                                                 uint32_t layerMask = DefaultRaycastLayers);
     // First hit on the segment from start to end.
     static RaycastHit2D Linecast(Vec2 start, Vec2 end, uint32_t layerMask = DefaultRaycastLayers);
-    static std::vector<RaycastHit2D> LinecastAll(Vec2 start, Vec2 end, uint32_t layerMask = DefaultRaycastLayers);
+    static std::vector<RaycastHit2D> LinecastAll(Vec2 start, Vec2 end,
+                                                 uint32_t layerMask = DefaultRaycastLayers);
     // A zero direction or distance makes the cast an overlap test: every collider touching the
     // shape at `origin` is a hit at distance 0.
-    static RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance = Mathf::Infinity,
+    static RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction,
+                                   float distance = Mathf::Infinity,
                                    uint32_t layerMask = DefaultRaycastLayers);
     static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction,
                                                    float distance = Mathf::Infinity,
                                                    uint32_t layerMask = DefaultRaycastLayers);
-    static RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance = Mathf::Infinity,
-                                uint32_t layerMask = DefaultRaycastLayers);
+    static RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction,
+                                float distance = Mathf::Infinity, uint32_t layerMask = DefaultRaycastLayers);
     static std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angle, Vec2 direction,
                                                 float distance = Mathf::Infinity,
                                                 uint32_t layerMask = DefaultRaycastLayers);

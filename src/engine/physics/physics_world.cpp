@@ -87,10 +87,16 @@ PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
     return scene.AddSystem<PhysicsWorld>(scene);
 }
 
-PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.GetSystem<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
+    return scene.GetSystem<PhysicsWorld>();
+}
 
-void PhysicsWorld::AddBody(Rigidbody2D& body) { List(bodies_, body); }
-void PhysicsWorld::RemoveBody(Rigidbody2D& body) { Unlist(bodies_, body); }
+void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    List(bodies_, body);
+}
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+    Unlist(bodies_, body);
+}
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider.registered_) return;
@@ -186,11 +192,15 @@ void PhysicsWorld::OrderStepEvents() {
     auto rank = [](const Event& e) {
         switch (e.kind) {
             case Event::Kind::CollisionEnter:
-            case Event::Kind::TriggerEnter: return 0;
-            case Event::Kind::TriggerStay: return 1;
+            case Event::Kind::TriggerEnter:
+                return 0;
+            case Event::Kind::TriggerStay:
+                return 1;
             case Event::Kind::CollisionExit:
-            case Event::Kind::TriggerExit: return 2;
-            case Event::Kind::JointBreak: break;
+            case Event::Kind::TriggerExit:
+                return 2;
+            case Event::Kind::JointBreak:
+                break;
         }
         return 3;
     };
@@ -219,13 +229,14 @@ void PhysicsWorld::SyncFromTransforms(float dt) {
             if (collider->ownBody_) {
                 Vec2 p = t.position();
                 float angle = t.rotation() * Mathf::Deg2Rad;
-                if (geometry::IsUsable(p) && std::isfinite(angle)) collider->ownBody_->SetTransform({p.x, p.y}, angle);
+                if (geometry::IsUsable(p) && std::isfinite(angle))
+                    collider->ownBody_->SetTransform({p.x, p.y}, angle);
             }
             Collider2D::Placement now = collider->CurrentPlacement();
             const Collider2D::Placement& was = collider->placement_;
             constexpr float kTolerance = 1e-4f;
-            if (!Near(now.position, was.position, kTolerance) || std::fabs(now.rotation - was.rotation) > 1e-2f ||
-                !Near(now.scale, was.scale, kTolerance))
+            if (!Near(now.position, was.position, kTolerance) ||
+                std::fabs(now.rotation - was.rotation) > 1e-2f || !Near(now.scale, was.scale, kTolerance))
                 QueueRebuild(*collider);
         }
         const int layer = collider->gameObject()->layer();
@@ -266,7 +277,8 @@ void PhysicsWorld::WriteBackPoses() {
                          [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
     for (Rigidbody2D* rb : writeOrder_) {
         // The write moves the body's colliders rigidly: those in step stay in step without a look.
-        for (Collider2D* c : rb->colliders_) c->syncedBeforeWriteBack_ = c->syncedVersion_ == c->transform().version();
+        for (Collider2D* c : rb->colliders_)
+            c->syncedBeforeWriteBack_ = c->syncedVersion_ == c->transform().version();
         const b2Vec2& p = rb->body_->GetPosition();
         Transform& t = rb->transform();
         t.SetPositionAndRotation({p.x, p.y}, rb->body_->GetAngle() * Mathf::Rad2Deg);

@@ -11,14 +11,18 @@ inline Collider2D* ColliderOf(const b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
-class PhysicsWorld::Callbacks : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
+class PhysicsWorld::Callbacks : public b2ContactListener,
+                                public b2ContactFilter,
+                                public b2DestructionListener {
 public:
     explicit Callbacks(PhysicsWorld& world) : world_(world) {}
 
     void BeginContact(b2Contact* contact) override {
         world_.ContactBegan(contact->GetFixtureA(), contact->GetFixtureB(), contact);
     }
-    void EndContact(b2Contact* contact) override { world_.ContactEnded(contact->GetFixtureA(), contact->GetFixtureB()); }
+    void EndContact(b2Contact* contact) override {
+        world_.ContactEnded(contact->GetFixtureA(), contact->GetFixtureB());
+    }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         const Collider2D* ca = ColliderOf(a);
         const Collider2D* cb = ColliderOf(b);

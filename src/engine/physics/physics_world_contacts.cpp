@@ -18,7 +18,9 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
     return static_cast<uint64_t>(a) << 32 | b;
 }
 
-Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 // Every enabled component on the collider's object, and on its body's object when that differs.
 template <typename Call>
@@ -210,12 +212,10 @@ void PhysicsWorld::Deliver(const Event& e) {
             const bool enter = e.kind == Kind::CollisionEnter;
             Collision2D forA = MakeRecord(e, *a, *b, true);
             Collision2D forB = MakeRecord(e, *b, *a, false);
-            stats_.deliveredCalls += CallOn(*a, [&](Component& c) {
-                enter ? c.OnCollisionEnter2D(forA) : c.OnCollisionExit2D(forA);
-            });
-            stats_.deliveredCalls += CallOn(*b, [&](Component& c) {
-                enter ? c.OnCollisionEnter2D(forB) : c.OnCollisionExit2D(forB);
-            });
+            stats_.deliveredCalls += CallOn(
+                *a, [&](Component& c) { enter ? c.OnCollisionEnter2D(forA) : c.OnCollisionExit2D(forA); });
+            stats_.deliveredCalls += CallOn(
+                *b, [&](Component& c) { enter ? c.OnCollisionEnter2D(forB) : c.OnCollisionExit2D(forB); });
             break;
         }
         case Kind::TriggerEnter:

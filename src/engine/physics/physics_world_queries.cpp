@@ -18,8 +18,12 @@ namespace {
 constexpr float kMaxQueryDistance = 1.0e5f;
 constexpr float kMinQueryDistance = 1.0e-6f;
 
-Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
 
 bool Accepts(const b2Fixture* fixture, uint32_t layerMask) {
     const Collider2D* collider = ColliderOf(fixture);
@@ -53,10 +57,12 @@ std::vector<RaycastHit2D> Finish(std::vector<Ranked>& ranked, float length) {
         if (a.hit.collider != b.hit.collider) return a.hit.collider->id() < b.hit.collider->id();
         return a.key < b.key;
     });
-    ranked.erase(std::unique(ranked.begin(), ranked.end(),
-                             [](const Ranked& a, const Ranked& b) { return a.hit.collider == b.hit.collider; }),
-                 ranked.end());
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.key < b.key; });
+    ranked.erase(
+        std::unique(ranked.begin(), ranked.end(),
+                    [](const Ranked& a, const Ranked& b) { return a.hit.collider == b.hit.collider; }),
+        ranked.end());
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.key < b.key; });
     std::vector<RaycastHit2D> hits;
     hits.reserve(ranked.size());
     for (Ranked& r : ranked) {
@@ -92,7 +98,8 @@ private:
 class RayCollector : public b2RayCastCallback {
 public:
     RayCollector(uint32_t mask, float length) : mask_(mask), length_(length) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         if (!Accepts(fixture, mask_)) return -1;
         const float distance = fraction * length_;
         hits.push_back({MakeHit(fixture, FromB2(point), FromB2(normal), FromB2(point), distance), distance});
@@ -126,7 +133,8 @@ Separation Measure(const b2Fixture* fixture, int32 child, const QueryShape& shap
 
 }  // namespace
 
-std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                   uint32_t layerMask) {
     Flush();
     if (!geometry::IsUsable(origin) || !std::isfinite(direction.x) || !std::isfinite(direction.y)) {
         Log::Error("Raycast from ({0}, {1}) towards ({2}, {3}) is not usable; no hits", origin.x, origin.y,
@@ -145,7 +153,8 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, 
         world_->QueryAABB(&around, box);
         around.Dedupe();
         for (b2Fixture* fixture : around.fixtures)
-            if (fixture->TestPoint(ToB2(origin))) rays.hits.push_back({MakeHit(fixture, origin, -dir, origin, 0), 0});
+            if (fixture->TestPoint(ToB2(origin)))
+                rays.hits.push_back({MakeHit(fixture, origin, -dir, origin, 0), 0});
     }
     return Finish(rays.hits, length);
 }
@@ -190,8 +199,8 @@ std::vector<RaycastHit2D> PhysicsWorld::ShapeCastAll(const QueryShape& shape, Ve
             b2ShapeCastOutput out;
             if (!b2ShapeCast(&out, &input)) continue;
             const float travelled = out.lambda * length;
-            hits.push_back({MakeHit(fixture, FromB2(out.point), FromB2(out.normal), shape.center() + dir * travelled,
-                                    travelled),
+            hits.push_back({MakeHit(fixture, FromB2(out.point), FromB2(out.normal),
+                                    shape.center() + dir * travelled, travelled),
                             travelled});
         }
     }

@@ -82,7 +82,8 @@ float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
         const Collider2D* ownCollider = ColliderOf(own);
         for (b2Fixture* other : candidates.fixtures) {
             const Collider2D* otherCollider = ColliderOf(other);
-            if (!ownCollider || !otherCollider || !PhysicsWorld::MayTouch(*ownCollider, *otherCollider)) continue;
+            if (!ownCollider || !otherCollider || !PhysicsWorld::MayTouch(*ownCollider, *otherCollider))
+                continue;
             if (JoinedWithoutCollision(body, other->GetBody())) continue;
             for (int32 child = 0; child < other->GetShape()->GetChildCount(); ++child) {
                 if (Touching(*other, child, *own)) continue;  // its contact meets the body in full

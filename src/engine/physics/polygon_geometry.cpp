@@ -5,8 +5,12 @@
 
 namespace rb::geometry {
 
-bool IsUsable(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
-bool IsUsable(Vec2 p) { return IsUsable(p.x) && IsUsable(p.y); }
+bool IsUsable(float v) {
+    return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate;
+}
+bool IsUsable(Vec2 p) {
+    return IsUsable(p.x) && IsUsable(p.y);
+}
 
 float SignedArea(const std::vector<Vec2>& polygon) {
     double twice = 0;
@@ -18,7 +22,8 @@ float SignedArea(const std::vector<Vec2>& polygon) {
 }
 
 std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
-    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(points.begin(), points.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<Vec2> unique;
     for (Vec2 p : points) {
         bool close = false;
@@ -83,7 +88,8 @@ bool IsSimple(const std::vector<Vec2>& polygon) {
     for (size_t i = 0; i < n; ++i)
         for (size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1) continue;  // neighbours across the seam
-            if (SegmentsCross(polygon[i], polygon[(i + 1) % n], polygon[j], polygon[(j + 1) % n])) return false;
+            if (SegmentsCross(polygon[i], polygon[(i + 1) % n], polygon[j], polygon[(j + 1) % n]))
+                return false;
         }
     return true;
 }

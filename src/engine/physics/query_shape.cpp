@@ -10,8 +10,8 @@ namespace rb {
 QueryShape QueryShape::Circle(Vec2 center, float radius) {
     QueryShape q;
     if (!geometry::IsUsable(center) || !geometry::IsUsable(radius) || radius < 0) {
-        Log::Error("Physics query: circle at ({0}, {1}) of radius {2} is not usable; no hits", center.x, center.y,
-                   radius);
+        Log::Error("Physics query: circle at ({0}, {1}) of radius {2} is not usable; no hits", center.x,
+                   center.y, radius);
         return q;
     }
     q.isCircle_ = true;
@@ -26,8 +26,8 @@ QueryShape QueryShape::Circle(Vec2 center, float radius) {
 QueryShape QueryShape::Box(Vec2 center, Vec2 size, float degrees) {
     QueryShape q;
     if (!geometry::IsUsable(center) || !geometry::IsUsable(size) || !geometry::IsUsable(degrees)) {
-        Log::Error("Physics query: box at ({0}, {1}) of size ({2}, {3}) is not usable; no hits", center.x, center.y,
-                   size.x, size.y);
+        Log::Error("Physics query: box at ({0}, {1}) of size ({2}, {3}) is not usable; no hits", center.x,
+                   center.y, size.x, size.y);
         return q;
     }
     const float hx = std::fabs(size.x) / 2, hy = std::fabs(size.y) / 2;

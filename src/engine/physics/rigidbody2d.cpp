@@ -16,14 +16,21 @@
 namespace rb {
 namespace {
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -36,18 +43,21 @@ constexpr float kMinMass = 1e-4f;
 
 Rigidbody2D::~Rigidbody2D() = default;
 
-PhysicsWorld* Rigidbody2D::World() const { return world_ ? world_ : &PhysicsWorld::Of(gameObject()->scene()); }
+PhysicsWorld* Rigidbody2D::World() const {
+    return world_ ? world_ : &PhysicsWorld::Of(gameObject()->scene());
+}
 
 bool Rigidbody2D::Usable(Vec2 v, const char* what) const {
     if (geometry::IsUsable(v)) return true;
-    Log::Error("Rigidbody2D '{0}': {1} ({2}, {3}) is not finite or out of range; ignored", gameObject()->name(), what,
-               v.x, v.y);
+    Log::Error("Rigidbody2D '{0}': {1} ({2}, {3}) is not finite or out of range; ignored",
+               gameObject()->name(), what, v.x, v.y);
     return false;
 }
 
 bool Rigidbody2D::Usable(float v, const char* what) const {
     if (geometry::IsUsable(v)) return true;
-    Log::Error("Rigidbody2D '{0}': {1} {2} is not finite or out of range; ignored", gameObject()->name(), what, v);
+    Log::Error("Rigidbody2D '{0}': {1} {2} is not finite or out of range; ignored", gameObject()->name(),
+               what, v);
     return false;
 }
 
@@ -104,7 +114,8 @@ void Rigidbody2D::OnEnable() {
 
 void Rigidbody2D::ClaimColliders() {
     for (Collider2D* collider : GetComponentsInChildren<Collider2D>())
-        if (collider->attached_ != this && collider->GetComponentInParent<Rigidbody2D>() == this && collider->world_)
+        if (collider->attached_ != this && collider->GetComponentInParent<Rigidbody2D>() == this &&
+            collider->world_)
             collider->world_->QueueRebuild(*collider);
 }
 
@@ -178,7 +189,8 @@ void Rigidbody2D::SetMass(float mass) {
 
 float Rigidbody2D::inertia() const {
     if (world_) world_->Flush();
-    return body_ ? body_->GetInertia() - body_->GetMass() * b2Dot(body_->GetLocalCenter(), body_->GetLocalCenter())
+    return body_ ? body_->GetInertia() -
+                       body_->GetMass() * b2Dot(body_->GetLocalCenter(), body_->GetLocalCenter())
                  : 0.0f;
 }
 
@@ -227,9 +239,13 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     }
 }
 
-Vec2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform().position(); }
+Vec2 Rigidbody2D::position() const {
+    return body_ ? FromB2(body_->GetPosition()) : transform().position();
+}
 
-float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * Mathf::Rad2Deg : transform().rotation(); }
+float Rigidbody2D::rotation() const {
+    return body_ ? body_->GetAngle() * Mathf::Rad2Deg : transform().rotation();
+}
 
 void Rigidbody2D::SetPosition(Vec2 position) {
     if (!Usable(position, "position") || !EnsureBody()) return;
@@ -243,14 +259,18 @@ void Rigidbody2D::SetRotation(float degrees) {
     body_->SetAwake(true);
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : Vec2{}; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : Vec2{};
+}
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     if (!Usable(velocity, "velocity") || !EnsureBody()) return;
     body_->SetLinearVelocity(ToB2(velocity));
 }
 
-float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : 0.0f; }
+float Rigidbody2D::angularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : 0.0f;
+}
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (!Usable(degreesPerSecond, "angular velocity") || !EnsureBody()) return;
@@ -354,13 +374,17 @@ void Rigidbody2D::EndMove(float dt) {
     // What the solver changed beyond the Move (contacts, joints) stays; the velocity the Move
     // arrived with goes.
     if (movingPosition_)
-        body_->SetLinearVelocity(body_->GetLinearVelocity() - ToB2(velocitySetByMove_) + ToB2(velocityBeforeMove_));
+        body_->SetLinearVelocity(body_->GetLinearVelocity() - ToB2(velocitySetByMove_) +
+                                 ToB2(velocityBeforeMove_));
     if (movingRotation_)
-        body_->SetAngularVelocity(body_->GetAngularVelocity() - angularVelocitySetByMove_ + angularVelocityBeforeMove_);
+        body_->SetAngularVelocity(body_->GetAngularVelocity() - angularVelocitySetByMove_ +
+                                  angularVelocityBeforeMove_);
     movingPosition_ = movingRotation_ = false;
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
     if (body_) body_->SetAwake(true);
@@ -375,7 +399,8 @@ Vec2 Rigidbody2D::GetRelativePoint(Vec2 localPoint) const {
 }
 
 Vec2 Rigidbody2D::GetPoint(Vec2 worldPoint) const {
-    return body_ ? FromB2(body_->GetLocalPoint(ToB2(worldPoint))) : transform().InverseTransformPoint(worldPoint);
+    return body_ ? FromB2(body_->GetLocalPoint(ToB2(worldPoint)))
+                 : transform().InverseTransformPoint(worldPoint);
 }
 
 const std::vector<Collider2D*>& Rigidbody2D::GetAttachedColliders() const {

@@ -13,7 +13,9 @@ constexpr float kMinRadius = 0.001f;
 // Corners of one rounded cap of a capsule, from one flat side to the other.
 constexpr int kCapCorners = 4;
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
 
 // Smallest distance across the hull: what stops Box2D from seeing a sliver as a line.
 float Thickness(const std::vector<Vec2>& hull) {
@@ -81,7 +83,8 @@ void ShapeSink::AddBox(Vec2 center, Vec2 size, float degrees) {
     if (usable && width >= 2 * geometry::kWeldDistance && height >= 2 * geometry::kWeldDistance &&
         std::fabs(Vec2::Dot(across, up)) <= 1e-4f * width * height) {
         b2PolygonShape box;
-        box.SetAsBox(width / 2, height / 2, ToB2((corners[0] + corners[2]) * 0.5f), std::atan2(across.y, across.x));
+        box.SetAsBox(width / 2, height / 2, ToB2((corners[0] + corners[2]) * 0.5f),
+                     std::atan2(across.y, across.x));
         Create(box);
         return;
     }

@@ -17,8 +17,8 @@ namespace rb {
 class ShapeSink {
 public:
     // `toBody` maps collider-local points into the body's frame; `radiusScale` scales radii.
-    ShapeSink(b2Body* body, const b2FixtureDef& fixtureDef, std::function<Vec2(Vec2)> toBody, float radiusScale,
-              std::vector<b2Fixture*>& out);
+    ShapeSink(b2Body* body, const b2FixtureDef& fixtureDef, std::function<Vec2(Vec2)> toBody,
+              float radiusScale, std::vector<b2Fixture*>& out);
 
     void AddBox(Vec2 center, Vec2 size, float degrees = 0);
     void AddCircle(Vec2 center, float radius);

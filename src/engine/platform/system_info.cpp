@@ -22,7 +22,8 @@ bool& TouchUiOverride() {
 std::string PlatformLanguage() {
     std::string code;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        for (const SDL_Locale* l = locales; l->language && code.empty(); ++l) code = LanguageCodeOf(l->language);
+        for (const SDL_Locale* l = locales; l->language && code.empty(); ++l)
+            code = LanguageCodeOf(l->language);
         SDL_free(locales);
     }
     if (code.empty())
@@ -47,12 +48,20 @@ std::string SystemInfo::language() {
     return forced.empty() ? PlatformLanguage() : forced;
 }
 
-void SystemInfo::SetLanguageOverride(std::string_view code) { LanguageOverride() = LanguageCodeOf(code); }
+void SystemInfo::SetLanguageOverride(std::string_view code) {
+    LanguageOverride() = LanguageCodeOf(code);
+}
 
-bool SystemInfo::isPhone() { return TouchUiOverride() || Input::touchSupported(); }
+bool SystemInfo::isPhone() {
+    return TouchUiOverride() || Input::touchSupported();
+}
 
-void SystemInfo::SetTouchUiOverride(bool forcePhone) { TouchUiOverride() = forcePhone; }
+void SystemInfo::SetTouchUiOverride(bool forcePhone) {
+    TouchUiOverride() = forcePhone;
+}
 
-std::string_view SystemInfo::version() { return RAGBRAWL_VERSION; }
+std::string_view SystemInfo::version() {
+    return RAGBRAWL_VERSION;
+}
 
 }  // namespace rb

@@ -44,9 +44,12 @@ bool IsWebUrl(std::string_view url) {
     for (char c : url)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
     size_t rest = 0;
-    if (StartsWithNoCase(url, "https://")) rest = 8;
-    else if (StartsWithNoCase(url, "http://")) rest = 7;
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        rest = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        rest = 7;
+    else
+        return false;
     const std::string_view afterScheme = url.substr(rest);
     return IsPlainAuthority(afterScheme.substr(0, afterScheme.find_first_of("/?#")));
 }
@@ -65,6 +68,8 @@ bool UrlOpener::Open(std::string_view url) {
     return true;
 }
 
-void UrlOpener::SetLauncher(Launcher launcher) { CurrentLauncher() = std::move(launcher); }
+void UrlOpener::SetLauncher(Launcher launcher) {
+    CurrentLauncher() = std::move(launcher);
+}
 
 }  // namespace rb

@@ -45,7 +45,7 @@ Picture Decal() {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             const Vec2 q{x + 0.5f - 32, y + 0.5f - 32};
-            const float wobble = 1 + 0.18f * std::sin(std::atan2(q.y, q.x) * 5) ;
+            const float wobble = 1 + 0.18f * std::sin(std::atan2(q.y, q.x) * 5);
             const float d = q.Magnitude() / (28 * wobble);
             const float a = Mathf::Clamp01((1 - d) * 2.5f);
             p.image.Set(x, y, {255, 255, 255, static_cast<uint8_t>(a * 200)});

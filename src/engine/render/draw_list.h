@@ -32,7 +32,8 @@ public:
     // An axis-aligned rectangle in view space.
     void Rectangle(TextureId texture, const Rect& rect, const UvRect& uv, VertexColor color);
     // Triangles whose vertex positions are in view space (cached geometry); copied and projected.
-    void Triangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    void Triangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                   int indexCount);
 
     void Submit(RenderBackend& backend) const;
 

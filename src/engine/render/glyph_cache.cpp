@@ -34,7 +34,8 @@ bool GlyphCache::Reserve(int w, int h, int& page, int& x, int& y) {
         }
     }
     const Image blank(kPageSize, kPageSize);
-    const TextureId texture = backend_.CreateTexture(kPageSize, kPageSize, blank.rgba.data(), TextureFilter::Linear);
+    const TextureId texture =
+        backend_.CreateTexture(kPageSize, kPageSize, blank.rgba.data(), TextureFilter::Linear);
     if (!texture) return false;
     pages_.push_back({texture, w + kGap, 0, h + kGap});
     page = static_cast<int>(pages_.size()) - 1;
@@ -53,7 +54,8 @@ const Glyph& GlyphCache::Get(uint32_t codepoint, int pixelSize) {
     int page = 0, x = 0, y = 0;
     if (!bitmap.image.empty() && Reserve(bitmap.image.width, bitmap.image.height, page, x, y)) {
         const int w = bitmap.image.width, h = bitmap.image.height;
-        backend_.UpdateTexture(pages_[static_cast<size_t>(page)].texture, {x, y, w, h}, bitmap.image.rgba.data());
+        backend_.UpdateTexture(pages_[static_cast<size_t>(page)].texture, {x, y, w, h},
+                               bitmap.image.rgba.data());
         const float s = 1.0f / kPageSize;
         glyph.texture = pages_[static_cast<size_t>(page)].texture;
         glyph.uv = {x * s, y * s, (x + w) * s, (y + h) * s};

@@ -41,7 +41,8 @@ void Graphics::Init(RenderBackend& backend) {
     s.backend = &backend;
     RegisterBuiltinPictures();
     s.atlas = std::make_unique<SpriteAtlas>();
-    for (const PictureCatalog::Entry& entry : PictureCatalog::Entries()) s.atlas->Add(entry.name, entry.paint());
+    for (const PictureCatalog::Entry& entry : PictureCatalog::Entries())
+        s.atlas->Add(entry.name, entry.paint());
     s.atlas->Build(backend);
     s.circle = s.atlas->Find("Circle");
     s.font = OpenDefaultFont();
@@ -58,17 +59,27 @@ void Graphics::Shutdown() {
     s.backend = nullptr;
 }
 
-RenderBackend* Graphics::Backend() { return Current().backend; }
-SpriteAtlas* Graphics::Atlas() { return Current().atlas.get(); }
-GlyphCache* Graphics::Glyphs() { return Current().glyphs.get(); }
+RenderBackend* Graphics::Backend() {
+    return Current().backend;
+}
+SpriteAtlas* Graphics::Atlas() {
+    return Current().atlas.get();
+}
+GlyphCache* Graphics::Glyphs() {
+    return Current().glyphs.get();
+}
 
 const Sprite& Graphics::GetSprite(std::string_view name) {
     static const Sprite kMissing;
     return Current().atlas ? Current().atlas->Find(name) : kMissing;
 }
 
-const Sprite& Graphics::White() { return GetSprite(SpriteAtlas::kWhite); }
+const Sprite& Graphics::White() {
+    return GetSprite(SpriteAtlas::kWhite);
+}
 
-const Sprite& Graphics::Circle() { return Current().circle; }
+const Sprite& Graphics::Circle() {
+    return Current().circle;
+}
 
 }  // namespace rb

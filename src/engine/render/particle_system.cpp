@@ -14,7 +14,9 @@ void ParticleSystem::Start() {
     if (burstOnStart > 0) Emit(burstOnStart);
 }
 
-void ParticleSystem::Emit(int count) { Emit(count, transform().position()); }
+void ParticleSystem::Emit(int count) {
+    Emit(count, transform().position());
+}
 
 void ParticleSystem::Emit(int count, Vec2 at) {
     count = std::min(count, maxParticles - aliveCount());

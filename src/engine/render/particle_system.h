@@ -13,19 +13,19 @@ namespace rb {
 
 class ParticleSystem : public Renderer {
 public:
-    Vec2 lifetime{0.6f, 1.0f};    // seconds, drawn per particle between the two
-    Vec2 speed{2.0f, 5.0f};       // units per second
-    float direction = 90;         // degrees, 90 is up
-    float spreadAngle = 360;      // full width of the cone of directions
-    float gravity = 9.81f;        // units per second squared, downwards
-    float startSize = 0.15f;      // world units across
+    Vec2 lifetime{0.6f, 1.0f};  // seconds, drawn per particle between the two
+    Vec2 speed{2.0f, 5.0f};     // units per second
+    float direction = 90;       // degrees, 90 is up
+    float spreadAngle = 360;    // full width of the cone of directions
+    float gravity = 9.81f;      // units per second squared, downwards
+    float startSize = 0.15f;    // world units across
     float endSize = 0.05f;
     Color color = Color::White();
     bool fade = true;
-    int maxParticles = 2000;      // a burst beyond this drops the excess
-    int burstOnStart = 0;         // particles emitted when the component starts
+    int maxParticles = 2000;           // a burst beyond this drops the excess
+    int burstOnStart = 0;              // particles emitted when the component starts
     bool destroyWhenFinished = false;  // the object goes once a burst has fully died out
-    Sprite sprite;                // the picture of a particle; the soft dot when invalid
+    Sprite sprite;                     // the picture of a particle; the soft dot when invalid
 
     // A burst at the object's position, or at `at`.
     void Emit(int count);

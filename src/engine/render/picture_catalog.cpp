@@ -17,8 +17,12 @@ void PictureCatalog::Register(std::string name, Painter paint) {
     Catalog().push_back({std::move(name), std::move(paint)});
 }
 
-const std::vector<PictureCatalog::Entry>& PictureCatalog::Entries() { return Catalog(); }
+const std::vector<PictureCatalog::Entry>& PictureCatalog::Entries() {
+    return Catalog();
+}
 
-void PictureCatalog::Clear() { Catalog().clear(); }
+void PictureCatalog::Clear() {
+    Catalog().clear();
+}
 
 }  // namespace rb

@@ -28,7 +28,8 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 }
 
 uint32_t Hash(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+    uint32_t h =
+        static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
 }
@@ -40,8 +41,8 @@ void Circle(Image& image, Vec2 c, float r, Color32 color) {
 }
 
 void Capsule(Image& image, Vec2 a, Vec2 b, float r, Color32 color) {
-    Fill(image, std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r,
-         color, [&](Vec2 p) { return SegmentDistance(p, a, b) - r; });
+    Fill(image, std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r,
+         std::max(a.y, b.y) + r, color, [&](Vec2 p) { return SegmentDistance(p, a, b) - r; });
 }
 
 void RoundedRect(Image& image, const Rect& rect, float cornerRadius, Color32 color) {
@@ -66,7 +67,8 @@ void Polygon(Image& image, const std::vector<Vec2>& points, Color32 color) {
         for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
             const Vec2 a = points[i], b = points[j];
             d = std::min(d, SegmentDistance(p, a, b));
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
         }
         return inside ? -d : d;
     });
@@ -109,7 +111,8 @@ void Outline(Image& image, Color32 color, float width) {
             int minAlpha = alpha;
             for (int dy = -reach; dy <= reach; ++dy)
                 for (int dx = -reach; dx <= reach; ++dx)
-                    if (dx * dx + dy * dy <= width * width) minAlpha = std::min<int>(minAlpha, source.At(x + dx, y + dy).a);
+                    if (dx * dx + dy * dy <= width * width)
+                        minAlpha = std::min<int>(minAlpha, source.At(x + dx, y + dy).a);
             const float edge = 1.0f - minAlpha / 255.0f;
             if (edge > 0) {
                 Color32 c = color;

@@ -10,8 +10,12 @@ void Renderer::SetSortingOrder(int order) {
     if (listSlot_ >= 0) RenderSystem::Of(scene()).MarkOrderChanged();
 }
 
-void Renderer::OnEnable() { RenderSystem::Of(scene()).Add(this); }
+void Renderer::OnEnable() {
+    RenderSystem::Of(scene()).Add(this);
+}
 
-void Renderer::OnDisable() { RenderSystem::Of(scene()).Remove(this); }
+void Renderer::OnDisable() {
+    RenderSystem::Of(scene()).Remove(this);
+}
 
 }  // namespace rb

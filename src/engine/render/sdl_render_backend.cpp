@@ -21,7 +21,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(PixelSize size) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::Error("No offscreen renderer of {0} x {1}: {2}", size.width, size.height, SDL_GetError());
@@ -53,7 +54,8 @@ TextureId SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* 
     }
     if (rgba) SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(texture,
+                            filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     textures_[next_] = texture;
     return next_++;
 }
@@ -88,8 +90,8 @@ void SdlRenderBackend::SetClipRect(const PixelRect* clip) {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
-                                    int indexCount) {
+void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* vertices, int vertexCount,
+                                    const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
@@ -103,8 +105,10 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* vertices, i
 }
 
 void SdlRenderBackend::EndFrame() {
-    if (!surface_) SDL_RenderPresent(renderer_);
-    else SDL_RenderFlush(renderer_);
+    if (!surface_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
 }
 
 bool SdlRenderBackend::ReadPixels(Image& out) {
@@ -112,7 +116,8 @@ bool SdlRenderBackend::ReadPixels(Image& out) {
     out = Image(size.width, size.height);
     if (out.empty()) return false;
     SDL_RenderFlush(renderer_);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), size.width * 4) == 0;
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                size.width * 4) == 0;
 }
 
 }  // namespace rb

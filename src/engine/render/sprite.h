@@ -8,8 +8,8 @@ namespace rb {
 struct Sprite {
     TextureId texture = 0;
     UvRect uv;
-    Vec2 size{1, 1};           // world units
-    Vec2 pivot{0.5f, 0.5f};    // 0..1 from the bottom-left corner
+    Vec2 size{1, 1};         // world units
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 from the bottom-left corner
 
     bool valid() const { return texture != 0; }
 };

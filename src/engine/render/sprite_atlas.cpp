@@ -43,7 +43,8 @@ Image BleedColour(const Image& image) {
         const Image from = out;
         for (int y = 0; y < out.height; ++y)
             for (int x = 0; x < out.width; ++x) {
-                if (from.At(x, y).a != 0 || (from.At(x, y).r | from.At(x, y).g | from.At(x, y).b) != 0) continue;
+                if (from.At(x, y).a != 0 || (from.At(x, y).r | from.At(x, y).g | from.At(x, y).b) != 0)
+                    continue;
                 int r = 0, g = 0, b = 0, n = 0;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
@@ -52,7 +53,9 @@ Image BleedColour(const Image& image) {
                         r += c.r, g += c.g, b += c.b, ++n;
                     }
                 if (n > 0)
-                    out.Set(x, y, {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n), static_cast<uint8_t>(b / n), 0});
+                    out.Set(x, y,
+                            {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n),
+                             static_cast<uint8_t>(b / n), 0});
             }
     }
     return out;

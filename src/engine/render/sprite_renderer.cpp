@@ -21,15 +21,16 @@ bool OutOfSight(const Transform& t, const Rect& local, const Rect& visible) {
 
 void QuadAt(DrawList& list, const Transform& t, float x0, float y0, float x1, float y1, const Sprite& from,
             const UvRect& uv, VertexColor color) {
-    const Vec2 corners[4] = {t.TransformPoint({x0, y0}), t.TransformPoint({x1, y0}), t.TransformPoint({x1, y1}),
-                             t.TransformPoint({x0, y1})};
+    const Vec2 corners[4] = {t.TransformPoint({x0, y0}), t.TransformPoint({x1, y0}),
+                             t.TransformPoint({x1, y1}), t.TransformPoint({x0, y1})};
     list.Quad(from.texture, corners, uv, color);
 }
 
 }  // namespace
 
 Rect SpriteRenderer::LocalRect() const {
-    if (shape != SpriteShape::Picture) return {-size.x * shapePivot.x, -size.y * shapePivot.y, size.x, size.y};
+    if (shape != SpriteShape::Picture)
+        return {-size.x * shapePivot.x, -size.y * shapePivot.y, size.x, size.y};
     const Vec2 drawn = size.x > 0 && size.y > 0 ? size : sprite.size;
     return {-drawn.x * sprite.pivot.x, -drawn.y * sprite.pivot.y, drawn.x, drawn.y};
 }

@@ -47,7 +47,8 @@ std::vector<Line> BreakLines(GlyphCache& glyphs, std::string_view text, int px, 
             // first word is too wide, which stays whole on its own line.
             const size_t first = paragraph.find(' ', 1);
             size_t cut = first;
-            for (size_t space = first; space != std::string_view::npos; space = paragraph.find(' ', space + 1)) {
+            for (size_t space = first; space != std::string_view::npos;
+                 space = paragraph.find(' ', space + 1)) {
                 if (Width(glyphs, paragraph.substr(0, space), px) > maxWidth) break;
                 cut = space;
             }
@@ -82,7 +83,8 @@ bool LayOut(std::string_view text, const TextStyle& style, float pixelsPerUnit, 
     block.lineHeight = static_cast<float>(m.lineSkip) * style.lineSpacing * block.unitsPerPixel;
     const float lastLine = static_cast<float>(m.ascent + m.descent) * block.unitsPerPixel;
     block.height = block.lineHeight * static_cast<float>(block.lines.size() - 1) + lastLine;
-    for (const Line& line : block.lines) block.width = std::max(block.width, line.width * block.unitsPerPixel);
+    for (const Line& line : block.lines)
+        block.width = std::max(block.width, line.width * block.unitsPerPixel);
     return true;
 }
 

@@ -10,11 +10,16 @@ namespace {
 
 constexpr int kCells = TilemapRenderer::kBlockCells;
 
-int FloorDiv(int v, int d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
+int FloorDiv(int v, int d) {
+    return v >= 0 ? v / d : -((-v + d - 1) / d);
+}
 
 }  // namespace
 
-void TilemapRenderer::Invalidate() { synced_ = false; blocks_.clear(); }
+void TilemapRenderer::Invalidate() {
+    synced_ = false;
+    blocks_.clear();
+}
 
 void TilemapRenderer::Sync(const Tilemap& map) {
     const bool moved = transform().version() != seenTransform_;
@@ -75,11 +80,13 @@ void TilemapRenderer::Rebuild(const Tilemap& map, Vec2Int coord, Block& block) {
     for (int y = 0; y < kCells; ++y)
         for (int x = 0; x < kCells; ++x) {
             const int id = block.ids[static_cast<size_t>(y * kCells + x)];
-            if (id < 0 || id >= static_cast<int>(palette.size()) || !palette[static_cast<size_t>(id)].valid()) continue;
+            if (id < 0 || id >= static_cast<int>(palette.size()) || !palette[static_cast<size_t>(id)].valid())
+                continue;
             const Sprite& sprite = palette[static_cast<size_t>(id)];
             auto run = std::find_if(block.runs.begin(), block.runs.end(),
                                     [&](const Run& r) { return r.texture == sprite.texture; });
-            if (run == block.runs.end()) run = block.runs.insert(block.runs.end(), Run{sprite.texture, {}, {}});
+            if (run == block.runs.end())
+                run = block.runs.insert(block.runs.end(), Run{sprite.texture, {}, {}});
             const float s = map.cellSize;
             const float lx = static_cast<float>(coord.x * kCells + x) * s;
             const float ly = static_cast<float>(coord.y * kCells + y) * s;

@@ -7,9 +7,13 @@
 
 namespace rb {
 
-void VirtualCamera::Follow(Transform* target) { follow_ = target ? target->gameObject() : nullptr; }
+void VirtualCamera::Follow(Transform* target) {
+    follow_ = target ? target->gameObject() : nullptr;
+}
 
-Transform* VirtualCamera::followTarget() const { return follow_ ? &follow_->transform() : nullptr; }
+Transform* VirtualCamera::followTarget() const {
+    return follow_ ? &follow_->transform() : nullptr;
+}
 
 void VirtualCamera::SnapToTarget() {
     if (Transform* target = followTarget()) transform().SetPosition(target->position() + followOffset);
@@ -28,8 +32,12 @@ void VirtualCamera::Track(float dt) {
     transform().SetPosition({step(at.x, goal.x, damping.x), step(at.y, goal.y, damping.y)});
 }
 
-void VirtualCamera::OnEnable() { CameraRig::Of(scene()).Add(this); }
+void VirtualCamera::OnEnable() {
+    CameraRig::Of(scene()).Add(this);
+}
 
-void VirtualCamera::OnDisable() { CameraRig::Of(scene()).Remove(this); }
+void VirtualCamera::OnDisable() {
+    CameraRig::Of(scene()).Remove(this);
+}
 
 }  // namespace rb

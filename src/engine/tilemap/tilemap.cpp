@@ -37,8 +37,8 @@ bool Tilemap::GrowToHold(Vec2Int cell) {
     // A stray far-away cell must not allocate the space in between.
     constexpr long long kMaxStoredCells = 1LL << 24;
     if (static_cast<long long>(grown.width()) * grown.height() > kMaxStoredCells) {
-        Log::Error("Tilemap '{0}': cell ({1}, {2}) is too far from the other tiles; not set", gameObject()->name(),
-                   cell.x, cell.y);
+        Log::Error("Tilemap '{0}': cell ({1}, {2}) is too far from the other tiles; not set",
+                   gameObject()->name(), cell.x, cell.y);
         return false;
     }
     std::vector<Tile> cells(static_cast<size_t>(grown.width()) * static_cast<size_t>(grown.height()));
@@ -73,7 +73,9 @@ void Tilemap::ClearAllTiles() {
     ++version_;
 }
 
-void Tilemap::RefreshTile(Vec2Int) { ++version_; }
+void Tilemap::RefreshTile(Vec2Int) {
+    ++version_;
+}
 
 namespace {
 // Floors into the int range; NaN lands on 0 rather than on undefined behaviour.
@@ -89,10 +91,13 @@ Vec2Int Tilemap::LocalToCell(Vec2 local) const {
     return {FloorToCell(local.x / cellSize), FloorToCell(local.y / cellSize)};
 }
 
-Vec2Int Tilemap::WorldToCell(Vec2 world) const { return LocalToCell(transform().InverseTransformPoint(world)); }
+Vec2Int Tilemap::WorldToCell(Vec2 world) const {
+    return LocalToCell(transform().InverseTransformPoint(world));
+}
 
 Vec2 Tilemap::CellToWorld(Vec2Int cell) const {
-    return transform().TransformPoint({static_cast<float>(cell.x) * cellSize, static_cast<float>(cell.y) * cellSize});
+    return transform().TransformPoint(
+        {static_cast<float>(cell.x) * cellSize, static_cast<float>(cell.y) * cellSize});
 }
 
 Vec2 Tilemap::GetCellCenterWorld(Vec2Int cell) const {

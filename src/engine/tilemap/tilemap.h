@@ -27,7 +27,9 @@ struct CellBounds {
     constexpr int width() const { return max.x - min.x; }
     constexpr int height() const { return max.y - min.y; }
     constexpr bool empty() const { return width() <= 0 || height() <= 0; }
-    constexpr bool Contains(Vec2Int c) const { return c.x >= min.x && c.x < max.x && c.y >= min.y && c.y < max.y; }
+    constexpr bool Contains(Vec2Int c) const {
+        return c.x >= min.x && c.x < max.x && c.y >= min.y && c.y < max.y;
+    }
 };
 
 class Tilemap : public Component {

@@ -27,7 +27,8 @@ void TilemapCollider2D::BuildShapes(ShapeSink& sink) const {
     const float size = map->cellSize;
     for (const CellRect& r : MergeCellsTopDown(solid, bounds.width(), bounds.height())) {
         const Vec2 extent{static_cast<float>(r.width) * size, static_cast<float>(r.height) * size};
-        const Vec2 corner{static_cast<float>(r.x + bounds.min.x) * size, static_cast<float>(r.y + bounds.min.y) * size};
+        const Vec2 corner{static_cast<float>(r.x + bounds.min.x) * size,
+                          static_cast<float>(r.y + bounds.min.y) * size};
         sink.AddBox(offset() + corner + extent * 0.5f, extent);
         ++rectangles_;
     }

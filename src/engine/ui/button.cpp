@@ -31,14 +31,24 @@ void Button::ShowState() {
     Graphic* graphic = targetGraphic_.Get();
     if (!graphic) return;
     switch (state()) {
-        case SelectionState::Normal: graphic->SetTint(colors.normalColor); break;
-        case SelectionState::Highlighted: graphic->SetTint(colors.highlightedColor); break;
-        case SelectionState::Pressed: graphic->SetTint(colors.pressedColor); break;
-        case SelectionState::Disabled: graphic->SetTint(colors.disabledColor); break;
+        case SelectionState::Normal:
+            graphic->SetTint(colors.normalColor);
+            break;
+        case SelectionState::Highlighted:
+            graphic->SetTint(colors.highlightedColor);
+            break;
+        case SelectionState::Pressed:
+            graphic->SetTint(colors.pressedColor);
+            break;
+        case SelectionState::Disabled:
+            graphic->SetTint(colors.disabledColor);
+            break;
     }
 }
 
-void Button::OnEnable() { ShowState(); }
+void Button::OnEnable() {
+    ShowState();
+}
 
 void Button::OnDisable() {
     hovered_ = pressed_ = false;

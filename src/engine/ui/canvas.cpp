@@ -22,7 +22,9 @@ void VisitTree(const RectTransform& rect, const std::function<void(Graphic&)>& v
 }
 }  // namespace
 
-Vec2 ScreenSize() { return {static_cast<float>(Screen::width), static_cast<float>(Screen::height)}; }
+Vec2 ScreenSize() {
+    return {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+}
 
 float Canvas::scale() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor;
@@ -34,9 +36,13 @@ float Canvas::scale() const {
     return std::exp2(Mathf::LerpUnclamped(byWidth, byHeight, Mathf::Clamp01(matchWidthOrHeight)));
 }
 
-void Canvas::Awake() { rect_ = &RequireRectTransform(*gameObject()); }
+void Canvas::Awake() {
+    rect_ = &RequireRectTransform(*gameObject());
+}
 
-RectTransform& Canvas::rectTransform() const { return *rect_; }
+RectTransform& Canvas::rectTransform() const {
+    return *rect_;
+}
 
 void Canvas::OnEnable() {
     Renderer::OnEnable();
@@ -61,7 +67,9 @@ void Canvas::UpdateLayout() {
     laidOutFrame_ = Time::frameCount;
 }
 
-void Canvas::ForEachGraphic(const std::function<void(Graphic&)>& visit) const { VisitTree(*rect_, visit); }
+void Canvas::ForEachGraphic(const std::function<void(Graphic&)>& visit) const {
+    VisitTree(*rect_, visit);
+}
 
 void Canvas::DrawTree(UiPainter& painter) const {
     ForEachGraphic([&](Graphic& graphic) { graphic.Draw(painter); });

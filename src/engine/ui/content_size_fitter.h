@@ -1,7 +1,7 @@
 #pragma once
 // Sizes its own element to what the element reports, e.g. a panel that grows with its text.
-#include "engine/ui/ui_component.h"
 #include "engine/ui/layout_source.h"
+#include "engine/ui/ui_component.h"
 
 namespace rb {
 

@@ -4,7 +4,8 @@
 
 namespace rb {
 
-void DrawListPainter::DrawQuad(const std::array<Vec2, 4>& corners, Color color, TextureId texture, const UvRect& uv) {
+void DrawListPainter::DrawQuad(const std::array<Vec2, 4>& corners, Color color, TextureId texture,
+                               const UvRect& uv) {
     const Vec2 quad[4] = {corners[0], corners[1], corners[2], corners[3]};
     list_.Quad(texture, quad, uv, ToVertexColor(color));
 }

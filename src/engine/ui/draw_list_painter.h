@@ -7,7 +7,8 @@ namespace rb {
 class DrawListPainter : public UiPainter {
 public:
     explicit DrawListPainter(DrawList& list) : list_(list) {}
-    void DrawQuad(const std::array<Vec2, 4>& corners, Color color, TextureId texture, const UvRect& uv) override;
+    void DrawQuad(const std::array<Vec2, 4>& corners, Color color, TextureId texture,
+                  const UvRect& uv) override;
     void DrawText(std::string_view utf8, Vec2 topLeft, float pixelSize, Color color) override;
 
 private:

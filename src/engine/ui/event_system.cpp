@@ -28,7 +28,8 @@ Component* EventSystem::HandlerAt(Vec2 screenPoint) {
 }
 
 EventSystem::PointerState& EventSystem::StateOf(const PointerSample& sample) {
-    auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const PointerState& s) { return s.id == sample.id; });
+    auto it = std::find_if(pointers_.begin(), pointers_.end(),
+                           [&](const PointerState& s) { return s.id == sample.id; });
     if (it != pointers_.end()) return *it;
     PointerState state;
     state.id = sample.id;
@@ -59,7 +60,8 @@ void EventSystem::Process(const std::vector<PointerSample>& samples) {
         if (!isActiveAndEnabled()) break;
         PointerState& state = StateOf(sample);
         state.seen = true;
-        PointerEventData data{state.id, sample.position, state.pressPosition, sample.position - state.position};
+        PointerEventData data{state.id, sample.position, state.pressPosition,
+                              sample.position - state.position};
         Component* target = HandlerAt(sample.position);
         const bool touch = state.id != kMousePointerId;
         // A touch is only over something while it is down; the mouse always is.
@@ -89,8 +91,9 @@ void EventSystem::Process(const std::vector<PointerSample>& samples) {
     }
     for (PointerState& state : pointers_)
         if (!state.seen) Cancel(state);
-    pointers_.erase(std::remove_if(pointers_.begin(), pointers_.end(), [](const PointerState& s) { return !s.seen; }),
-                    pointers_.end());
+    pointers_.erase(
+        std::remove_if(pointers_.begin(), pointers_.end(), [](const PointerState& s) { return !s.seen; }),
+        pointers_.end());
 }
 
 void EventSystem::OnDisable() {

@@ -1,6 +1,5 @@
 #include "engine/ui/graphic.h"
 
-
 namespace rb {
 
 Color Graphic::drawnColor() const {

@@ -4,7 +4,9 @@
 #include "engine/ui/canvas.h"
 
 namespace rb {
-Vec2 InputToScreenPoint(Vec2 inputPixels) { return {inputPixels.x, ScreenSize().y - inputPixels.y}; }
+Vec2 InputToScreenPoint(Vec2 inputPixels) {
+    return {inputPixels.x, ScreenSize().y - inputPixels.y};
+}
 
 std::vector<PointerSample> InputPointers::Read() {
     std::vector<PointerSample> samples;

@@ -24,7 +24,9 @@ void Joystick::OnPointerUp(const PointerEventData& data) {
     if (pointerId_ == data.pointerId) Release();
 }
 
-void Joystick::OnDisable() { Release(); }
+void Joystick::OnDisable() {
+    Release();
+}
 
 void Joystick::Follow(Vec2 screenPoint) {
     RectTransform& rect = rectTransform();
@@ -36,7 +38,8 @@ void Joystick::Follow(Vec2 screenPoint) {
     if (v.SqrMagnitude() > 1) v = v.Normalized();
     if (v.Magnitude() < deadZone) v = Vec2::zero();
     direction_ = v;
-    if (RectTransform* handle = handle_.Get()) handle->SetAnchoredPosition(Vec2::Scale(v, half) * handleRange);
+    if (RectTransform* handle = handle_.Get())
+        handle->SetAnchoredPosition(Vec2::Scale(v, half) * handleRange);
 }
 
 void Joystick::Release() {

@@ -4,9 +4,9 @@
 // the pointer's offset from the centre over the half size, no longer than 1; (0, 0) at rest.
 #include <optional>
 
-#include "engine/ui/ui_component.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer_event.h"
+#include "engine/ui/ui_component.h"
 
 namespace rb {
 

@@ -46,7 +46,8 @@ LayoutSizes SizesOf(const RectTransform& element, int axis) {
 
 bool IgnoresLayout(const RectTransform& element) {
     bool ignored = false;
-    element.ForEachLayoutSource([&](const LayoutSource& source) { ignored = ignored || source.ignoresLayout(); });
+    element.ForEachLayoutSource(
+        [&](const LayoutSource& source) { ignored = ignored || source.ignoresLayout(); });
     return ignored;
 }
 

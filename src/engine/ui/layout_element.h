@@ -1,7 +1,7 @@
 #pragma once
 // Overrides the sizes an element reports to layout groups, or takes it out of the layout.
-#include "engine/ui/ui_component.h"
 #include "engine/ui/layout_source.h"
+#include "engine/ui/ui_component.h"
 
 namespace rb {
 

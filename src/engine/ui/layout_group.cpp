@@ -13,7 +13,9 @@ float LayoutGroup::PaddingAlong(int axis) const {
 }
 
 // Rows are laid out from the top edge down, columns from the left edge right.
-float LayoutGroup::PaddingStart(int axis) const { return axis == 0 ? padding.left : padding.top; }
+float LayoutGroup::PaddingStart(int axis) const {
+    return axis == 0 ? padding.left : padding.top;
+}
 
 float LayoutGroup::AlignmentAlong(int axis) const {
     return axis == 0 ? HorizontalFraction(childAlignment) : FractionFromTop(childAlignment);
@@ -24,7 +26,8 @@ std::vector<LayoutGroup::ChildSizes> LayoutGroup::Children(int axis) const {
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     std::vector<ChildSizes> children;
     for (RectTransform* child : rectTransform().childRects()) {
-        if (!child || !child->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(*child)) continue;
+        if (!child || !child->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(*child))
+            continue;
         LayoutSizes sizes;
         if (control) {
             sizes = LayoutUtility::SizesOf(*child, axis);
@@ -37,7 +40,9 @@ std::vector<LayoutGroup::ChildSizes> LayoutGroup::Children(int axis) const {
     return children;
 }
 
-LayoutSizes LayoutGroup::GetLayoutSizes(int axis) const { return totals_[axis]; }
+LayoutSizes LayoutGroup::GetLayoutSizes(int axis) const {
+    return totals_[axis];
+}
 
 void LayoutGroup::CalculateLayoutInput(int axis) {
     const bool acrossStack = vertical_ != (axis == 1);
@@ -101,7 +106,8 @@ void LayoutGroup::SetLayout(int axis) {
     }
     // Squeezed below preferred: every child gives up the same share of its range above min.
     float towardsPreferred = 1;
-    if (total.preferred > total.min) towardsPreferred = Mathf::Clamp01((size - total.min) / (total.preferred - total.min));
+    if (total.preferred > total.min)
+        towardsPreferred = Mathf::Clamp01((size - total.min) / (total.preferred - total.min));
     for (const ChildSizes& c : children) {
         const float cell = Mathf::LerpUnclamped(c.sizes.min, c.sizes.preferred, towardsPreferred) +
                            c.sizes.flexible * perFlexible;

@@ -4,9 +4,9 @@
 // Children it does not size keep their size and are only placed.
 #include <vector>
 
-#include "engine/ui/ui_component.h"
 #include "engine/ui/layout_source.h"
 #include "engine/ui/text_anchor.h"
+#include "engine/ui/ui_component.h"
 
 namespace rb {
 

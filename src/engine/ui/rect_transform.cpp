@@ -31,8 +31,10 @@ const std::vector<RectTransform*>& RectTransform::childRects() const {
     bool same = children == childrenSeen_;
     for (size_t i = 0; same && i < childRects_.size(); ++i) {
         // A child may have been given its element since, or lost it.
-        if (!childRects_[i]) same = !children[i]->gameObject()->GetComponent<RectTransform>();
-        else same = childRefs_[i] == childRects_[i];
+        if (!childRects_[i])
+            same = !children[i]->gameObject()->GetComponent<RectTransform>();
+        else
+            same = childRefs_[i] == childRects_[i];
     }
     if (!same) {
         childrenSeen_ = children;
@@ -51,7 +53,9 @@ void RectTransform::AttachPart(UiComponent* part) {
     if (std::find(parts_.begin(), parts_.end(), part) == parts_.end()) parts_.push_back(part);
 }
 
-void RectTransform::DetachPart(UiComponent* part) { parts_.erase(std::remove(parts_.begin(), parts_.end(), part), parts_.end()); }
+void RectTransform::DetachPart(UiComponent* part) {
+    parts_.erase(std::remove(parts_.begin(), parts_.end(), part), parts_.end());
+}
 
 Rect RectTransform::ParentRect() const {
     RectTransform* parent = parentRect();
@@ -64,7 +68,9 @@ Rect RectTransform::rect() const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::offsetMin() const { return anchoredPosition_ - Vec2::Scale(sizeDelta_, pivot_); }
+Vec2 RectTransform::offsetMin() const {
+    return anchoredPosition_ - Vec2::Scale(sizeDelta_, pivot_);
+}
 Vec2 RectTransform::offsetMax() const {
     return anchoredPosition_ + Vec2::Scale(sizeDelta_, Vec2::one() - pivot_);
 }
@@ -138,8 +144,8 @@ void RectTransform::Stretch() {
 
 void RectTransform::ApplyToTransform() {
     Rect parent = ParentRect();
-    Vec2 reference = Vec2::Scale(anchorMin_ + Vec2::Scale(anchorMax_ - anchorMin_, pivot_),
-                                 {parent.width, parent.height});
+    Vec2 reference =
+        Vec2::Scale(anchorMin_ + Vec2::Scale(anchorMax_ - anchorMin_, pivot_), {parent.width, parent.height});
     Vec2 local = parent.Min() + reference + anchoredPosition_;
     if (!(transform().localPosition() == local)) transform().SetLocalPosition(local);
 }

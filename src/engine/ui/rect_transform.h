@@ -24,8 +24,12 @@ inline constexpr int kInterfaceLayer = 5;
 enum class RectEdge { Left, Right, Bottom, Top };
 
 // Axis 0 is x (width), axis 1 is y (height).
-inline float& AxisOf(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-inline float AxisOf(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+inline float& AxisOf(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+inline float AxisOf(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 class RectTransform : public Component {
 public:
@@ -59,7 +63,10 @@ public:
 
     // The rectangle in local space: its origin is the pivot.
     Rect rect() const;
-    Vec2 size() const { Rect r = rect(); return {r.width, r.height}; }
+    Vec2 size() const {
+        Rect r = rect();
+        return {r.width, r.height};
+    }
     // Corners in screen pixels, counter-clockwise from bottom-left.
     std::array<Vec2, 4> GetWorldCorners() const;
     // Axis-aligned screen rectangle around the corners.
@@ -116,7 +123,8 @@ void RectTransform::ForEachLayoutSource(Visit visit) const {
 template <typename Visit>
 void RectTransform::ForEachLayoutController(Visit visit) const {
     for (UiComponent* part : parts_)
-        if (LayoutController* controller = part->enabled() ? part->asLayoutController() : nullptr) visit(*controller);
+        if (LayoutController* controller = part->enabled() ? part->asLayoutController() : nullptr)
+            visit(*controller);
 }
 template <typename Visit>
 void RectTransform::ForEachGraphic(Visit visit) const {

@@ -19,7 +19,8 @@ void BreakParagraph(std::string_view paragraph, float fontSize, float maxWidth, 
         size_t space = paragraph.find(' ', start);
         if (space == std::string_view::npos) space = paragraph.size();
         std::string_view word = paragraph.substr(start, space - start);
-        std::string candidate = line.empty() && start == 0 ? std::string(word) : line + " " + std::string(word);
+        std::string candidate =
+            line.empty() && start == 0 ? std::string(word) : line + " " + std::string(word);
         if (!line.empty() && metrics.LineWidth(candidate, fontSize) > maxWidth) {
             lines.push_back({line, metrics.LineWidth(line, fontSize)});
             line = std::string(word);
@@ -44,8 +45,9 @@ TextBlock LayOutText(std::string_view text, float fontSize, float maxWidth, cons
     size_t start = 0;
     while (true) {
         size_t end = text.find('\n', start);
-        BreakParagraph(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
-                       fontSize, maxWidth, metrics, block.lines);
+        BreakParagraph(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
+            fontSize, maxWidth, metrics, block.lines);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -54,7 +56,8 @@ TextBlock LayOutText(std::string_view text, float fontSize, float maxWidth, cons
     return block;
 }
 
-int BestFitFontSize(std::string_view text, Vec2 box, int minSize, int maxSize, bool wrap, const TextMetrics& metrics) {
+int BestFitFontSize(std::string_view text, Vec2 box, int minSize, int maxSize, bool wrap,
+                    const TextMetrics& metrics) {
     int lo = minSize, hi = std::max(minSize, maxSize);
     if (!Fits(text, box, lo, wrap, metrics)) return minSize;
     // Larger sizes never fit better, so the largest fitting one can be bisected.

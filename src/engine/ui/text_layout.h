@@ -27,6 +27,7 @@ struct TextBlock {
 TextBlock LayOutText(std::string_view text, float fontSize, float maxWidth, const TextMetrics& metrics);
 
 // The largest whole size from `minSize` to `maxSize` whose text fits `box`; `minSize` when none does.
-int BestFitFontSize(std::string_view text, Vec2 box, int minSize, int maxSize, bool wrap, const TextMetrics& metrics);
+int BestFitFontSize(std::string_view text, Vec2 box, int minSize, int maxSize, bool wrap,
+                    const TextMetrics& metrics);
 
 }  // namespace rb

@@ -33,7 +33,9 @@ float EstimatedTextMetrics::LineWidth(std::string_view utf8, float fontSize) con
     return static_cast<float>(CountCodePoints(utf8)) * kEstimatedAdvance * fontSize;
 }
 
-float EstimatedTextMetrics::LineHeight(float fontSize) const { return kEstimatedLineHeight * fontSize; }
+float EstimatedTextMetrics::LineHeight(float fontSize) const {
+    return kEstimatedLineHeight * fontSize;
+}
 
 float FontTextMetrics::LineWidth(std::string_view utf8, float fontSize) const {
     return Text::Measure(utf8, StyleOfSize(fontSize)).x;

@@ -40,7 +40,8 @@ std::vector<UiRaycastHit> UiSystem::RaycastAll(Vec2 screenPoint) {
         if (!canvas->laidOut()) canvas->UpdateLayout();
         canvas->ForEachGraphic([&](Graphic& graphic) {
             if (!graphic.raycastTarget || !graphic.rectTransform().ContainsScreenPoint(screenPoint)) return;
-            hits.push_back({graphic.gameObject(), &graphic, graphic.gameObject()->layer(), canvas->sortingOrder()});
+            hits.push_back(
+                {graphic.gameObject(), &graphic, graphic.gameObject()->layer(), canvas->sortingOrder()});
         });
     }
     std::reverse(hits.begin(), hits.end());

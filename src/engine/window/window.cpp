@@ -17,8 +17,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, flags);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (!window) {
         Log::Error("The window could not be made: {0}", SDL_GetError());
         return nullptr;
@@ -44,9 +44,13 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-RenderBackend& Window::backend() { return *backend_; }
+RenderBackend& Window::backend() {
+    return *backend_;
+}
 
-PixelSize Window::DrawableSize() const { return backend_->OutputSize(); }
+PixelSize Window::DrawableSize() const {
+    return backend_->OutputSize();
+}
 
 void Window::UpdateScreen() {
     const PixelSize pixels = DrawableSize();

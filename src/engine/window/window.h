@@ -18,7 +18,7 @@ class SdlRenderBackend;
 
 struct WindowSettings {
     std::string title = "Ragbrawl";
-    int width = 1280;   // points; high-DPI screens give more pixels
+    int width = 1280;  // points; high-DPI screens give more pixels
     int height = 720;
     bool vsync = true;
     bool fullscreen = false;

@@ -1,20 +1,21 @@
 #include "game/ai/noob_area_checker.h"
 
-#include "game/body/stickman_controller.h"
-#include "game/body/trigger_component.h"
-#include "game/level/events_holder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/body/stickman_controller.h"
+#include "game/body/trigger_component.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
+#include "game/level/events_holder.h"
 
 namespace rb {
 
 void NoobAreaChecker::Awake() {
-    EventsHolder::weaponPicked.AddListener(this, [this](Player* picker, Weapon* weapon) { Weapon_Picked(picker, weapon); });
+    EventsHolder::weaponPicked.AddListener(
+        this, [this](Player* picker, Weapon* weapon) { Weapon_Picked(picker, weapon); });
 }
 
 void NoobAreaChecker::Start() {
@@ -33,7 +34,8 @@ void NoobAreaChecker::Weapon_Picked(Player* picker, Weapon* weapon) {
         if (!low || !low->MineCollider) continue;
         Collider2D* area = low->MineCollider.Get();
         if (weapon->Collider()) Physics2D::IgnoreCollision(area, weapon->Collider(), true);
-        for (Collider2D* part : weapon->GetComponentsInChildren<Collider2D>(true)) Physics2D::IgnoreCollision(area, part, true);
+        for (Collider2D* part : weapon->GetComponentsInChildren<Collider2D>(true))
+            Physics2D::IgnoreCollision(area, part, true);
     }
 }
 
@@ -53,7 +55,8 @@ void NoobAreaChecker::LowCheck(TriggerComponent* area, bool condition) {
         body = parent ? parent->gameObject()->GetComponentInParent<Rigidbody2D>() : nullptr;
         if (body && area->MineCollider) Physics2D::IgnoreCollision(inside, area->MineCollider.Get(), true);
     }
-    if (body && area->triggeredDuration > kObstacleDuration) player->BentDown(body->GetComponent<Collider2D>());
+    if (body && area->triggeredDuration > kObstacleDuration)
+        player->BentDown(body->GetComponent<Collider2D>());
 }
 
 }  // namespace rb

@@ -1,6 +1,5 @@
 #include "game/animation/animation_handler.h"
 
-#include "game/level/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -8,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
+#include "game/level/constants.h"
 
 namespace rb {
 
@@ -29,13 +29,20 @@ const char* const kDances[] = {"Dance 01", "Dance 02", "Dance 03", "Dance 04", "
 
 const char* PoseTrigger(WeaponSet set) {
     switch (set) {
-        case WeaponSet::LongRangeOne: return Constants::Long_Range_One_Hand_Pose;
-        case WeaponSet::LongRangeTwo: return Constants::Long_Range_Two_Pose;
-        case WeaponSet::LongRangeTwoHanded: return Constants::Long_Range_Two_Hand_Pose;
-        case WeaponSet::MeleeOne: return Constants::Melee_One_Hand_Pose;
-        case WeaponSet::MeleeAndLongRange: return Constants::Melee_And_Long_Range_Pose;
-        case WeaponSet::Throwen: return Constants::Throwen_Two_Hand_Taking;
-        default: return nullptr;  // None, MeleeTwo, MeleeTwoHanded have no pose of their own
+        case WeaponSet::LongRangeOne:
+            return Constants::Long_Range_One_Hand_Pose;
+        case WeaponSet::LongRangeTwo:
+            return Constants::Long_Range_Two_Pose;
+        case WeaponSet::LongRangeTwoHanded:
+            return Constants::Long_Range_Two_Hand_Pose;
+        case WeaponSet::MeleeOne:
+            return Constants::Melee_One_Hand_Pose;
+        case WeaponSet::MeleeAndLongRange:
+            return Constants::Melee_And_Long_Range_Pose;
+        case WeaponSet::Throwen:
+            return Constants::Throwen_Two_Hand_Taking;
+        default:
+            return nullptr;  // None, MeleeTwo, MeleeTwoHanded have no pose of their own
     }
 }
 
@@ -84,12 +91,16 @@ void AnimationHandler::ChooseWeaponPose(WeaponSet set) {
     if (leftArmIK) leftArmIK->SetLocalPosition({0, 0});
 }
 
-void AnimationHandler::MoveRightArmToHilt(Weapon* weapon, Transform* rightHand, std::function<void()> callback) {
-    StartCoroutine(ReachHilt(weapon, weapon ? weapon->JointFirst().hilt : nullptr, rightHand, rightArmIK, std::move(callback)));
+void AnimationHandler::MoveRightArmToHilt(Weapon* weapon, Transform* rightHand,
+                                          std::function<void()> callback) {
+    StartCoroutine(ReachHilt(weapon, weapon ? weapon->JointFirst().hilt : nullptr, rightHand, rightArmIK,
+                             std::move(callback)));
 }
 
-void AnimationHandler::MoveLeftArmToHilt(Weapon* weapon, Transform* leftHand, std::function<void()> callback) {
-    StartCoroutine(ReachHilt(weapon, weapon ? weapon->JointSecond().hilt : nullptr, leftHand, leftArmIK, std::move(callback)));
+void AnimationHandler::MoveLeftArmToHilt(Weapon* weapon, Transform* leftHand,
+                                         std::function<void()> callback) {
+    StartCoroutine(ReachHilt(weapon, weapon ? weapon->JointSecond().hilt : nullptr, leftHand, leftArmIK,
+                             std::move(callback)));
 }
 
 // Ends quietly if the weapon, its hilt or the hand goes while it waits.
@@ -129,7 +140,9 @@ Routine AnimationHandler::ReturnIk(Transform* armIK, float delay) {
     }
 }
 
-void AnimationHandler::Dance() { Dance(kDances[Random::Range(0, 5)]); }
+void AnimationHandler::Dance() {
+    Dance(kDances[Random::Range(0, 5)]);
+}
 
 void AnimationHandler::Dance(const std::string& dance) {
     if (animator) animator->Play(dance);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/level/enums.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/level/enums.h"
 
 namespace rb {
 
@@ -53,7 +53,8 @@ public:
 
 private:
     Routine IdleDelay(float delay);
-    Routine ReachHilt(Ref<Weapon> weapon, Transform* hilt, Transform* hand, Transform* armIK, std::function<void()> callback);
+    Routine ReachHilt(Ref<Weapon> weapon, Transform* hilt, Transform* hand, Transform* armIK,
+                      std::function<void()> callback);
     Routine ReturnIk(Transform* armIK, float delay);
 
     bool isIdle_ = false;

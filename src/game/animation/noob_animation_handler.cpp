@@ -38,9 +38,13 @@ void NoobAnimationHandler::Awake() {
     if (animator) animator->SetFloat(kDir, 1);
 }
 
-void NoobAnimationHandler::Update() { currentRate += Time::deltaTime; }
+void NoobAnimationHandler::Update() {
+    currentRate += Time::deltaTime;
+}
 
-int NoobAnimationHandler::Dir() const { return animator ? static_cast<int>(animator->GetFloat(kDir)) : 1; }
+int NoobAnimationHandler::Dir() const {
+    return animator ? static_cast<int>(animator->GetFloat(kDir)) : 1;
+}
 
 void NoobAnimationHandler::PlayState(const char* state) {
     if (animator) animator->Play(state);
@@ -51,8 +55,12 @@ void NoobAnimationHandler::Move(int dir) {
     PlayState(GetWalkName().c_str());
 }
 
-std::string NoobAnimationHandler::GetWalkName() const { return playerBehaviour ? kRun : kZombieWalk; }
-std::string NoobAnimationHandler::GetAttackName() const { return playerBehaviour ? kPunch : kZombieAttack; }
+std::string NoobAnimationHandler::GetWalkName() const {
+    return playerBehaviour ? kRun : kZombieWalk;
+}
+std::string NoobAnimationHandler::GetAttackName() const {
+    return playerBehaviour ? kPunch : kZombieAttack;
+}
 
 void NoobAnimationHandler::Attack(Vec2 dir) {
     switch (weaponSet) {
@@ -70,9 +78,12 @@ void NoobAnimationHandler::Attack(Vec2 dir) {
             currentRate = 0;
             Ref<Animator> target = animator;
             std::string state = GetAttackName();
-            Tweens::DelayedCall(Random::Range(0.0f, kMaxFistAttackDelay), [target, state] {
-                if (target) target->Play(state);
-            }, this);
+            Tweens::DelayedCall(
+                Random::Range(0.0f, kMaxFistAttackDelay),
+                [target, state] {
+                    if (target) target->Play(state);
+                },
+                this);
             break;
         }
         default:
@@ -80,9 +91,15 @@ void NoobAnimationHandler::Attack(Vec2 dir) {
     }
 }
 
-void NoobAnimationHandler::Idle() { PlayState(kIdle); }
-void NoobAnimationHandler::BentDown() { PlayState(kBentDown); }
-void NoobAnimationHandler::ThrowItem() { PlayState(kThrowItem); }
+void NoobAnimationHandler::Idle() {
+    PlayState(kIdle);
+}
+void NoobAnimationHandler::BentDown() {
+    PlayState(kBentDown);
+}
+void NoobAnimationHandler::ThrowItem() {
+    PlayState(kThrowItem);
+}
 
 void NoobAnimationHandler::Jump(JumpSet jumpSet) {
     if (jumpSet == JumpSet::Back) PlayState(kJumpBack);

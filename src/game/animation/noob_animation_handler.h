@@ -4,10 +4,10 @@
 // single firearm by sampling the aim clip at a time taken from the aim angle.
 #include <string>
 
-#include "game/level/enums.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/level/enums.h"
 
 namespace rb {
 

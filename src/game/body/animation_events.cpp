@@ -1,14 +1,14 @@
 #include "game/body/animation_events.h"
 
-#include "game/body/stickman_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/physics/joint2d.h"
 #include "engine/physics/fixed_joint2d.h"
+#include "engine/physics/joint2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 
 namespace rb {
@@ -30,19 +30,29 @@ AnimationEvents::AnimationEvents() {
     AddAnimationEvent("Anim_SetIdleState", this, &AnimationEvents::Anim_SetIdleState);
 }
 
-void AnimationEvents::Awake() { player = GetComponent<Player>(); }
+void AnimationEvents::Awake() {
+    player = GetComponent<Player>();
+}
 
-void AnimationEvents::Start() { totalMass = CalcaulateTotalMass(); }
+void AnimationEvents::Start() {
+    totalMass = CalcaulateTotalMass();
+}
 
 void AnimationEvents::Update() {
     if (!Input::GetKeyDown(KeyCode::V) || !ragdoll) return;
     for (Muscle& muscle : ragdoll->muscles)
-        if (muscle.bone) muscle.bone->AddForce(Vec2::FromAngle(Random::Range(0.0f, 360.0f)) * kDebugKickStrength, ForceMode2D::Impulse);
+        if (muscle.bone)
+            muscle.bone->AddForce(Vec2::FromAngle(Random::Range(0.0f, 360.0f)) * kDebugKickStrength,
+                                  ForceMode2D::Impulse);
 }
 
-int AnimationEvents::CalcaulateTotalMass() const { return ragdoll ? ragdoll->CalcaulateTotalMass() : 0; }
+int AnimationEvents::CalcaulateTotalMass() const {
+    return ragdoll ? ragdoll->CalcaulateTotalMass() : 0;
+}
 
-int AnimationEvents::GetDir() const { return animator ? static_cast<int>(animator->GetFloat("Dir")) : 1; }
+int AnimationEvents::GetDir() const {
+    return animator ? static_cast<int>(animator->GetFloat("Dir")) : 1;
+}
 
 void AnimationEvents::Anim_Jump(JumpSet jumpSet) {
     if (jumpSet != JumpSet::Up || !ragdoll) return;
@@ -51,7 +61,8 @@ void AnimationEvents::Anim_Jump(JumpSet jumpSet) {
 
 void AnimationEvents::Anim_Punch(float dir) {
     if (ragdoll && ragdoll->RightArm())
-        ragdoll->RightArm()->AddForce({punchPower * dir * static_cast<float>(totalMass), 0}, ForceMode2D::Impulse);
+        ragdoll->RightArm()->AddForce({punchPower * dir * static_cast<float>(totalMass), 0},
+                                      ForceMode2D::Impulse);
     OpenAttackWindow(kPunchWindow);
 }
 
@@ -67,7 +78,8 @@ void AnimationEvents::OpenAttackWindow(float seconds) {
     if (!player) return;
     player->Attacking = true;
     Player* owner = player;
-    Tweens::DelayedCall(seconds, [owner] { owner->Attacking = false; }, this);
+    Tweens::DelayedCall(
+        seconds, [owner] { owner->Attacking = false; }, this);
 }
 
 void AnimationEvents::PhysicsMove(float dir) {

@@ -2,10 +2,10 @@
 // Receives the named-method events of a fighter's clips and turns them into physics: the push-off
 // of a jump, the thrust of a punch, a zombie's two-armed strike, physical walking, letting go of a
 // thrown item, and the return to the previous state. Pushes scale with the ragdoll's mass.
-#include "game/level/enums.h"
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/core/component.h"
 #include "engine/core/tween.h"
+#include "game/level/enums.h"
 
 namespace rb {
 

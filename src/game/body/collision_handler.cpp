@@ -2,12 +2,6 @@
 
 #include <string>
 
-#include "game/body/health_component.h"
-#include "game/body/hit_rules.h"
-#include "game/body/environment_object.h"
-#include "game/body/stickman_controller.h"
-#include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -19,11 +13,17 @@
 #include "engine/physics/joint2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/fighters/player.h"
+#include "game/body/environment_object.h"
+#include "game/body/health_component.h"
+#include "game/body/hit_rules.h"
+#include "game/body/stickman_controller.h"
 #include "game/effects/audio_manager.h"
 #include "game/effects/blood_manager.h"
 #include "game/effects/effect_manager.h"
 #include "game/explosives/tnt.h"
+#include "game/fighters/player.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
 
 namespace rb {
 
@@ -57,7 +57,9 @@ void CollisionHandler::Start() {
         }
 }
 
-void CollisionHandler::Update() { collisionRate += Time::deltaTime; }
+void CollisionHandler::Update() {
+    collisionRate += Time::deltaTime;
+}
 
 void CollisionHandler::OnCollisionEnter2D(const Collision2D& collision) {
     if (collisionRate < HitRules::kHitRate) return;
@@ -66,8 +68,8 @@ void CollisionHandler::OnCollisionEnter2D(const Collision2D& collision) {
     if (speed > HitRules::kDamageSpeed) TakeHit(collision, speed);
     if (!player_) return;
     const StickmanController* ragdoll = player_->Ragdoll();
-    if (player_->Team() == Team::Hostile && player_->Attacking && !ragdoll->IsStuned && !ragdoll->IsDestroyed &&
-        player_->globalRate > kHostileAttackRate)
+    if (player_->Team() == Team::Hostile && player_->Attacking && !ragdoll->IsStuned &&
+        !ragdoll->IsDestroyed && player_->globalRate > kHostileAttackRate)
         HostileAttack(collision);
     if (player_->Attacking && IsRightArm() && !player_->NoobAIBehaviour()) LocalPunch(collision);
 }
@@ -96,7 +98,8 @@ void CollisionHandler::HostileAttack(const Collision2D& collision) {
         Log::Info("Ударил");
         victimRagdoll->StartCoroutine(CheckRestoreNoobick(victimRagdoll));
         if (auto* health = victim->GetComponent<HealthComponent>())
-            health->SetValue(std::max(health->Value() - static_cast<float>(HitRules::PlayerDamage(GameManager::Wave)), 0.0f));
+            health->SetValue(std::max(
+                health->Value() - static_cast<float>(HitRules::PlayerDamage(GameManager::Wave)), 0.0f));
         attacker->globalRate = 0;
     }
     const Vec2 point = collision.GetContact(0).point;

@@ -4,10 +4,10 @@
 // knock-down and the user's punch). A broken joint kills the part.
 #include <vector>
 
-#include "game/level/enums.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "game/level/enums.h"
 
 namespace rb {
 

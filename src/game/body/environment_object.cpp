@@ -10,6 +10,8 @@ bool EnvironmentObject::AvailableSpace(Vec2 pos) const {
     return true;
 }
 
-void EnvironmentObject::AddSplash(GameObject* splash) { splashes.emplace_back(splash); }
+void EnvironmentObject::AddSplash(GameObject* splash) {
+    splashes.emplace_back(splash);
+}
 
 }  // namespace rb

@@ -24,8 +24,12 @@ public:
     std::vector<Ref<GameObject>> splashes;
 
     int Angle() const { return angle; }
-    std::optional<float> PosY() const { return fixedPosY != 0 ? std::optional<float>(fixedPosY) : std::nullopt; }
-    std::optional<float> PosX() const { return fixedPosX != 0 ? std::optional<float>(fixedPosX) : std::nullopt; }
+    std::optional<float> PosY() const {
+        return fixedPosY != 0 ? std::optional<float>(fixedPosY) : std::nullopt;
+    }
+    std::optional<float> PosX() const {
+        return fixedPosX != 0 ? std::optional<float>(fixedPosX) : std::nullopt;
+    }
 
     bool AvailableSpace(Vec2 pos) const;
     void AddSplash(GameObject* splash);

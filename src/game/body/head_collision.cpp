@@ -1,13 +1,13 @@
 #include "game/body/head_collision.h"
 
-#include "game/body/collision_handler.h"
-#include "game/body/health_component.h"
-#include "game/body/stickman_controller.h"
-#include "game/level/events_holder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/tween.h"
+#include "game/body/collision_handler.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
+#include "game/level/events_holder.h"
 
 namespace rb {
 
@@ -25,7 +25,9 @@ void HeadCollision::Start() {
     if (hp) hp->valueChanged.AddListener(this, [this](HealthComponent* health) { Hp_Changed(health); });
 }
 
-void HeadCollision::Hp_Changed(HealthComponent*) { CheckDestroyed(); }
+void HeadCollision::Hp_Changed(HealthComponent*) {
+    CheckDestroyed();
+}
 
 void HeadCollision::OnCollision(float speed) {
     if (!ragdoll) return;

@@ -4,7 +4,9 @@
 
 namespace rb {
 namespace {
-float ClampHealth(float v) { return Mathf::Clamp(v, 0.0f, Mathf::MaxValue); }
+float ClampHealth(float v) {
+    return Mathf::Clamp(v, 0.0f, Mathf::MaxValue);
+}
 }  // namespace
 
 void HealthComponent::Init(float maxHealth) {

@@ -2,7 +2,9 @@
 
 namespace rb::HitRules {
 
-float Damage(float speed) { return speed > kDamageSpeed ? (speed - kDamageSpeed) * kDamagePerSpeed : 0.0f; }
+float Damage(float speed) {
+    return speed > kDamageSpeed ? (speed - kDamageSpeed) * kDamagePerSpeed : 0.0f;
+}
 
 float HitAngle(Vec2 normal) {
     float angle = Vec2::Angle({normal.x, -normal.y}, Vec2::up());

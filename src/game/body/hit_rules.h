@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "game/level/enums.h"
 #include "engine/core/math.h"
+#include "game/level/enums.h"
 
 namespace rb::HitRules {
 
@@ -22,8 +22,12 @@ inline constexpr int kCriticalRollAbove = 7;
 // Health lost at a relative speed; 0 up to and including kDamageSpeed.
 float Damage(float speed);
 // Root health the user's fighter loses to one attack or blast: 1 for waves up to 14, 2 up to 29, ...
-inline int PlayerDamage(int wave) { return wave / kWavesPerPlayerDamage + 1; }
-inline bool IsCritical(int roll) { return roll > kCriticalRollAbove; }
+inline int PlayerDamage(int wave) {
+    return wave / kWavesPerPlayerDamage + 1;
+}
+inline bool IsCritical(int roll) {
+    return roll > kCriticalRollAbove;
+}
 
 // Angle of the hit from the contact normal: 180 for a normal straight up, 0 down, +90 right, -90 left.
 float HitAngle(Vec2 normal);

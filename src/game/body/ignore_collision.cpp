@@ -16,6 +16,8 @@ void IgnoreCollision::Start() {
         }
 }
 
-void IgnoreCollision::OnCollisionEnter2D(const Collision2D&) { Log::Info("{0}", gameObject()->name()); }
+void IgnoreCollision::OnCollisionEnter2D(const Collision2D&) {
+    Log::Info("{0}", gameObject()->name());
+}
 
 }  // namespace rb

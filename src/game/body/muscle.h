@@ -40,9 +40,13 @@ inline float Target(float animatedRotation, int angleOffset) {
     return Mathf::Repeat(animatedRotation, 360.0f) - static_cast<float>(angleOffset);
 }
 // Signed shortest turn from current to target, in (-180, 180].
-inline float Turn(float target, float current) { return Mathf::DeltaAngle(current, target); }
+inline float Turn(float target, float current) {
+    return Mathf::DeltaAngle(current, target);
+}
 // Share of the turn closed in one step of dt seconds.
-inline float Fraction(float force, float dt) { return Mathf::Clamp01(force * dt); }
+inline float Fraction(float force, float dt) {
+    return Mathf::Clamp01(force * dt);
+}
 // Rotation the bone reaches at the end of the step.
 inline float NextRotation(float current, float target, float force, float dt) {
     return current + Fraction(force, dt) * Turn(target, current);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/body/health_component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/body/health_component.h"
 
 namespace rb {
 
@@ -45,7 +45,8 @@ void StickmanController::FindJoints() {
         muscle.parent = -1;
         if (!muscle.joint) continue;
         for (size_t i = 0; i < muscles.size(); ++i)
-            if (muscles[i].bone && muscles[i].bone == muscle.joint->connectedBody()) muscle.parent = static_cast<int>(i);
+            if (muscles[i].bone && muscles[i].bone == muscle.joint->connectedBody())
+                muscle.parent = static_cast<int>(i);
         if (muscle.parent < 0) muscle.joint.Reset();
     }
 }
@@ -61,7 +62,9 @@ void StickmanController::FixedUpdate() {
 
 void StickmanController::ActivateMuscle(Muscle& muscle, float dt) {
     if (!muscle.bone || !muscle.boneAnimated) return;
-    if ((muscle.healthComponent && muscle.healthComponent->Value() < 1) || muscle.force < MuscleMath::kMinForce) return;
+    if ((muscle.healthComponent && muscle.healthComponent->Value() < 1) ||
+        muscle.force < MuscleMath::kMinForce)
+        return;
     muscle.restRotation = MuscleMath::Target(muscle.boneAnimated->rotation(), muscle.angleOffset);
     const float current = muscle.bone->rotation();
     const float next = MuscleMath::NextRotation(current, muscle.restRotation, muscle.force, dt);
@@ -88,7 +91,9 @@ void StickmanController::Update() {
     if (Input::GetKeyDown(KeyCode::J)) WeakenMuscles(0);
 }
 
-void StickmanController::OnDestroy() { Tweens::KillAll(this); }
+void StickmanController::OnDestroy() {
+    Tweens::KillAll(this);
+}
 
 void StickmanController::Stun() {
     musclePower = 0;
@@ -138,7 +143,8 @@ void StickmanController::IgnoreCollision(Collider2D* collider, bool ignore) {
     if (!collider) return;
     for (Muscle& muscle : muscles) {
         if (!muscle.bone) continue;
-        if (auto* own = muscle.bone->GetComponent<Collider2D>()) Physics2D::IgnoreCollision(collider, own, ignore);
+        if (auto* own = muscle.bone->GetComponent<Collider2D>())
+            Physics2D::IgnoreCollision(collider, own, ignore);
     }
 }
 
@@ -147,8 +153,12 @@ void StickmanController::Move(Vec2 dir) {
     SetForce(dir * static_cast<float>(totalMass), ForceMode2D::Force);
 }
 
-void StickmanController::MoveRight() { WalkStep(1); }
-void StickmanController::MoveLeft() { WalkStep(-1); }
+void StickmanController::MoveRight() {
+    WalkStep(1);
+}
+void StickmanController::MoveLeft() {
+    WalkStep(-1);
+}
 
 void StickmanController::WalkStep(int dir) {
     while (Time::time > moveDelayPointer) {

@@ -3,9 +3,9 @@
 // two-legged walking steps, a leg jump. Forces 0 make the body limp; restoring tweens them back.
 #include <vector>
 
-#include "game/body/muscle.h"
 #include "engine/core/component.h"
 #include "engine/core/tween.h"
+#include "game/body/muscle.h"
 
 namespace rb {
 

@@ -20,8 +20,14 @@ void TriggerCallbacks::Awake() {
         Log::Warning("TriggerCallbacks on '{0}' has no collider to make a trigger", gameObject()->name());
 }
 
-void TriggerCallbacks::OnTriggerEnter2D(Collider2D& other) { Raise(onTriggered, other); }
-void TriggerCallbacks::OnTriggerStay2D(Collider2D& other) { Raise(triggerStay, other); }
-void TriggerCallbacks::OnTriggerExit2D(Collider2D& other) { Raise(deTriggered, other); }
+void TriggerCallbacks::OnTriggerEnter2D(Collider2D& other) {
+    Raise(onTriggered, other);
+}
+void TriggerCallbacks::OnTriggerStay2D(Collider2D& other) {
+    Raise(triggerStay, other);
+}
+void TriggerCallbacks::OnTriggerExit2D(Collider2D& other) {
+    Raise(deTriggered, other);
+}
 
 }  // namespace rb

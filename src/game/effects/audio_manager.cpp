@@ -9,7 +9,9 @@
 
 namespace rb {
 
-void AudioManager::Awake() { Instance = this; }
+void AudioManager::Awake() {
+    Instance = this;
+}
 
 void AudioManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;

@@ -7,7 +7,9 @@
 
 namespace rb {
 
-void BloodManager::Awake() { instance = this; }
+void BloodManager::Awake() {
+    instance = this;
+}
 
 void BloodManager::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -6,7 +6,9 @@
 
 namespace rb {
 
-void EffectManager::Awake() { Inst = this; }
+void EffectManager::Awake() {
+    Inst = this;
+}
 
 void EffectManager::OnDestroy() {
     if (Inst == this) Inst = nullptr;

@@ -9,7 +9,8 @@ namespace rb {
 
 void TimedFade::OnEnable() {
     sprites_.clear();
-    for (SpriteRenderer* sprite : GetComponentsInChildren<SpriteRenderer>(true)) sprites_.push_back({sprite, sprite->color.a});
+    for (SpriteRenderer* sprite : GetComponentsInChildren<SpriteRenderer>(true))
+        sprites_.push_back({sprite, sprite->color.a});
     startScale_ = transform().localScale();
     age_ = 0;
     done_ = false;

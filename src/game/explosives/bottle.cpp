@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/body/health_component.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/body/health_component.h"
 
 namespace rb {
 
@@ -20,7 +20,8 @@ void Bottle::OnCollisionEnter2D(const Collision2D& collision) {
     const float speed = collision.relativeVelocity.Magnitude();
     if (speed <= kSafeSpeed || !healthComponent) return;
     lastCollision = Impact{collision.relativeVelocity, collision.GetContact(0).point};
-    healthComponent->SetValue(std::max(0.0f, healthComponent->Value() - (speed - kSafeSpeed) * kDamagePerSpeed));
+    healthComponent->SetValue(
+        std::max(0.0f, healthComponent->Value() - (speed - kSafeSpeed) * kDamagePerSpeed));
     if (healthComponent->Value() <= 0) Split();
 }
 

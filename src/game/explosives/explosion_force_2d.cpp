@@ -13,7 +13,8 @@ void ExplosionForce2D::Update() {
     if (!Input::GetMouseButtonDown(1) || !Camera::main()) return;
     // The pointer counts from the top-left corner, the camera's screen points from the bottom-left.
     const Vec2 pointer = Input::mousePosition();
-    Explosion2D(Camera::main()->ScreenToWorldPoint({pointer.x, static_cast<float>(Screen::height) - pointer.y}));
+    Explosion2D(
+        Camera::main()->ScreenToWorldPoint({pointer.x, static_cast<float>(Screen::height) - pointer.y}));
 }
 
 bool ExplosionForce2D::CanUse(Vec3 position, Rigidbody2D* body) const {

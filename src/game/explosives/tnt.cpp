@@ -1,9 +1,5 @@
 #include "game/explosives/tnt.h"
 
-#include "game/body/health_component.h"
-#include "game/body/hit_rules.h"
-#include "game/body/stickman_controller.h"
-#include "game/level/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -11,9 +7,13 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/fighters/player.h"
+#include "game/body/health_component.h"
+#include "game/body/hit_rules.h"
+#include "game/body/stickman_controller.h"
 #include "game/effects/audio_manager.h"
 #include "game/explosives/blast_push.h"
+#include "game/fighters/player.h"
+#include "game/level/game_manager.h"
 
 namespace rb {
 
@@ -22,7 +22,9 @@ constexpr float kLifetime = 10.0f;
 constexpr float kMuscleDamage = 50.0f;
 }  // namespace
 
-void TNT::Start() { StartCoroutine(Sequence()); }
+void TNT::Start() {
+    StartCoroutine(Sequence());
+}
 
 Routine TNT::Sequence() {
     // Creators set the radius and flags in the frame they make the charge: read them from the next.
@@ -45,7 +47,8 @@ bool TNT::CanUse(Vec3 position, Rigidbody2D* body) const {
 }
 
 void TNT::Explosion2D(Vec3 position) {
-    for (Collider2D* collider : Physics2D::OverlapCircleAll(position, static_cast<float>(radius), layerMask)) {
+    for (Collider2D* collider :
+         Physics2D::OverlapCircleAll(position, static_cast<float>(radius), layerMask)) {
         Rigidbody2D* body = collider->attachedRigidbody();
         if (!body || !CanUse(position, body)) continue;
         BlastPush::Push(*collider, *body, position, power);
@@ -59,14 +62,17 @@ void TNT::AffectFighter(GameObject& hit) {
     if (useAsTNT && fighter->NoobAIBehaviour() && !fighter->Ragdoll()->IsDestroyed) {
         fighter->Stun();
         for (Muscle& muscle : fighter->Ragdoll()->muscles)
-            if (muscle.healthComponent) muscle.healthComponent->SetValue(muscle.healthComponent->Value() - kMuscleDamage);
-        if (Random::Range(0, 10) >= 5 && AudioManager::Instance) AudioManager::Instance->Screem(*fighter->Hip());
+            if (muscle.healthComponent)
+                muscle.healthComponent->SetValue(muscle.healthComponent->Value() - kMuscleDamage);
+        if (Random::Range(0, 10) >= 5 && AudioManager::Instance)
+            AudioManager::Instance->Screem(*fighter->Hip());
     }
     if (playerDamage && !fighter->NoobAIBehaviour()) {
         if (auto* health = fighter->GetComponent<HealthComponent>())
             health->SetValue(health->Value() - static_cast<float>(HitRules::PlayerDamage(GameManager::Wave)));
         playerDamage = false;
-        if (Random::Range(0, 10) >= 5 && AudioManager::Instance) AudioManager::Instance->Screem(*fighter->Hip());
+        if (Random::Range(0, 10) >= 5 && AudioManager::Instance)
+            AudioManager::Instance->Screem(*fighter->Hip());
     }
 }
 

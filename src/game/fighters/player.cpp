@@ -1,10 +1,5 @@
 #include "game/fighters/player.h"
 
-#include "game/animation/animation_handler.h"
-#include "game/animation/noob_animation_handler.h"
-#include "game/body/collision_handler.h"
-#include "game/body/stickman_controller.h"
-#include "game/level/events_holder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -13,6 +8,11 @@
 #include "engine/physics/fixed_joint2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/animation/animation_handler.h"
+#include "game/animation/noob_animation_handler.h"
+#include "game/body/collision_handler.h"
+#include "game/body/stickman_controller.h"
+#include "game/level/events_holder.h"
 
 namespace rb {
 
@@ -29,7 +29,8 @@ constexpr float kItemJointLifetime = 10.0f;
 
 void Player::Awake() {
     Weapons.clear();
-    for (CollisionHandler* handler : GetComponentsInChildren<CollisionHandler>(true)) handler->SetPlayer(this);
+    for (CollisionHandler* handler : GetComponentsInChildren<CollisionHandler>(true))
+        handler->SetPlayer(this);
 }
 
 void Player::Start() {
@@ -56,7 +57,9 @@ void Player::SetWeaponSet(rb::WeaponSet set) {
     if (noobAnimations) noobAnimations->weaponSet = set;
 }
 
-int Player::Dir() const { return noobAnimations ? noobAnimations->Dir() : 1; }
+int Player::Dir() const {
+    return noobAnimations ? noobAnimations->Dir() : 1;
+}
 
 void Player::Move(Vec2 dir) {
     ragdoll->Move(dir);
@@ -134,7 +137,9 @@ void Player::BentDown(Collider2D* collider) {
     TakeItem(collider);
 }
 
-void Player::TakeItem(Collider2D* collider) { StartCoroutine(Take(collider)); }
+void Player::TakeItem(Collider2D* collider) {
+    StartCoroutine(Take(collider));
+}
 
 Routine Player::Take(Collider2D* collider) {
     float radius = kGrabRadius;
@@ -143,8 +148,8 @@ Routine Player::Take(Collider2D* collider) {
     while (true) {
         bool found = false;
         if (wanted && ragdoll->rightHandPoint)
-            for (const RaycastHit2D& hit : Physics2D::CircleCastAll(ragdoll->rightHandPoint->position(), radius,
-                                                                    Vec2::zero(), 0))
+            for (const RaycastHit2D& hit :
+                 Physics2D::CircleCastAll(ragdoll->rightHandPoint->position(), radius, Vec2::zero(), 0))
                 if (hit.collider == wanted.Get()) {
                     found = true;
                     break;

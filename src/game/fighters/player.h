@@ -3,10 +3,10 @@
 // the fighter's commands (walk, jump, attack, idle, weapons, stun, grab and throw an obstacle).
 #include <vector>
 
-#include "game/level/enums.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/level/enums.h"
 
 namespace rb {
 

@@ -1,19 +1,19 @@
 #include "game/fighters/player_behaviour.h"
 
-#include "game/body/animation_events.h"
-#include "game/body/health_component.h"
-#include "game/body/stickman_controller.h"
-#include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
-#include "game/profile/user.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/tilemap/tilemap.h"
-#include "game/fighters/player.h"
+#include "game/body/animation_events.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
 #include "game/effects/effect_manager.h"
+#include "game/fighters/player.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
+#include "game/profile/user.h"
 
 namespace rb {
 
@@ -48,11 +48,19 @@ void PlayerBehaviour::Update() {
     if (Input::GetKeyDown(KeyCode::Space)) EventsHolder::jumpClicked.Invoke();
 }
 
-void PlayerBehaviour::OnDestroy() { SaveParameters(); }
+void PlayerBehaviour::OnDestroy() {
+    SaveParameters();
+}
 
-void PlayerBehaviour::Move(Vec2 dir) { player->Move(dir); }
-void PlayerBehaviour::Attack(Vec2 dir) { player->Attack(dir); }
-void PlayerBehaviour::RightJoystick_Uped() { player->Idle(); }
+void PlayerBehaviour::Move(Vec2 dir) {
+    player->Move(dir);
+}
+void PlayerBehaviour::Attack(Vec2 dir) {
+    player->Attack(dir);
+}
+void PlayerBehaviour::RightJoystick_Uped() {
+    player->Idle();
+}
 
 void PlayerBehaviour::Punch() {
     player->Attack();
@@ -61,7 +69,8 @@ void PlayerBehaviour::Punch() {
 }
 
 bool PlayerBehaviour::HipInsideTerrain() const {
-    for (const RaycastHit2D& hit : Physics2D::CircleCastAll(player->Hip()->position(), kDigRadius, Vec2::zero(), 0))
+    for (const RaycastHit2D& hit :
+         Physics2D::CircleCastAll(player->Hip()->position(), kDigRadius, Vec2::zero(), 0))
         if (hit.collider->gameObject()->GetComponentInParent<Tilemap>()) return true;
     return false;
 }

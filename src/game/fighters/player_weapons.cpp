@@ -1,19 +1,19 @@
 // The fighter's weapon commands: one weapon at a time, joined to the right arm.
 #include <algorithm>
 
-#include "game/animation/animation_handler.h"
-#include "game/body/stickman_controller.h"
-#include "game/level/constants.h"
-#include "game/level/events_holder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/tween.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/animation/animation_handler.h"
+#include "game/body/stickman_controller.h"
 #include "game/fighters/long_range.h"
 #include "game/fighters/melee.h"
 #include "game/fighters/player.h"
 #include "game/fighters/throwen.h"
+#include "game/level/constants.h"
+#include "game/level/events_holder.h"
 
 namespace rb {
 
@@ -80,7 +80,8 @@ void Player::ThrowWeapon(Weapon* weapon) {
         return;
     }
     // Compared as an address only: the entry goes even if the object went first.
-    Tweens::DelayedCall(kThrowenRemovalDelay, [this, weapon] { std::erase(Weapons, weapon); }, this);
+    Tweens::DelayedCall(
+        kThrowenRemovalDelay, [this, weapon] { std::erase(Weapons, weapon); }, this);
     throwen->captured = nullptr;
 }
 
@@ -99,7 +100,11 @@ void Player::Melee_Stucked(Melee* melee) {
     if (std::find(Weapons.begin(), Weapons.end(), melee) == Weapons.end()) return;
     Ref<Melee> stuck(melee);
     Tweens::DelayedCall(
-        kStuckBladeDropDelay, [this, stuck] { if (stuck) ThrowWeapon(stuck.Get()); }, this);
+        kStuckBladeDropDelay,
+        [this, stuck] {
+            if (stuck) ThrowWeapon(stuck.Get());
+        },
+        this);
 }
 
 }  // namespace rb

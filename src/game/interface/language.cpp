@@ -20,7 +20,9 @@ const std::unordered_map<std::string_view, const std::string*>& Lookup() {
 
 }  // namespace
 
-bool Language::Rus() { return SystemInfo::isRussian(); }
+bool Language::Rus() {
+    return SystemInfo::isRussian();
+}
 
 const std::string* Language::Russian(std::string_view english) {
     auto it = Lookup().find(english);

@@ -6,6 +6,8 @@
 
 namespace rb {
 
-void LanguageFitter::Start() { Language::SetLanguage(GetComponent<UiText>()); }
+void LanguageFitter::Start() {
+    Language::SetLanguage(GetComponent<UiText>());
+}
 
 }  // namespace rb

@@ -29,8 +29,10 @@ const std::vector<LanguageRow>& LanguageTable() {
         {"Loading...", "Загрузка..."},
         {"Menu", "Меню"},
         {"More Games", "Больше Игр"},
-        {"New levels are in development. We are working on a project, soon we will add new weapons, abilities, maps, enemies and bosses.",
-         "Новые уровни находятся в разработке. Мы работаем над проектом, скоро добавим новое оружие, способности, карты, врагов и боссов."},
+        {"New levels are in development. We are working on a project, soon we will add new weapons, "
+         "abilities, maps, enemies and bosses.",
+         "Новые уровни находятся в разработке. Мы работаем над проектом, скоро добавим новое оружие, "
+         "способности, карты, врагов и боссов."},
         {"Now you're fighting differently", "Теперь у тебя другой стиль боя"},
         {"Restart", "Заново"},
         {"Resume", "Продолжить"},
@@ -44,8 +46,10 @@ const std::vector<LanguageRow>& LanguageTable() {
         {"Stave", "Посох"},
         {"Sword", "Меч"},
         {"Wind Shuriken", "Ветрянной сюрекен"},
-        {"You've got a new level!\nWhen you complete any map, a menu will open to improve the characteristics",
-         "Вы получили новый уровень!\nКогда вы завершите любую карту, то откроется меню для улучшения характеристик"},
+        {"You've got a new level!\nWhen you complete any map, a menu will open to improve the "
+         "characteristics",
+         "Вы получили новый уровень!\nКогда вы завершите любую карту, то откроется меню для улучшения "
+         "характеристик"},
     };
     return rows;
 }

@@ -2,10 +2,10 @@
 // The static event bus: facts many components care about, raised by components that hold no
 // reference to each other. Listeners are never removed one by one; those of destroyed owners are
 // skipped.
-#include "game/level/enums.h"
-#include "game/profile/user.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "game/level/enums.h"
+#include "game/profile/user.h"
 
 namespace rb {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/level/events_holder.h"
 #include "game/fighters/player.h"
+#include "game/level/events_holder.h"
 
 namespace rb {
 
@@ -11,7 +11,9 @@ namespace {
 constexpr int kMaxEnemiesPerWave = 15;
 }  // namespace
 
-int GameManager::CountEnemies() { return std::min(Wave, kMaxEnemiesPerWave); }
+int GameManager::CountEnemies() {
+    return std::min(Wave, kMaxEnemiesPerWave);
+}
 
 void GameManager::Awake() {
     Instance = this;
@@ -22,6 +24,8 @@ void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void GameManager::AnyPlayer_Spawned(Player* player) { allPlayers.push_back(player); }
+void GameManager::AnyPlayer_Spawned(Player* player) {
+    allPlayers.push_back(player);
+}
 
 }  // namespace rb

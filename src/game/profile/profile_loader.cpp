@@ -1,9 +1,9 @@
 #include "game/profile/profile_loader.h"
 
-#include "engine/json/json.h"
-#include "game/profile/user.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/platform/key_value_store.h"
+#include "game/profile/user.h"
 
 namespace rb {
 

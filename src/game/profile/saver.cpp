@@ -1,8 +1,8 @@
 #include "game/profile/saver.h"
 
 #include "engine/json/json.h"
-#include "game/profile/profile_loader.h"
 #include "engine/platform/key_value_store.h"
+#include "game/profile/profile_loader.h"
 
 namespace rb {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A second save slot for the profile under the key "data". Nothing in the game uses it; the live
 // profile is the one User::ConvertToYG() writes under "Data".
-#include "game/profile/user.h"
 #include "engine/core/component.h"
+#include "game/profile/user.h"
 
 namespace rb {
 

@@ -2,8 +2,8 @@
 // A JSON-friendly copy of an engine rectangle.
 #include <tuple>
 
-#include "engine/json/json_field.h"
 #include "engine/core/math.h"
+#include "engine/json/json_field.h"
 
 namespace rb {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <tuple>
 
-#include "engine/json/json_field.h"
 #include "engine/core/math.h"
+#include "engine/json/json_field.h"
 
 namespace rb {
 

@@ -12,9 +12,11 @@
 namespace rb {
 namespace {
 
-nlohmann::json RunScenario(const std::string& name, const std::string& extra = "--frames 3000", int seed = 1) {
-    const auto report = std::filesystem::temp_directory_path() /
-                        ("ragbrawl_" + name + "_" + std::to_string(seed) + "_" + std::to_string(::getpid()) + ".json");
+nlohmann::json RunScenario(const std::string& name, const std::string& extra = "--frames 3000",
+                           int seed = 1) {
+    const auto report =
+        std::filesystem::temp_directory_path() /
+        ("ragbrawl_" + name + "_" + std::to_string(seed) + "_" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(report);
     const std::string command = std::string(RAGBRAWL_BINARY) + " --headless --scenario " + name + " --seed " +
                                 std::to_string(seed) + " " + extra + " --report " + report.string() +

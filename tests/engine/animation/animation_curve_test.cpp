@@ -35,9 +35,11 @@ TEST(AnimationCurveTest, SmoothTangentsPassThroughEveryKey) {
 }
 
 TEST(AnimationCurveTest, ReadsKeysWithTangentsOrWithAShape) {
-    AnimationCurve given = CurveFromJson(nlohmann::json::parse(R"([{"time":0,"value":1,"out":2},{"time":1,"value":3,"in":2}])"));
+    AnimationCurve given =
+        CurveFromJson(nlohmann::json::parse(R"([{"time":0,"value":1,"out":2},{"time":1,"value":3,"in":2}])"));
     EXPECT_FLOAT_EQ(given.Evaluate(0.5f), 2);
-    AnimationCurve linear = CurveFromJson(nlohmann::json::parse(R"({"tangents":"linear","keys":[[0,0],[2,1],[4,0]]})"));
+    AnimationCurve linear =
+        CurveFromJson(nlohmann::json::parse(R"({"tangents":"linear","keys":[[0,0],[2,1],[4,0]]})"));
     EXPECT_FLOAT_EQ(linear.Evaluate(1), 0.5f);
     EXPECT_FLOAT_EQ(linear.Evaluate(3), 0.5f);
 }

@@ -77,7 +77,9 @@ protected:
         animator = rig->AddComponent<Animator>();
         animator->SetController(ControllerFromJson(json::parse(kController), {json::parse(kClips)}));
     }
-    std::string State(int layer = 0) const { return std::string(animator->GetCurrentAnimatorStateInfo(layer).name); }
+    std::string State(int layer = 0) const {
+        return std::string(animator->GetCurrentAnimatorStateInfo(layer).name);
+    }
     float A() const { return a->localRotation(); }
 
     Scene scene;
@@ -154,7 +156,8 @@ TEST_F(AnimatorTest, PlayingAtANormalisedTimePosesThereAndSkipsEarlierEvents) {
     recorder->calls.clear();
     animator->Play("Turn", 0, 0.5f);
     animator->Advance(0.01f);
-    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Mark 2"})) << "an event at the start time is not skipped";
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Mark 2"}))
+        << "an event at the start time is not skipped";
 }
 
 TEST_F(AnimatorTest, PlayingTheCurrentStateWithoutATimeLetsItRunOn) {
@@ -167,7 +170,8 @@ TEST_F(AnimatorTest, PlayingTheCurrentStateWithoutATimeLetsItRunOn) {
 }
 
 TEST_F(AnimatorTest, EventsFireOnceEachLoopInOrderWhateverTheStep) {
-    const std::vector<std::string> expected = {"Step left", "Step right", "Step left", "Step right", "Step left"};
+    const std::vector<std::string> expected = {"Step left", "Step right", "Step left", "Step right",
+                                               "Step left"};
     for (int steps : {23, 138, 5, 2, 1}) {
         SetUp();
         animator->Play("Loop");
@@ -249,13 +253,17 @@ protected:
         lower->SetLocalRotation(10);
         targetParent = scene.CreateObject("Target Parent", &rig->transform());
         target = &scene.CreateObject("Target", &targetParent->transform())->transform();
-        auto controller = ControllerFromJson(json::parse(R"({"parameters": [{"name": "IK", "type": "bool", "default": true}],
+        auto controller = ControllerFromJson(
+            json::parse(R"({"parameters": [{"name": "IK", "type": "bool", "default": true}],
             "layers": [{"states": [{"name": "Pose", "clip": "pose"}]}]})"),
-            {json::parse(R"({"name": "pose", "bones": {"Upper": {"rotation": [[0, -90]]}, "Lower": {"rotation": [[0, 10]]}}})")});
+            {json::parse(
+                R"({"name": "pose", "bones": {"Upper": {"rotation": [[0, -90]]}, "Lower": {"rotation": [[0, 10]]}}})")});
         animator = rig->AddComponent<Animator>();
         animator->SetController(controller);
     }
-    void AddIk(Transform* anchor = nullptr) { animator->AddArmIk({upper, lower, target, anchor, 0.32f, "IK", 1}); }
+    void AddIk(Transform* anchor = nullptr) {
+        animator->AddArmIk({upper, lower, target, anchor, 0.32f, "IK", 1});
+    }
     Vec2 Hand() const { return lower->TransformPoint({0.32f, 0}); }
 
     Scene scene;

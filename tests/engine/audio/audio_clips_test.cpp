@@ -7,7 +7,9 @@
 namespace rb {
 namespace {
 
-AudioClipRef Clip(const std::string& name) { return std::make_shared<AudioClip>(name, 8000, std::vector<float>(8, 0.1f)); }
+AudioClipRef Clip(const std::string& name) {
+    return std::make_shared<AudioClip>(name, 8000, std::vector<float>(8, 0.1f));
+}
 
 class AudioClipsTest : public ::testing::Test {
 protected:
@@ -16,7 +18,8 @@ protected:
 };
 
 TEST_F(AudioClipsTest, GroupsVariantsInNumberOrder) {
-    for (const char* name : {"hit_10", "hit_2", "hit", "hitch", "hit_x", "hit_", "hi"}) AudioClips::Register(Clip(name));
+    for (const char* name : {"hit_10", "hit_2", "hit", "hitch", "hit_x", "hit_", "hi"})
+        AudioClips::Register(Clip(name));
     std::vector<std::string> names;
     for (const auto& clip : AudioClips::Group("hit")) names.push_back(clip->name());
     EXPECT_EQ(names, (std::vector<std::string>{"hit", "hit_2", "hit_10"}));

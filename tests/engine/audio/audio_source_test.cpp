@@ -165,7 +165,9 @@ TEST_P(AudioSourceTest, PlacedSoundsFadeFromTheEarsOnceThereAreEars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Output, AudioSourceTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "SilentOpenAl" : "NoDevice"; });
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "SilentOpenAl" : "NoDevice";
+                         });
 
 TEST(AudioDeviceTest, MissingDeviceMeansSilenceAndOneLogLine) {
     Audio::Reset();

@@ -17,10 +17,10 @@ struct Expectation {
 
 // What the game asks for: quick impacts, cries of about a second, long blasts.
 const Expectation kSounds[] = {
-    {"punch", 3, 0.15f, 0.5f, true},        {"scream", 4, 0.6f, 1.5f, false},
-    {"explosion", 3, 1.5f, 3.0f, true},     {"rock_strike", 3, 0.2f, 0.6f, true},
-    {"rock_hit", 2, 0.15f, 0.5f, true},     {"spawn", 2, 0.3f, 1.0f, false},
-    {"zombie", 3, 0.8f, 2.0f, false},       {"knockout", 1, 0.4f, 1.2f, true},
+    {"punch", 3, 0.15f, 0.5f, true},    {"scream", 4, 0.6f, 1.5f, false},
+    {"explosion", 3, 1.5f, 3.0f, true}, {"rock_strike", 3, 0.2f, 0.6f, true},
+    {"rock_hit", 2, 0.15f, 0.5f, true}, {"spawn", 2, 0.3f, 1.0f, false},
+    {"zombie", 3, 0.8f, 2.0f, false},   {"knockout", 1, 0.4f, 1.2f, true},
 };
 
 class SynthesizedClipsTest : public ::testing::Test {
@@ -68,7 +68,8 @@ TEST_F(SynthesizedClipsTest, SameSoundOnEveryRunAndRegisteringTwiceKeepsTheClips
     RegisterSynthesizedClips();
     EXPECT_EQ(AudioClips::Get("scream_2"), before);
     for (const SoundRecipe& recipe : SoundRecipes())
-        EXPECT_EQ(recipe.synthesize(0), AudioClips::Get(recipe.baseName + "_0")->samples()) << recipe.baseName;
+        EXPECT_EQ(recipe.synthesize(0), AudioClips::Get(recipe.baseName + "_0")->samples())
+            << recipe.baseName;
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ TEST(MathTest, AnglesWrapTheShortWay) {
     struct Case {
         float from, to, delta;
     } cases[] = {{350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {-170, 170, -20}, {720, 0, 0}};
-    for (const Case& c : cases) EXPECT_NEAR(Mathf::DeltaAngle(c.from, c.to), c.delta, 1e-4) << c.from << "->" << c.to;
+    for (const Case& c : cases)
+        EXPECT_NEAR(Mathf::DeltaAngle(c.from, c.to), c.delta, 1e-4) << c.from << "->" << c.to;
     EXPECT_NEAR(Mathf::WrapAngle(540), 180, 1e-4);
     EXPECT_NEAR(Mathf::WrapAngle(-190), 170, 1e-4);
     EXPECT_NEAR(Vec2::SignedAngle({1, 0}, {0, 1}), 90, 1e-4);

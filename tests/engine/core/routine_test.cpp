@@ -131,8 +131,10 @@ TEST_F(TweenTest, TiedTweensDieWithTheirObjectOrKillAll) {
     int calls = 0;
     GameObject* a = scene.CreateObject("a");
     GameObject* b = scene.CreateObject("b");
-    Tweens::DelayedCall(0.1f, [&] { ++calls; }, a);
-    Tweens::Value(0, 1, 0.1f, Ease::Linear, [&](float) { ++calls; }, b);
+    Tweens::DelayedCall(
+        0.1f, [&] { ++calls; }, a);
+    Tweens::Value(
+        0, 1, 0.1f, Ease::Linear, [&](float) { ++calls; }, b);
     Tweens::DelayedCall(0.1f, [&] { calls += 100; });
     Tweens::KillAll(b);
     scene.Destroy(a);

@@ -35,8 +35,10 @@ protected:
         Time::Reset();
         SceneManager::Reset();
         journal.clear();
-        SceneManager::Register("Menu", [](Scene& s) { s.CreateObject("loader")->AddComponent<Loader>("Mission 1"); });
-        SceneManager::Register("Mission 1", [](Scene& s) { s.CreateObject("idle")->AddComponent<Loader>(""); });
+        SceneManager::Register("Menu",
+                               [](Scene& s) { s.CreateObject("loader")->AddComponent<Loader>("Mission 1"); });
+        SceneManager::Register("Mission 1",
+                               [](Scene& s) { s.CreateObject("idle")->AddComponent<Loader>(""); });
     }
     void TearDown() override { SceneManager::Reset(); }
     FrameLoop loop;

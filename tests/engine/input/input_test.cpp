@@ -15,9 +15,12 @@ namespace {
 std::string SwitchWord(bool down, bool held, bool up) {
     return std::string{down ? 'D' : '-', held ? 'H' : '-', up ? 'U' : '-'};
 }
-std::string KeyStateOf(KeyCode key) { return SwitchWord(Input::GetKeyDown(key), Input::GetKey(key), Input::GetKeyUp(key)); }
+std::string KeyStateOf(KeyCode key) {
+    return SwitchWord(Input::GetKeyDown(key), Input::GetKey(key), Input::GetKeyUp(key));
+}
 std::string ButtonStateOf(int button) {
-    return SwitchWord(Input::GetMouseButtonDown(button), Input::GetMouseButton(button), Input::GetMouseButtonUp(button));
+    return SwitchWord(Input::GetMouseButtonDown(button), Input::GetMouseButton(button),
+                      Input::GetMouseButtonUp(button));
 }
 
 class InputTest : public ::testing::Test {

@@ -38,9 +38,9 @@ TEST_F(SdlInputTest, KeysByPhysicalPosition) {
         SDL_Scancode code;
         KeyCode key;
     } table[] = {
-        {SDL_SCANCODE_A, KeyCode::A},         {SDL_SCANCODE_Z, KeyCode::Z},
-        {SDL_SCANCODE_0, KeyCode::Alpha0},    {SDL_SCANCODE_9, KeyCode::Alpha9},
-        {SDL_SCANCODE_F11, KeyCode::F11},     {SDL_SCANCODE_SPACE, KeyCode::Space},
+        {SDL_SCANCODE_A, KeyCode::A},           {SDL_SCANCODE_Z, KeyCode::Z},
+        {SDL_SCANCODE_0, KeyCode::Alpha0},      {SDL_SCANCODE_9, KeyCode::Alpha9},
+        {SDL_SCANCODE_F11, KeyCode::F11},       {SDL_SCANCODE_SPACE, KeyCode::Space},
         {SDL_SCANCODE_ESCAPE, KeyCode::Escape}, {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
     };
     for (const auto& row : table) {

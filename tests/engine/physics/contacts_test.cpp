@@ -76,7 +76,8 @@ TEST_F(ContactsTest, BothSidesGetTheRelativeVelocityBeforeTheSolverAndNormalsInt
         ASSERT_GE(c.contactCount, 1);
         const bool isBox = c.thisCollider->gameObject()->name() == "box";
         EXPECT_NEAR(c.GetContact(0).normal.y, isBox ? 1.0f : -1.0f, 1e-4f) << "from the other into this";
-        EXPECT_NEAR(c.relativeVelocity.y, isBox ? 12.5f : -12.5f, 0.25f) << "the other's velocity seen from this";
+        EXPECT_NEAR(c.relativeVelocity.y, isBox ? 12.5f : -12.5f, 0.25f)
+            << "the other's velocity seen from this";
         EXPECT_NEAR(c.GetContact(0).point.y, 0.0f, 0.1f);
         EXPECT_EQ(c.rigidbody != nullptr, !isBox) << "the ground has no body, the box has";
     }
@@ -145,7 +146,8 @@ TEST_F(ContactsTest, IgnoredPairsPassThroughUntilToldOtherwise) {
     GameObject* box = Box("box", {-2, 0}, {1, 1});
     auto* body = box->GetComponent<Rigidbody2D>();
     Physics2D::IgnoreCollision(box->GetComponent<Collider2D>(), wall->GetComponent<Collider2D>());
-    EXPECT_TRUE(Physics2D::GetIgnoreCollision(box->GetComponent<Collider2D>(), wall->GetComponent<Collider2D>()));
+    EXPECT_TRUE(
+        Physics2D::GetIgnoreCollision(box->GetComponent<Collider2D>(), wall->GetComponent<Collider2D>()));
     body->SetVelocity({5, 0});
     Step(40);
     EXPECT_GT(body->position().x, 1.5f) << "passed through the wall";
@@ -187,7 +189,8 @@ TEST_F(ContactsTest, TriggersReportEnterThenStayEveryStepThenExit) {
             if (line == "area trigger-enter box") entered = true;
             if (line == "area trigger-exit box") exited = true;
         }
-        const bool stayed = std::count(journal.lines.begin(), journal.lines.end(), "area trigger-stay box") == 1;
+        const bool stayed =
+            std::count(journal.lines.begin(), journal.lines.end(), "area trigger-stay box") == 1;
         if (entered && !exited && stayed) ++stays;
         if (entered && !exited && !stayed) {
             EXPECT_EQ(journal.lines[0], "area trigger-enter box") << "only the entering step has no stay";

@@ -39,8 +39,8 @@ protected:
         for (int i = 0; i < steps; ++i) loop.RunFrame(scene, Time::fixedDeltaTime);
     }
 
-    GameObject* Box(std::string name, Vec2 position, Vec2 size, RigidbodyType2D type = RigidbodyType2D::Dynamic,
-                    float mass = 1) {
+    GameObject* Box(std::string name, Vec2 position, Vec2 size,
+                    RigidbodyType2D type = RigidbodyType2D::Dynamic, float mass = 1) {
         GameObject* object = scene.CreateObject(std::move(name));
         object->transform().SetPosition(position);
         if (type != RigidbodyType2D::Static) {

@@ -62,7 +62,8 @@ TEST_F(QueriesTest, ZeroDistanceCastsAreOverlapTestsNearestFirst) {
     auto hits = Physics2D::CircleCastAll({3.5f, 0}, 1.6f, {0, 0}, 0);
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"area", "near", "far"}));
     for (const RaycastHit2D& hit : hits) EXPECT_EQ(hit.distance, 0);
-    EXPECT_EQ(Names(Physics2D::BoxCastAll({2, 0.9f}, {1, 1}, 0, {1, 0}, 0)), (std::vector<std::string>{"near"}));
+    EXPECT_EQ(Names(Physics2D::BoxCastAll({2, 0.9f}, {1, 1}, 0, {1, 0}, 0)),
+              (std::vector<std::string>{"near"}));
     EXPECT_TRUE(Physics2D::BoxCastAll({2, 1.6f}, {1, 1}, 0, {1, 0}, 0).empty());
 }
 

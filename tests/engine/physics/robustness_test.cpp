@@ -35,27 +35,113 @@ struct ShapeCase {
 
 TEST_F(RobustnessTest, BadShapesAreLeftOutWithALogLineAndGoodOnesWork) {
     const ShapeCase cases[] = {
-        {"zero box", [](GameObject& o) { auto* c = o.AddComponent<BoxCollider2D>(); c->SetSize({0, 0}); return c; }, true},
-        {"flat box", [](GameObject& o) { auto* c = o.AddComponent<BoxCollider2D>(); c->SetSize({1, 0.001f}); return c; }, true},
-        {"NaN box", [](GameObject& o) { auto* c = o.AddComponent<BoxCollider2D>(); c->SetSize({kNaN, 1}); return c; }, true},
-        {"huge box", [](GameObject& o) { auto* c = o.AddComponent<BoxCollider2D>(); c->SetSize({kHuge, 1}); return c; }, true},
-        {"zero circle", [](GameObject& o) { auto* c = o.AddComponent<CircleCollider2D>(); c->SetRadius(0); return c; }, true},
-        {"NaN offset", [](GameObject& o) { auto* c = o.AddComponent<CircleCollider2D>(); c->SetOffset({kNaN, 0}); return c; }, true},
-        {"zero capsule", [](GameObject& o) { auto* c = o.AddComponent<CapsuleCollider2D>(); c->SetSize({0, 0}); return c; }, true},
-        {"collinear polygon", [](GameObject& o) { auto* c = o.AddComponent<PolygonCollider2D>(); c->SetPoints({{0, 0}, {1, 1}, {2, 2}}); return c; }, true},
-        {"two-point polygon", [](GameObject& o) { auto* c = o.AddComponent<PolygonCollider2D>(); c->SetPoints({{0, 0}, {1, 0}}); return c; }, true},
-        {"bow tie", [](GameObject& o) { auto* c = o.AddComponent<PolygonCollider2D>(); c->SetPoints({{0, 0}, {1, 1}, {1, 0}, {0, 1}}); return c; }, true},
-        {"repeated corners", [](GameObject& o) { auto* c = o.AddComponent<PolygonCollider2D>(); c->SetPoints({{0, 0}, {0, 0}, {1, 0}, {1, 0.0001f}, {1, 1}}); return c; }, false},
-        {"L shape", [](GameObject& o) { auto* c = o.AddComponent<PolygonCollider2D>(); c->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}); return c; }, false},
-        {"round 20-gon", [](GameObject& o) {
+        {"zero box",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<BoxCollider2D>();
+             c->SetSize({0, 0});
+             return c;
+         },
+         true},
+        {"flat box",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<BoxCollider2D>();
+             c->SetSize({1, 0.001f});
+             return c;
+         },
+         true},
+        {"NaN box",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<BoxCollider2D>();
+             c->SetSize({kNaN, 1});
+             return c;
+         },
+         true},
+        {"huge box",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<BoxCollider2D>();
+             c->SetSize({kHuge, 1});
+             return c;
+         },
+         true},
+        {"zero circle",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<CircleCollider2D>();
+             c->SetRadius(0);
+             return c;
+         },
+         true},
+        {"NaN offset",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<CircleCollider2D>();
+             c->SetOffset({kNaN, 0});
+             return c;
+         },
+         true},
+        {"zero capsule",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<CapsuleCollider2D>();
+             c->SetSize({0, 0});
+             return c;
+         },
+         true},
+        {"collinear polygon",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<PolygonCollider2D>();
+             c->SetPoints({{0, 0}, {1, 1}, {2, 2}});
+             return c;
+         },
+         true},
+        {"two-point polygon",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<PolygonCollider2D>();
+             c->SetPoints({{0, 0}, {1, 0}});
+             return c;
+         },
+         true},
+        {"bow tie",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<PolygonCollider2D>();
+             c->SetPoints({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
+             return c;
+         },
+         true},
+        {"repeated corners",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<PolygonCollider2D>();
+             c->SetPoints({{0, 0}, {0, 0}, {1, 0}, {1, 0.0001f}, {1, 1}});
+             return c;
+         },
+         false},
+        {"L shape",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<PolygonCollider2D>();
+             c->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+             return c;
+         },
+         false},
+        {"round 20-gon",
+         [](GameObject& o) {
              std::vector<Vec2> points;
              for (int i = 0; i < 20; ++i) points.push_back(Vec2::FromAngle(18.0f * i));
              auto* c = o.AddComponent<PolygonCollider2D>();
              c->SetPoints(points);
              return c;
-         }, false},
-        {"one-point edge", [](GameObject& o) { auto* c = o.AddComponent<EdgeCollider2D>(); c->SetPoints({{0, 0}, {0.001f, 0}}); return c; }, true},
-        {"edge with repeats", [](GameObject& o) { auto* c = o.AddComponent<EdgeCollider2D>(); c->SetPoints({{0, 0}, {0, 0}, {1, 0}, {2, 0}}); return c; }, false},
+         },
+         false},
+        {"one-point edge",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<EdgeCollider2D>();
+             c->SetPoints({{0, 0}, {0.001f, 0}});
+             return c;
+         },
+         true},
+        {"edge with repeats",
+         [](GameObject& o) {
+             auto* c = o.AddComponent<EdgeCollider2D>();
+             c->SetPoints({{0, 0}, {0, 0}, {1, 0}, {2, 0}});
+             return c;
+         },
+         false},
     };
     for (const ShapeCase& c : cases) {
         logged.clear();
@@ -75,13 +161,23 @@ TEST_F(RobustnessTest, BadBodyInputIsIgnoredWithALogLine) {
     Step();
     const Vec2 before = body->position();
     const std::function<void()> calls[] = {
-        [&] { body->SetVelocity({kNaN, 0}); },
-        [&] { body->AddForce({kHuge, 0}, ForceMode2D::Impulse); },
-        [&] { body->AddForceAtPosition({1, 0}, {kNaN, kNaN}); },
+        [&] {
+            body->SetVelocity({kNaN, 0});
+        },
+        [&] {
+            body->AddForce({kHuge, 0}, ForceMode2D::Impulse);
+        },
+        [&] {
+            body->AddForceAtPosition({1, 0}, {kNaN, kNaN});
+        },
         [&] { body->AddTorque(std::numeric_limits<float>::infinity()); },
-        [&] { body->MovePosition({kNaN, 1}); },
+        [&] {
+            body->MovePosition({kNaN, 1});
+        },
         [&] { body->MoveRotation(kNaN); },
-        [&] { body->SetPosition({kHuge, 0}); },
+        [&] {
+            body->SetPosition({kHuge, 0});
+        },
         [&] { body->SetMass(kNaN); },
         [&] { body->SetGravityScale(kNaN); },
     };
@@ -103,13 +199,16 @@ TEST_F(RobustnessTest, BadQueriesFindNothing) {
     Box("ground", {0, 0}, {4, 1}, RigidbodyType2D::Static);
     EXPECT_TRUE(Physics2D::RaycastAll({kNaN, 0}, {1, 0}, 10).empty());
     EXPECT_TRUE(Physics2D::RaycastAll({-5, 0}, {kNaN, 0}, 10).empty());
-    EXPECT_TRUE(Physics2D::RaycastAll({-5, 0}, {0, 0}, 10).empty()) << "no direction: only a start inside counts";
+    EXPECT_TRUE(Physics2D::RaycastAll({-5, 0}, {0, 0}, 10).empty())
+        << "no direction: only a start inside counts";
     EXPECT_EQ(Physics2D::RaycastAll({-5, 0}, {1, 0}, Mathf::Infinity).size(), 1u);
     EXPECT_TRUE(Physics2D::CircleCastAll({0, 0}, kNaN, {1, 0}, 1).empty());
     EXPECT_TRUE(Physics2D::CircleCastAll({0, 0}, -1, {1, 0}, 1).empty());
-    EXPECT_EQ(Physics2D::BoxCastAll({0, 0}, {0, 0}, 0, {0, 0}, 0).size(), 1u) << "a point-sized box still overlaps";
+    EXPECT_EQ(Physics2D::BoxCastAll({0, 0}, {0, 0}, 0, {0, 0}, 0).size(), 1u)
+        << "a point-sized box still overlaps";
     EXPECT_TRUE(Physics2D::BoxCastAll({0, 0}, {kHuge, 1}, 0, {1, 0}, 1).empty());
-    EXPECT_EQ(Physics2D::CircleCastAll({0, 3}, 0.5f, {0, -1}, kNaN).size(), 0u) << "NaN distance is no distance";
+    EXPECT_EQ(Physics2D::CircleCastAll({0, 3}, 0.5f, {0, -1}, kNaN).size(), 0u)
+        << "NaN distance is no distance";
 }
 
 TEST_F(RobustnessTest, JointsThatCannotBeMadeSayWhyAndDoNothing) {

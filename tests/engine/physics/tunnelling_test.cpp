@@ -44,7 +44,8 @@ TEST_F(TunnellingTest, BulletsAndDebrisStopAtALimbAndPushIt) {
             mover->GetComponent<Rigidbody2D>()->AddForce({m.mass * m.speed, 0}, ForceMode2D::Impulse);
             Step(15);
             const float hitSpeed = m.mass * m.speed / (m.mass + 3);
-            EXPECT_NEAR(limbBody->velocity().x, hitSpeed, hitSpeed * 0.05f) << m.name << ", start offset " << offset;
+            EXPECT_NEAR(limbBody->velocity().x, hitSpeed, hitSpeed * 0.05f)
+                << m.name << ", start offset " << offset;
             scene.Destroy(limb);
             scene.Destroy(mover);
             Step();

@@ -23,14 +23,18 @@ public:
             const char* old = std::getenv(name);
             saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
             auto it = values.find(name);
-            if (it == values.end()) unsetenv(name);
-            else setenv(name, it->second.c_str(), 1);
+            if (it == values.end())
+                unsetenv(name);
+            else
+                setenv(name, it->second.c_str(), 1);
         }
     }
     ~LocaleEnvironment() {
         for (const auto& [name, value] : saved_) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
 
@@ -52,8 +56,18 @@ TEST(LanguageCodeOfTest, TakesTheLanguagePartOfALocale) {
         const char* locale;
         const char* code;
     } table[] = {
-        {"ru_RU.UTF-8", "ru"}, {"en-GB", "en"}, {"RU", "ru"}, {"de_DE@euro", "de"}, {"ru.KOI8-R", "ru"},
-        {"C", ""}, {"C.UTF-8", ""}, {"POSIX", ""}, {"", ""}, {"r", ""}, {"russian", ""}, {"1ru", ""},
+        {"ru_RU.UTF-8", "ru"},
+        {"en-GB", "en"},
+        {"RU", "ru"},
+        {"de_DE@euro", "de"},
+        {"ru.KOI8-R", "ru"},
+        {"C", ""},
+        {"C.UTF-8", ""},
+        {"POSIX", ""},
+        {"", ""},
+        {"r", ""},
+        {"russian", ""},
+        {"1ru", ""},
     };
     for (const auto& row : table) EXPECT_EQ(LanguageCodeOf(row.locale), row.code) << '"' << row.locale << '"';
 }

@@ -62,7 +62,8 @@ TEST_F(OffscreenPicture, SortingOrderDecidesWhatIsOnTopNotCreationOrder) {
 
 TEST_F(OffscreenPicture, DisabledOrTransparentSpritesDrawNothingAndNegativeScaleMirrors) {
     // 18 pixels a unit at size 5 on 180 rows: a 2-unit capsule is 36 pixels long.
-    auto* limb = scene.CreateObject("limb")->AddComponent<SpriteRenderer>(SpriteShape::Capsule, Vec2{2, 0.5f});
+    auto* limb =
+        scene.CreateObject("limb")->AddComponent<SpriteRenderer>(SpriteShape::Capsule, Vec2{2, 0.5f});
     limb->color = Color::Red();
     limb->transform().SetPosition({1, 0});  // spans x 0..2 of the world
     Image img = Render();
@@ -91,14 +92,15 @@ TEST_F(OffscreenPicture, DisabledOrTransparentSpritesDrawNothingAndNegativeScale
 TEST_F(OffscreenPicture, RussianAndEnglishTextLeaveInk) {
     ASSERT_NE(nullptr, Graphics::Glyphs()) << "DejaVu Sans must be installed (fonts-dejavu-core)";
     for (const char* text : {"Привет, мир", "Hello, world"}) {
-        auto* label = scene.CreateObject("label")->AddComponent<TextRenderer>(text, TextStyle{1, Color::White()});
+        auto* label =
+            scene.CreateObject("label")->AddComponent<TextRenderer>(text, TextStyle{1, Color::White()});
         Image img = Render();
         int ink = 0;
         for (int y = 70; y < 110; ++y)
             for (int x = 0; x < 320; ++x) ink += img.At(x, y).g > 128;
         EXPECT_GT(ink, 150) << text;
         const Vec2 size = Text::Measure(text, label->style, 18);
-        EXPECT_GT(size.x, 4);   // eleven or twelve glyphs of a one-unit font
+        EXPECT_GT(size.x, 4);  // eleven or twelve glyphs of a one-unit font
         EXPECT_LT(size.x, 10);
         scene.Destroy(label->gameObject());
     }

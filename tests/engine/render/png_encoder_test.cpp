@@ -15,14 +15,16 @@ std::vector<uint8_t> DecodeStoredPng(const std::vector<uint8_t>& png, int& width
     size_t at = 8;
     while (at < png.size()) {
         const uint32_t len = BigEndian(png, at);
-        const std::string type(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8);
+        const std::string type(png.begin() + static_cast<long>(at) + 4,
+                               png.begin() + static_cast<long>(at) + 8);
         const size_t data = at + 8;
         if (type == "IHDR") {
             width = static_cast<int>(BigEndian(png, data));
             height = static_cast<int>(BigEndian(png, data + 4));
         }
-        if (type == "IDAT") zlib.insert(zlib.end(), png.begin() + static_cast<long>(data),
-                                        png.begin() + static_cast<long>(data + len));
+        if (type == "IDAT")
+            zlib.insert(zlib.end(), png.begin() + static_cast<long>(data),
+                        png.begin() + static_cast<long>(data + len));
         at = data + len + 4;
     }
     std::vector<uint8_t> raw;
@@ -31,7 +33,8 @@ std::vector<uint8_t> DecodeStoredPng(const std::vector<uint8_t>& png, int& width
         last = zlib[z] & 1;
         const size_t len = zlib[z + 1] | (zlib[z + 2] << 8);
         EXPECT_EQ(len ^ 0xFFFF, size_t(zlib[z + 3] | (zlib[z + 4] << 8)));
-        raw.insert(raw.end(), zlib.begin() + static_cast<long>(z) + 5, zlib.begin() + static_cast<long>(z + 5 + len));
+        raw.insert(raw.end(), zlib.begin() + static_cast<long>(z) + 5,
+                   zlib.begin() + static_cast<long>(z + 5 + len));
         z += 5 + len;
     }
     uint32_t a = 1, b = 0;
@@ -48,7 +51,8 @@ TEST(PngEncoder, PixelsSurviveInRowsBehindFilterBytes) {
     Image image(130, 130);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
-            image.Set(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, static_cast<uint8_t>(x ^ y)});
+            image.Set(x, y,
+                      {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, static_cast<uint8_t>(x ^ y)});
     const std::vector<uint8_t> png = EncodePng(image);
     ASSERT_EQ(0x89, png[0]);
     EXPECT_EQ('P', png[1]);
@@ -58,9 +62,9 @@ TEST(PngEncoder, PixelsSurviveInRowsBehindFilterBytes) {
     ASSERT_EQ(130, h);
     ASSERT_EQ(size_t(130 * (130 * 4 + 1)), raw.size());
     const size_t row = 130 * 4 + 1;
-    EXPECT_EQ(0, raw[row * 5]);                 // filter byte of row 5
-    EXPECT_EQ(9, raw[row * 5 + 1 + 9 * 4]);     // red of (9, 5)
-    EXPECT_EQ(5, raw[row * 5 + 1 + 9 * 4 + 1]); // green of (9, 5)
+    EXPECT_EQ(0, raw[row * 5]);                  // filter byte of row 5
+    EXPECT_EQ(9, raw[row * 5 + 1 + 9 * 4]);      // red of (9, 5)
+    EXPECT_EQ(5, raw[row * 5 + 1 + 9 * 4 + 1]);  // green of (9, 5)
     EXPECT_EQ(9 ^ 5, raw[row * 5 + 1 + 9 * 4 + 3]);
 }
 

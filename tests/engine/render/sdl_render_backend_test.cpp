@@ -22,11 +22,11 @@ TEST(SdlRenderBackend, OffscreenTargetReadsBackWhatWasDrawn) {
 
     DrawList list;
     list.SetView(View::Screen(backend->OutputSize()));
-    list.Rectangle(0, {0, 0, 16, 32}, {}, {255, 0, 0, 255});              // untextured, left quarter
-    list.Rectangle(texture, {32, 0, 32, 32}, {}, {255, 255, 255, 255});   // green | blue
+    list.Rectangle(0, {0, 0, 16, 32}, {}, {255, 0, 0, 255});             // untextured, left quarter
+    list.Rectangle(texture, {32, 0, 32, 32}, {}, {255, 255, 255, 255});  // green | blue
     const Rect clip{0, 0, 8, 32};
     list.SetClip(&clip);
-    list.Rectangle(0, {0, 0, 64, 32}, {}, {255, 255, 255, 128});          // half white, clipped to x < 8
+    list.Rectangle(0, {0, 0, 64, 32}, {}, {255, 255, 255, 128});  // half white, clipped to x < 8
     backend->BeginFrame(Color::Black());
     list.Submit(*backend);
     Image out;

@@ -57,8 +57,10 @@ TEST(Utf8, DecodesCyrillicAndReplacesBrokenBytes) {
         {"Aя", {'A', 0x044F}},
         {"\xE2\x82\xAC!", {0x20AC, '!'}},
         {"\xF0\x9F\x98\x80", {0x1F600}},
-        {"\xD1", {0xFFFD}},          // cut short
-        {"\xFF" "a", {0xFFFD, 'a'}},  // not a lead byte
+        {"\xD1", {0xFFFD}},  // cut short
+        {"\xFF"
+         "a",
+         {0xFFFD, 'a'}},  // not a lead byte
     };
     for (const Case& c : cases) {
         std::vector<uint32_t> got;

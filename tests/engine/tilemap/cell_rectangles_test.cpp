@@ -13,14 +13,13 @@ std::vector<uint8_t> Grid(const std::vector<std::string>& rows) {
     std::vector<uint8_t> solid(static_cast<size_t>(width * height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            solid[static_cast<size_t>(y * width + x)] = rows[static_cast<size_t>(height - 1 - y)][static_cast<size_t>(x)] == '#';
+            solid[static_cast<size_t>(y * width + x)] =
+                rows[static_cast<size_t>(height - 1 - y)][static_cast<size_t>(x)] == '#';
     return solid;
 }
 
 TEST(CellRectanglesTest, AFlatFloorUnderABumpStaysOnePiece) {
-    auto solid = Grid({"..#...",
-                       "######",
-                       "######"});
+    auto solid = Grid({"..#...", "######", "######"});
     auto rects = MergeCellsTopDown(solid, 6, 3);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[0], (CellRect{2, 2, 1, 1}));
@@ -28,10 +27,7 @@ TEST(CellRectanglesTest, AFlatFloorUnderABumpStaysOnePiece) {
 }
 
 TEST(CellRectanglesTest, CoversEverySolidCellExactlyOnce) {
-    auto solid = Grid({"#.##.#",
-                       "####..",
-                       ".#####",
-                       "##.#.#"});
+    auto solid = Grid({"#.##.#", "####..", ".#####", "##.#.#"});
     auto rects = MergeCellsTopDown(solid, 6, 4);
     std::vector<int> cover(solid.size(), 0);
     for (const CellRect& r : rects)

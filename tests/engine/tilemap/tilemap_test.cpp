@@ -25,8 +25,11 @@ TEST_F(TilemapTest, ConvertsBetweenWorldPointsAndCellsOfItsOrigin) {
     struct Case {
         Vec2 world;
         Vec2Int cell;
-    } cases[] = {{{88, -10}, {0, 0}}, {{88.99f, -9.01f}, {0, 0}}, {{89, -10}, {1, 0}},
-                 {{87.5f, -10.5f}, {-1, -1}}, {{175.5f, 77.2f}, {87, 87}}};
+    } cases[] = {{{88, -10}, {0, 0}},
+                 {{88.99f, -9.01f}, {0, 0}},
+                 {{89, -10}, {1, 0}},
+                 {{87.5f, -10.5f}, {-1, -1}},
+                 {{175.5f, 77.2f}, {87, 87}}};
     for (const Case& c : cases) {
         EXPECT_EQ(map.WorldToCell(c.world), c.cell) << c.world.x << "," << c.world.y;
         Vec2 corner = map.CellToWorld(c.cell);

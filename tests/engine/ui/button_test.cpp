@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/ui_text.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/ui/ui_text.h"
 #include "pointer_test_scene.h"
 
 namespace rb {

@@ -20,7 +20,8 @@ protected:
         panel->SetSizeDelta({400, 300});
         return panel;
     }
-    RectTransform* Child(RectTransform* parent, Vec2 size, float preferredAlongBoth = -1, float flexible = -1) {
+    RectTransform* Child(RectTransform* parent, Vec2 size, float preferredAlongBoth = -1,
+                         float flexible = -1) {
         RectTransform* child = Element("child", &parent->transform());
         child->SetSizeDelta(size);
         auto* element = child->gameObject()->AddComponent<LayoutElement>();

@@ -24,13 +24,14 @@ struct ScaleCase {
 
 TEST_F(RectTransformTest, CanvasScalesWithTheWindowMatchingWidthOrHeight) {
     const ScaleCase cases[] = {
-        {{1920, 1080}, 0.5f, 1},   {{960, 540}, 0.5f, 0.5f}, {{3840, 2160}, 0, 2},
-        {{2400, 1080}, 0, 1.25f},  {{2400, 1080}, 1, 1},     {{3840, 540}, 0.5f, 1},
+        {{1920, 1080}, 0.5f, 1},  {{960, 540}, 0.5f, 0.5f}, {{3840, 2160}, 0, 2},
+        {{2400, 1080}, 0, 1.25f}, {{2400, 1080}, 1, 1},     {{3840, 540}, 0.5f, 1},
     };
     for (const ScaleCase& c : cases) {
         SetScreen(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         canvas->matchWidthOrHeight = c.match;
-        EXPECT_NEAR(canvas->scale(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+        EXPECT_NEAR(canvas->scale(), c.scale, 1e-4f)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
     canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
     canvas->scaleFactor = 1.5f;

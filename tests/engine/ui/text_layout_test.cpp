@@ -24,7 +24,8 @@ TEST(TextLayoutTest, BreaksAtNewlinesAndBetweenWordsThatOverflow) {
     // A word longer than a line keeps a line of its own; no width means no wrapping.
     EXPECT_EQ(Lines(LayOutText("a abcdefghijklmn b", 10, 60, metrics)),
               (std::vector<std::string>{"a", "abcdefghijklmn", "b"}));
-    EXPECT_EQ(Lines(LayOutText("one two three", 10, 0, metrics)), (std::vector<std::string>{"one two three"}));
+    EXPECT_EQ(Lines(LayOutText("one two three", 10, 0, metrics)),
+              (std::vector<std::string>{"one two three"}));
 }
 
 TEST(TextLayoutTest, CountsCharactersNotBytes) {

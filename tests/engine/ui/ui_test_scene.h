@@ -10,8 +10,8 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/ui_image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_system.h"
 
@@ -61,7 +61,8 @@ public:
         Vec2 topLeft;
         float pixelSize;
     };
-    void DrawQuad(const std::array<Vec2, 4>& corners, Color color, TextureId texture, const UvRect&) override {
+    void DrawQuad(const std::array<Vec2, 4>& corners, Color color, TextureId texture,
+                  const UvRect&) override {
         quads.push_back({corners, color, texture});
     }
     void DrawText(std::string_view utf8, Vec2 topLeft, float pixelSize, Color) override {

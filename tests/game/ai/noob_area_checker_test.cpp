@@ -4,10 +4,8 @@
 
 #include "game/animation/noob_animation_handler.h"
 
-#include "game/body/trigger_component.h"
 #include "content/fighter_builder.h"
 #include "content/sandbox_scene.h"
-#include "game/level/events_holder.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -15,8 +13,10 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/body/trigger_component.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
+#include "game/level/events_holder.h"
 #include "helpers/fighter_range_test.h"
 
 namespace rb {
@@ -75,7 +75,8 @@ protected:
 
 TEST_F(NoobAreaCheckerTest, TheFighterIsBuiltWithFourAreas) {
     ASSERT_NE(checker, nullptr);
-    for (TriggerComponent* area : {checker->leftLow, checker->leftTop, checker->rightLow, checker->rightTop}) {
+    for (TriggerComponent* area :
+         {checker->leftLow, checker->leftTop, checker->rightLow, checker->rightTop}) {
         ASSERT_NE(area, nullptr);
         EXPECT_TRUE(area->MineCollider->isTrigger());
     }

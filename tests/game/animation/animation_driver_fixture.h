@@ -4,8 +4,6 @@
 #include <string>
 #include <type_traits>
 
-#include "game/animation/animation_handler.h"
-#include "game/animation/noob_animation_handler.h"
 #include "content/fighter_animation_drivers.h"
 #include "content/fighter_animator_controller.h"
 #include "content/fighter_rig_builder.h"
@@ -15,6 +13,8 @@
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/input/input.h"
+#include "game/animation/animation_handler.h"
+#include "game/animation/noob_animation_handler.h"
 #include "game/fighters/player.h"
 
 namespace rb {
@@ -44,7 +44,9 @@ public:
     void RunFor(float seconds) {
         for (float t = 0; t < seconds - 1e-5f; t += kFrame) loop.RunFrame(scene, kFrame);
     }
-    std::string State(int layer = 0) const { return std::string(animator->GetCurrentAnimatorStateInfo(layer).name); }
+    std::string State(int layer = 0) const {
+        return std::string(animator->GetCurrentAnimatorStateInfo(layer).name);
+    }
 
     Scene scene;
     FrameLoop loop;

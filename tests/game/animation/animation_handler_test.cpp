@@ -70,7 +70,7 @@ TEST_F(AnimationHandlerTest, EachWeaponSetSetsItsPoseTriggerAndResetsTheLeftTarg
     struct Case {
         WeaponSet set;
         const char* trigger;  // nullptr: none
-    } cases[] = {{WeaponSet::None, nullptr},          {WeaponSet::LongRangeOne, "LROHP"},
+    } cases[] = {{WeaponSet::None, nullptr},           {WeaponSet::LongRangeOne, "LROHP"},
                  {WeaponSet::LongRangeTwo, "LRTP"},    {WeaponSet::LongRangeTwoHanded, "LRTHP"},
                  {WeaponSet::MeleeOne, "MOHP"},        {WeaponSet::MeleeTwo, nullptr},
                  {WeaponSet::MeleeTwoHanded, nullptr}, {WeaponSet::MeleeAndLongRange, "MALRP"},
@@ -205,7 +205,8 @@ TEST_F(AnimationHandlerTest, TheIkReturnKeepsWritingTheOriginForAboutThreeThousa
     EXPECT_EQ(handler->rightArmIK->localPosition(), Vec2(0, 0)) << "still running past t = 1";
 
     RunFor(0.1f + 3030 * kFrame - 0.1f - 201 * kFrame);
-    for (Transform* target : {handler->rightArmIK, handler->leftArmIK}) target->SetLocalPosition({0.5f, 0.5f});
+    for (Transform* target : {handler->rightArmIK, handler->leftArmIK})
+        target->SetLocalPosition({0.5f, 0.5f});
     RunFor(kFrame);
     EXPECT_EQ(handler->rightArmIK->localPosition(), Vec2(0.5f, 0.5f)) << "the right return has ended";
     EXPECT_EQ(handler->leftArmIK->localPosition(), Vec2(0, 0)) << "the left started 3.6 s later";

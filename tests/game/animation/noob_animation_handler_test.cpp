@@ -83,7 +83,7 @@ TEST_F(NoobAnimationHandlerTest, TheAimAngleShiftsWithTheFacingAndStraightUpIsPl
         Vec2 aim;
         float time;
     } cases[] = {
-        {1, {1, 0}, (90 - 18) / 180.0f},  // forward
+        {1, {1, 0}, (90 - 18) / 180.0f},   // forward
         {1, {0, 1}, (180 - 18) / 180.0f},  // up
         {-1, {-1, 0}, (90 - 18) / 180.0f},
         {-1, {0, 1}, 1.0f},  // +180 + 18 lies past the curve's end; -180 would have given 0.9

@@ -4,12 +4,6 @@
 
 #include <vector>
 
-#include "game/body/environment_object.h"
-#include "game/body/health_component.h"
-#include "game/body/stickman_controller.h"
-#include "game/ai/noob_ai_behaviour.h"
-#include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -21,10 +15,16 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/fighters/player.h"
+#include "game/ai/noob_ai_behaviour.h"
+#include "game/body/environment_object.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
 #include "game/effects/blood_manager.h"
 #include "game/effects/effect_manager.h"
 #include "game/explosives/tnt.h"
+#include "game/fighters/player.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
 
 namespace rb {
 namespace {
@@ -54,7 +54,8 @@ protected:
         wall = wallObject->AddComponent<BoxCollider2D>();
         surface = wallObject->AddComponent<EnvironmentObject>();
         Frame();
-        EventsHolder::onBodyPartCollicion.AddListener([this](CollisionHandler* h, const Collision2D&) { reported.push_back(h); });
+        EventsHolder::onBodyPartCollicion.AddListener(
+            [this](CollisionHandler* h, const Collision2D&) { reported.push_back(h); });
         EventsHolder::onStickmanDestroyed.AddListener([this](Player* p) { destroyed.push_back(p); });
         EventsHolder::onCritPunch.AddListener([this](Player* p) { crits.push_back(p); });
         part->collisionRate = 1;
@@ -145,7 +146,7 @@ TEST_F(CollisionHandlerTest, HostileAiDamageIsCountedForTheLevel) {
 
 TEST_F(CollisionHandlerTest, DecalsFadeInOnTheHitSide) {
     part->angleOffset = 270;  // an unrotated part measured as if it stood upright
-    hp->SetValue(18);  // 60 %
+    hp->SetValue(18);         // 60 %
     part->OnCollisionEnter2D(Hit(18.001f, wall, {1, 0}));  // from the left of an unrotated part
     EXPECT_EQ(part->dir, CollisionDir::Left);
     EXPECT_NEAR(part->leftDecals[0]->color.a, 0.8f, 1e-3f);

@@ -26,14 +26,14 @@ TEST_P(DepthSortingFitterTest, AppliesOrderTintAndSkinOnlyWhenSortingIsOn) {
         sprites.push_back(s);
     }
     const Template fighter{"fighter", [&](GameObject& root) {
-        auto* fitter = root.AddComponent<DepthSortingFitter>();
-        fitter->depth = -7;
-        fitter->color = {255, 0, 51, 128};
-        fitter->enableSorting = c.enableSorting;
-        fitter->disableSkin = c.disableSkin;
-        for (SpriteRenderer* s : sprites) fitter->spritesAnimated.push_back(s);
-        fitter->spritesAnimated.push_back(nullptr);  // an empty slot is skipped
-    }};
+                               auto* fitter = root.AddComponent<DepthSortingFitter>();
+                               fitter->depth = -7;
+                               fitter->color = {255, 0, 51, 128};
+                               fitter->enableSorting = c.enableSorting;
+                               fitter->disableSkin = c.disableSkin;
+                               for (SpriteRenderer* s : sprites) fitter->spritesAnimated.push_back(s);
+                               fitter->spritesAnimated.push_back(nullptr);  // an empty slot is skipped
+                           }};
     scene.Instantiate(fighter, {0, 0}, 0);
     for (SpriteRenderer* s : sprites) {
         EXPECT_EQ(c.expectChanged ? -7 : 3, s->sortingOrder());

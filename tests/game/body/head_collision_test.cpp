@@ -4,10 +4,6 @@
 
 #include <vector>
 
-#include "game/body/collision_handler.h"
-#include "game/body/health_component.h"
-#include "game/body/stickman_controller.h"
-#include "game/level/events_holder.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -16,7 +12,11 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/body/collision_handler.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
+#include "game/level/events_holder.h"
 
 namespace rb {
 namespace {

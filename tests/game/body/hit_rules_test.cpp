@@ -40,9 +40,10 @@ TEST(HitRules, SidesAreTestedInOrder) {
         float e;
         std::optional<CollisionDir> side;
     } cases[] = {
-        {0, CollisionDir::Left},   {-37, CollisionDir::Left}, {320, CollisionDir::Left}, {394, CollisionDir::Left},
-        {140, CollisionDir::Right}, {180, CollisionDir::Right}, {240, CollisionDir::Up},   {100, CollisionDir::Down},
-        {38, std::nullopt},         {45, std::nullopt},         {230, std::nullopt},        {315, std::nullopt},
+        {0, CollisionDir::Left},   {-37, CollisionDir::Left},  {320, CollisionDir::Left},
+        {394, CollisionDir::Left}, {140, CollisionDir::Right}, {180, CollisionDir::Right},
+        {240, CollisionDir::Up},   {100, CollisionDir::Down},  {38, std::nullopt},
+        {45, std::nullopt},        {230, std::nullopt},        {315, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(HitRules::ClassifySide(c.e), c.side) << "e " << c.e;
 }

@@ -8,10 +8,11 @@ namespace {
 TEST(MuscleMath, TurnsTheShortWayRound) {
     struct Case {
         float target, current, turn;
-    } cases[] = {{350, 10, -20}, {10, 350, 20}, {190, 0, -170}, {180, 0, 180}, {0, 180, 180}, {90, 90, 0},
-                 {-30, 30, -60}, {720, 0, 0}};
+    } cases[] = {{350, 10, -20}, {10, 350, 20}, {190, 0, -170}, {180, 0, 180},
+                 {0, 180, 180},  {90, 90, 0},   {-30, 30, -60}, {720, 0, 0}};
     for (const Case& c : cases)
-        EXPECT_NEAR(MuscleMath::Turn(c.target, c.current), c.turn, 1e-3f) << c.target << " from " << c.current;
+        EXPECT_NEAR(MuscleMath::Turn(c.target, c.current), c.turn, 1e-3f)
+            << c.target << " from " << c.current;
 }
 
 TEST(MuscleMath, TargetWrapsTheAnimatedAngleBeforeTheOffset) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/body/health_component.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -10,6 +9,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/body/health_component.h"
 
 namespace rb {
 namespace {
@@ -77,7 +77,8 @@ TEST_F(StickmanControllerTest, DeadPartsAndWeakMusclesHangLoose) {
     ragdoll->RestoreMuscleForce(0.1f);
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_NEAR(muscle(0).bone->rotation(), 0, 1e-3f) << "a broken part never acts again, even restored";
-    EXPECT_NEAR(Mathf::WrapAngle(muscle(1).bone->rotation()), 90, 0.5f) << "the restore brought the force back";
+    EXPECT_NEAR(Mathf::WrapAngle(muscle(1).bone->rotation()), 90, 0.5f)
+        << "the restore brought the force back";
     EXPECT_NEAR(Mathf::WrapAngle(muscle(2).bone->rotation()), 0, 1e-3f);
 }
 

@@ -1,11 +1,11 @@
 // TriggerCallbacks, TriggerComponent and IgnoreCollision over the physics layer.
 #include <vector>
 
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics_fixture.h"
 #include "game/body/ignore_collision.h"
 #include "game/body/trigger_callbacks.h"
 #include "game/body/trigger_component.h"
-#include "engine/physics/collider2d.h"
-#include "engine/physics/physics_fixture.h"
 
 namespace rb {
 namespace {

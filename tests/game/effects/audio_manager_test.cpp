@@ -28,8 +28,9 @@ protected:
                                               root.AddComponent<AudioSource>()->destroyObjectWhenDone = true;
                                           }};
         auto clip = std::make_shared<AudioClip>("test", 8000, std::vector<float>(8000, 0.1f));
-        for (auto* clips : {&manager->screems, &manager->explosions, &manager->noobSpawn, &manager->noobVShoke,
-                            &manager->zombies, &manager->rockStrickes, &manager->popadanieVSkaly})
+        for (auto* clips :
+             {&manager->screems, &manager->explosions, &manager->noobSpawn, &manager->noobVShoke,
+              &manager->zombies, &manager->rockStrickes, &manager->popadanieVSkaly})
             clips->push_back(clip);
         fighter = scene.CreateObject("Fighter");
         Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });

@@ -16,8 +16,8 @@ protected:
         manager = scene.CreateObject("blood")->AddComponent<BloodManager>();
         manager->spriteColor = Color::Rgb(120, 0, 0);
         manager->splashesTemplate.push_back(Template{"splash", [](GameObject& root) {
-                                                          root.transform().SetLocalScale({2, 2});
-                                                      }});
+                                                         root.transform().SetLocalScale({2, 2});
+                                                     }});
     }
     Scene scene;
     BloodManager* manager = nullptr;

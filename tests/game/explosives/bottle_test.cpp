@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/body/health_component.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/body/health_component.h"
 
 namespace rb {
 namespace {

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ai/noob_ai_behaviour.h"
-#include "game/body/health_component.h"
-#include "game/body/stickman_controller.h"
-#include "game/level/game_manager.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -17,7 +13,11 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/tilemap/tilemap.h"
 #include "engine/tilemap/tilemap_collider2d.h"
+#include "game/ai/noob_ai_behaviour.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
+#include "game/level/game_manager.h"
 
 namespace rb {
 namespace {
@@ -47,8 +47,10 @@ protected:
         auto* player = root->AddComponent<Player>();
         player->ragdoll = ragdoll;
         player->hip = player->head = &ragdoll->muscles[0].bone->transform();
-        if (ai) player->noobAIBehaviour = root->AddComponent<NoobAIBehaviour>();
-        else root->AddComponent<HealthComponent>()->maxHeath = 5;
+        if (ai)
+            player->noobAIBehaviour = root->AddComponent<NoobAIBehaviour>();
+        else
+            root->AddComponent<HealthComponent>()->maxHeath = 5;
         return player;
     }
     TNT* Charge(Vec2 at, int radius, bool useAsTNT) {
@@ -133,7 +135,8 @@ TEST_F(TntTest, AnAiFighterIsStunnedAndWoundedOncePerColliderInRange) {
     Frame();
     tnt->Explosion2D(Vec2{0, 0});
     EXPECT_TRUE(zombie->Ragdoll()->IsStuned);
-    for (Muscle& muscle : zombie->Ragdoll()->muscles) EXPECT_EQ(muscle.healthComponent->Value(), 0) << "3 x 50 off 100";
+    for (Muscle& muscle : zombie->Ragdoll()->muscles)
+        EXPECT_EQ(muscle.healthComponent->Value(), 0) << "3 x 50 off 100";
 }
 
 TEST_F(TntTest, TheUserLosesHealthOncePerCharge) {

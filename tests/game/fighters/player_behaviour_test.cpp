@@ -2,12 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/body/animation_events.h"
-#include "game/body/health_component.h"
-#include "game/body/stickman_controller.h"
-#include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
-#include "game/profile/user.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -17,7 +11,13 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/body/animation_events.h"
+#include "game/body/health_component.h"
+#include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
+#include "game/profile/user.h"
 
 namespace rb {
 namespace {
@@ -41,7 +41,8 @@ protected:
         User::SetData(profile);
         scene = std::make_unique<Scene>();
         GameObject* root = scene->CreateObject("Player");
-        auto* ragdoll = scene->CreateObject("Ragdoll", &root->transform())->AddComponent<StickmanController>();
+        auto* ragdoll =
+            scene->CreateObject("Ragdoll", &root->transform())->AddComponent<StickmanController>();
         GameObject* hip = scene->CreateObject("Hip", &ragdoll->transform());
         auto* body = hip->AddComponent<Rigidbody2D>();
         hip->AddComponent<CircleCollider2D>();

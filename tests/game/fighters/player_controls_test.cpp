@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "content/fighter_builder.h"
-#include "game/level/events_holder.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
+#include "game/level/events_holder.h"
 #include "helpers/fighter_range_test.h"
 
 namespace rb {

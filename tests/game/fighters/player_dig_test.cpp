@@ -5,10 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/tilemap/tilemap.h"
 #include "engine/tilemap/tilemap_collider2d.h"
+#include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
 #include "helpers/fighter_range_test.h"
-#include "game/explosives/tnt.h"
 
 namespace rb {
 namespace {

@@ -4,11 +4,8 @@
 
 #include <vector>
 
-#include "game/animation/noob_animation_handler.h"
-#include "game/body/stickman_controller.h"
 #include "content/fighter_builder.h"
 #include "content/sandbox_scene.h"
-#include "game/level/events_holder.h"
 #include "engine/animation/animator.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
@@ -19,9 +16,12 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/animation/noob_animation_handler.h"
+#include "game/body/stickman_controller.h"
 #include "game/fighters/long_range.h"
 #include "game/fighters/melee.h"
 #include "game/fighters/throwen.h"
+#include "game/level/events_holder.h"
 #include "helpers/fighter_range_test.h"
 
 namespace rb {
@@ -60,7 +60,8 @@ protected:
         auto* box = object->AddComponent<BoxCollider2D>();
         box->SetSize({0.2f, 0.2f});
         weapon->collider = box;
-        if (twoGrips) weapon->jointSecond.hilt = &scene->CreateObject("Hilt", &object->transform())->transform();
+        if (twoGrips)
+            weapon->jointSecond.hilt = &scene->CreateObject("Hilt", &object->transform())->transform();
         return weapon;
     }
     std::string BodyState() const {
@@ -156,7 +157,8 @@ TEST_F(PlayerTest, ANewWeaponReplacesTheOld) {
     EXPECT_EQ(fighter->Weapons, std::vector<Weapon*>{rifle});
     EXPECT_EQ(fighter->WeaponSet(), WeaponSet::LongRangeTwoHanded);
     EXPECT_EQ(sets, (std::vector<WeaponSet>{WeaponSet::MeleeOne, WeaponSet::LongRangeTwoHanded}));
-    EXPECT_TRUE(Physics2D::GetIgnoreCollision(rifle->collider, fighter->hip->gameObject()->GetComponent<Collider2D>()));
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(rifle->collider,
+                                              fighter->hip->gameObject()->GetComponent<Collider2D>()));
     fighter->Move({-1, 0});
     EXPECT_EQ(rifle->facing, -1);
 }

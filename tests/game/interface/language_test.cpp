@@ -50,10 +50,11 @@ TEST_F(LanguageTest, OnARussianSystemOnlyExactTextsTurnRussian) {
     // Texts stay exactly as authored, oddities included.
     EXPECT_EQ(Translated("Shadow Thorns"), "Теневы\x65 Шипы");
     EXPECT_EQ(Translated("Level Up Evolution of Weapon!"), "Новый уровень эволюции  Оружия!");
-    EXPECT_EQ(Translated("You've got a new level!\nWhen you complete any map, a menu will open to improve the "
-                         "characteristics"),
-              "Вы получили новый уровень!\nКогда вы завершите любую карту, то откроется меню для улучшения "
-              "характеристик");
+    EXPECT_EQ(
+        Translated("You've got a new level!\nWhen you complete any map, a menu will open to improve the "
+                   "characteristics"),
+        "Вы получили новый уровень!\nКогда вы завершите любую карту, то откроется меню для улучшения "
+        "характеристик");
     Language::SetLanguage(nullptr);  // a missing label is left alone
 }
 

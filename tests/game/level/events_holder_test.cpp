@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/level/constants.h"
 #include "engine/core/scene.h"
+#include "game/level/constants.h"
 
 namespace rb {
 namespace {
@@ -56,8 +56,7 @@ TEST_F(EventsHolderTest, RemoveAllLeavesOnlyLaterListeners) {
 
 TEST_F(EventsHolderTest, ListenersAddedDuringARaiseWaitForTheNext) {
     int late = 0;
-    EventsHolder::jumpClicked.AddListener(
-        [&] { EventsHolder::jumpClicked.AddListener([&] { ++late; }); });
+    EventsHolder::jumpClicked.AddListener([&] { EventsHolder::jumpClicked.AddListener([&] { ++late; }); });
     EventsHolder::jumpClicked.Invoke();
     EXPECT_EQ(late, 0);
     EventsHolder::jumpClicked.Invoke();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/level/events_holder.h"
 #include "engine/core/scene.h"
+#include "game/level/events_holder.h"
 
 namespace rb {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/json.h"
+#include "engine/platform/key_value_store.h"
 #include "game/profile/saver.h"
 #include "game/profile/user.h"
-#include "engine/platform/key_value_store.h"
 #include "support/captured_log.h"
 
 namespace rb {

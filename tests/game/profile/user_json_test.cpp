@@ -43,7 +43,8 @@ struct Marker {
 TEST(JsonTest, ANestedRecordReadReplacesTheConstructorsOne) {
     EXPECT_EQ(Json::Deserialize<Marker>(R"({"position":{"x":1}})").position, SerializedVector2(1, 0));
     EXPECT_EQ(Json::Deserialize<Marker>(R"({"position":{}})").position, SerializedVector2::zero());
-    EXPECT_EQ(Json::Deserialize<Marker>("{}").position, SerializedVector2(5, 5)) << "absent: the default stays";
+    EXPECT_EQ(Json::Deserialize<Marker>("{}").position, SerializedVector2(5, 5))
+        << "absent: the default stays";
 }
 
 TEST(JsonTest, IndentedTextSpansLinesAndReadsBackTheSame) {

@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "engine/json/json.h"
-#include "game/profile/user.h"
 #include "engine/platform/key_value_store.h"
+#include "game/profile/user.h"
 #include "support/temp_folder.h"
 
 extern char** environ;
