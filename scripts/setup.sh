@@ -7,7 +7,7 @@ packages=(
     libbox2d-dev libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core libopenal-dev
     nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth imagemagick
+    xvfb xauth imagemagick clang-format
 )
 
 missing=()
