@@ -1,7 +1,6 @@
 #include "app/pose_gallery_scenario.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -12,8 +11,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/platform/png_file.h"
 #include "engine/render/picture_painter.h"
-#include "engine/render/png_encoder.h"
 
 namespace rb {
 
@@ -97,10 +96,7 @@ private:
     void Write(const Image& image, const std::string& file) {
         std::error_code error;
         std::filesystem::create_directories(folder_, error);
-        std::vector<uint8_t> png = EncodePng(image);
-        std::ofstream out(std::filesystem::path(folder_) / file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        if (!out) Log::Error("Could not write {0} into {1}", file, folder_);
+        WritePng((std::filesystem::path(folder_) / file).string(), image);
     }
 
     std::string folder_;

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/png_reader.h"
+
 namespace {
 
 TEST(DemoPictureScenario, SavesTheDemoAsAPngFromAHeadlessRun) {
@@ -21,12 +23,9 @@ TEST(DemoPictureScenario, SavesTheDemoAsAPngFromAHeadlessRun) {
     const auto figures = nlohmann::json::parse(report);
     EXPECT_GT(figures["batches"].get<int>(), 0);
     EXPECT_GT(figures["vertices"].get<int>(), 100);
-    std::ifstream png(dir / "demo.png", std::ios::binary);
-    char signature[8] = {};
-    png.read(signature, 8);
-    EXPECT_EQ(std::string("\x89PNG\r\n\x1a\n", 8), std::string(signature, 8));
-    // 1280 x 720 RGBA stored without compression, plus the row filter bytes.
-    EXPECT_GT(std::filesystem::file_size(dir / "demo.png"), 1280u * 720u * 4u);
+    const rb::Image picture = rb::test::ReadPng((dir / "demo.png").string());
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.height, 720);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/scenario.h"
 #include "engine/core/scene.h"
+#include "support/png_reader.h"
 
 namespace rb {
 namespace {
@@ -38,7 +39,12 @@ TEST(PoseGalleryTest, DrawsEveryNamedStateAndFindsNoJointPastItsRange) {
                               "& Noob Jump Backflip", "& Axe Attack 1", "Noobick Long-Range", "$ One Punch",
                               "& Zombie Attack", "Dance 01", "Dance 02", "Dance 03", "Dance 04", "Dance 05",
                               "Idle", "Long Range One Hand Pose", "Throwen Two Hand Pose"})
-        EXPECT_TRUE(std::filesystem::file_size(folder / (std::string(state) + ".png")) > 1000) << state;
+        EXPECT_TRUE(test::ReadPng((folder / (std::string(state) + ".png")).string()).width > 0) << state;
+    // Compressed: a picture stored raw would take 2.4 MB.
+    for (const auto& picture : report["pictures"]) {
+        const auto file = folder / picture.get<std::string>();
+        EXPECT_LT(std::filesystem::file_size(file), 300'000u) << file;
+    }
     EXPECT_EQ(report["implausible"], nlohmann::json::array());
     std::filesystem::remove_all(folder);
 }

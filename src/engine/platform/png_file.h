@@ -1,5 +1,5 @@
 #pragma once
-// Saving pictures as PNG files.
+// Saving pictures as compressed PNG files.
 //
 // To render a scene offscreen into a PNG: in a headless run of `ragbrawl` (a scenario) Graphics
 // already draws into an offscreen SDL target, so
@@ -22,7 +22,7 @@
 
 namespace rb {
 
-// False (and a log line) when the file cannot be written.
+// False (and a log line) for an empty picture or when the file cannot be written.
 bool WritePng(const std::string& path, int width, int height, const uint8_t* rgba);
 inline bool WritePng(const std::string& path, const Image& image) {
     return WritePng(path, image.width, image.height, image.rgba.data());
