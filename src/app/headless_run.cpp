@@ -2,10 +2,13 @@
 
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "app/scenario.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics_world.h"
 
 namespace rb {
 
@@ -44,7 +47,10 @@ nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop, Scen
     figures["real_seconds"] = Time::realtimeSinceStartup - firstRealTime;
     figures["physics_steps"] = Time::fixedStepCount - firstStep;
     figures["wall_seconds"] = wall;
-    if (scenario && SceneManager::Current()) scenario->Report(*SceneManager::Current(), figures);
+    if (Scene* scene = SceneManager::Current()) {
+        figures["state_hash"] = fmt::format("{:016x}", PhysicsWorld::StateHash(*scene));
+        if (scenario) scenario->Report(*scene, figures);
+    }
     return figures;
 }
 

@@ -92,6 +92,7 @@ PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    body.joinedAs_ = bodiesJoined_++;
     List(bodies_, body);
 }
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {

@@ -66,6 +66,12 @@ public:
     };
     const StepStats& lastStepStats() const { return stats_; }
 
+    // FNV-1a over the bits of every body's position, angle and velocities, in the order the bodies
+    // joined the world: two runs agree on it only where their simulations agree exactly. A scene
+    // without physics hashes as a world without bodies.
+    uint64_t StateHash() const;
+    static uint64_t StateHash(const Scene& scene);
+
 private:
     friend class Collider2D;
     friend class Rigidbody2D;
@@ -151,6 +157,7 @@ private:
 
     float lastInvDt_ = 0;
     int64_t steps_ = 0;
+    uint64_t bodiesJoined_ = 0;
     uint64_t matrixVersion_ = 0;
     StepStats stats_;
 };

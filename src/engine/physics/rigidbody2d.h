@@ -139,6 +139,8 @@ private:
     uint32_t syncedVersion_ = 0;
     bool synced_ = false;
     size_t worldSlot_ = 0;
+    // When the body joined the world, among its bodies: an order that memory layout cannot change.
+    uint64_t joinedAs_ = 0;
     int depth_ = 0;
 
     std::optional<Vec2> movePosition_;

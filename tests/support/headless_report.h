@@ -1,0 +1,25 @@
+#pragma once
+// Runs the game binary headless, as a player's build would, and reads back the report it writes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/temp_folder.h"
+
+namespace rb::test {
+
+// The report of `ragbrawl --headless ARGUMENTS`; a discarded value when none was written.
+inline nlohmann::json HeadlessReport(const std::string& arguments) {
+    TempFolder folder;
+    const std::string command = std::string(RAGBRAWL_BINARY) + " --headless " + arguments + " --report " +
+                                folder.path().string() + " > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream file(folder.path() / "report.json");
+    return nlohmann::json::parse(file, nullptr, false);
+}
+
+}  // namespace rb::test
