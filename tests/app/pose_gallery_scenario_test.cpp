@@ -11,6 +11,7 @@
 #include "app/scenario.h"
 #include "engine/core/scene.h"
 #include "support/png_reader.h"
+#include "support/temp_folder.h"
 
 namespace rb {
 namespace {
@@ -23,8 +24,9 @@ TEST(PoseGalleryTest, FileNamesKeepTheStateNameAndLoseWhatNoFileNameHolds) {
 }
 
 TEST(PoseGalleryTest, DrawsEveryNamedStateAndFindsNoJointPastItsRange) {
-    auto folder = std::filesystem::temp_directory_path() / "ragbrawl_pose_gallery_test";
-    std::filesystem::remove_all(folder);
+    // A folder of its own: builds of other branches run this test at the same time.
+    test::TempFolder temp;
+    const std::filesystem::path folder = temp.path() / "gallery";
     RegisterPoseGalleryScenario();
     const ScenarioDef* def = ScenarioRegistry::Find("pose-gallery");
     ASSERT_NE(def, nullptr);
@@ -46,7 +48,6 @@ TEST(PoseGalleryTest, DrawsEveryNamedStateAndFindsNoJointPastItsRange) {
         EXPECT_LT(std::filesystem::file_size(file), 300'000u) << file;
     }
     EXPECT_EQ(report["implausible"], nlohmann::json::array());
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

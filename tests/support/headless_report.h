@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -12,14 +13,19 @@
 
 namespace rb::test {
 
-// The report of `ragbrawl --headless ARGUMENTS`; a discarded value when none was written.
+// The report of `ragbrawl --headless ARGUMENTS` written into `folder`, next to whatever else the
+// run saves there; a discarded value when none was written.
+inline nlohmann::json HeadlessReport(const std::string& arguments, const std::filesystem::path& folder) {
+    const std::string command = std::string(RAGBRAWL_BINARY) + " --headless " + arguments + " --report " +
+                                folder.string() + " > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream file(folder / "report.json");
+    return nlohmann::json::parse(file, nullptr, false);
+}
+
 inline nlohmann::json HeadlessReport(const std::string& arguments) {
     TempFolder folder;
-    const std::string command = std::string(RAGBRAWL_BINARY) + " --headless " + arguments + " --report " +
-                                folder.path().string() + " > /dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream file(folder.path() / "report.json");
-    return nlohmann::json::parse(file, nullptr, false);
+    return HeadlessReport(arguments, folder.path());
 }
 
 }  // namespace rb::test
