@@ -9,15 +9,15 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "support/temp_folder.h"
 
 namespace rb {
 namespace {
 
 TEST(SoundScenarioTest, PlaysEverySoundToSilenceAndWritesThemAsWavFiles) {
     Time::Reset();
-    const auto folder = std::filesystem::temp_directory_path() / "ragbrawl_sound_scenario_test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    test::TempFolder temp;
+    const std::filesystem::path folder = temp.path();
     RegisterSoundScenario();
     const ScenarioDef* def = ScenarioRegistry::Find("sounds");
     ASSERT_NE(def, nullptr);
@@ -45,7 +45,6 @@ TEST(SoundScenarioTest, PlaysEverySoundToSilenceAndWritesThemAsWavFiles) {
         EXPECT_TRUE(std::filesystem::exists(wav)) << wav;
         EXPECT_EQ(figures["clips"][name]["non_finite"], 0) << name;
     }
-    std::filesystem::remove_all(folder);
     AudioClips::Clear();
 }
 
