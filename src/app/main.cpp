@@ -1,4 +1,5 @@
 #include "app/headless_run.h"
+#include "app/log_setup.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
 #include "app/registry.h"
@@ -19,6 +20,12 @@
 
 namespace {
 
+// Exit code 2 and the names there are, for a scene or scenario the build does not have.
+int RefuseUnknown(std::string_view kind, const std::string& name, const std::vector<std::string>& known) {
+    rb::Log::Error("No {0} named \"{1}\"; known: {2}", kind, name, fmt::format("{}", fmt::join(known, ", ")));
+    return 2;
+}
+
 // The scene the command line names, the scenario's own, or the first registered.
 bool LoadStartScene(const rb::Options& options, const rb::ScenarioDef* scenario) {
     const std::string& name = scenario ? scenario->scene : options.scene;
@@ -32,20 +39,19 @@ bool LoadStartScene(const rb::Options& options, const rb::ScenarioDef* scenario)
 int main(int argc, char** argv) {
     rb::Options options;
     if (auto exitCode = rb::ParseOptions(argc, argv, options)) return *exitCode;
+    rb::StartLogging(options);
     rb::Random::InitState(options.seed);
     rb::OpenSharedStore(options);
     rb::RegisterScenes();
     rb::RegisterScenarios();
 
+    if (!options.scene.empty() && rb::SceneManager::IndexOf(options.scene) < 0)
+        return RefuseUnknown("scene", options.scene, rb::SceneManager::Names());
     const rb::ScenarioDef* scenarioDef = nullptr;
-    if (!options.scenario.empty() && !(scenarioDef = rb::ScenarioRegistry::Find(options.scenario))) {
-        rb::Log::Error("No scenario named \"{0}\"; known: {1}", options.scenario,
-                       fmt::format("{}", fmt::join(rb::ScenarioRegistry::Names(), ", ")));
-        return 2;
-    }
+    if (!options.scenario.empty() && !(scenarioDef = rb::ScenarioRegistry::Find(options.scenario)))
+        return RefuseUnknown("scenario", options.scenario, rb::ScenarioRegistry::Names());
     // Drawing is set up before the first scene is built, so its sprites and text find their pictures.
     const bool headless = options.headless || scenarioDef;
-    rb::StartPlatformServices(options, headless);
     // Headless runs draw nothing by themselves, but scenarios can take pictures of the offscreen
     // target; the counting backend stands in when SDL cannot make one.
     std::unique_ptr<rb::Window> window;
@@ -56,6 +62,8 @@ int main(int argc, char** argv) {
     } else if (!(window = rb::Window::Open({}))) {
         return 1;
     }
+    // After the window, so a run without a display stops with that one line.
+    rb::StartPlatformServices(options, headless);
     rb::Graphics::Init(window ? window->backend() : *offscreen);
     // Before the first scene, which may ask whether a touch screen is there.
     std::unique_ptr<rb::SdlInput> sdlInput;
@@ -88,5 +96,6 @@ int main(int argc, char** argv) {
     rb::Log::Info("Ran {0} frames, {1} physics steps", figures["frames"].get<int64_t>(),
                   figures["physics_steps"].get<int64_t>());
     rb::StopPlatformServices();
+    rb::StopLogging();
     return 0;
 }

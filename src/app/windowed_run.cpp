@@ -17,7 +17,8 @@ nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Wind
     const int64_t firstFrame = Time::frameCount;
     const double firstGameTime = Time::time;
     const int64_t firstStep = Time::fixedStepCount;
-    FramePacer pacer;
+    // Without vsync nothing else stops the loop from drawing frames the display never shows.
+    FramePacer pacer(window.HasVsync() ? 0 : window.RefreshRate());
     while (window.IsOpen()) {
         if (options.frames > 0 && Time::frameCount - firstFrame >= options.frames) break;
         if (options.seconds > 0 && Time::time - firstGameTime >= options.seconds) break;

@@ -40,7 +40,7 @@ bool Audio::OpenDevice(const char* deviceName) {
         s.device = OpenOpenAlDevice(deviceName, error);
         if (s.device) return true;
     }
-    if (!s.reportedSilence) Log::Info("Sound: {0}; playing silently", error);
+    if (!s.reportedSilence) Log::Warning("Sound: {0}; playing silently", error);
     s.reportedSilence = true;
     return false;
 }

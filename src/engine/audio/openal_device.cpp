@@ -1,6 +1,9 @@
 // The only file that talks to OpenAL.
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifdef RAGBRAWL_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -127,9 +130,21 @@ private:
     std::unordered_map<uint64_t, ALuint> buffers_;
 };
 
+#ifdef RAGBRAWL_HAVE_ALSA
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// A machine without a sound card would otherwise get a screenful of ALSA's lines for our one.
+void QuietSoundDrivers() {
+#ifdef RAGBRAWL_HAVE_ALSA
+    snd_lib_error_set_handler(&IgnoreAlsaError);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenOpenAlDevice(const char* deviceName, std::string& error) {
+    QuietSoundDrivers();
     ALCdevice* device = alcOpenDevice(deviceName);
     if (!device) {
         error = deviceName ? std::string("no sound device named \"") + deviceName + "\"" : "no sound device";

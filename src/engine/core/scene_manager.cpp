@@ -36,6 +36,12 @@ int SceneManager::IndexOf(std::string_view name) {
     return -1;
 }
 
+std::vector<std::string> SceneManager::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Scenes().scenes) names.push_back(entry.name);
+    return names;
+}
+
 bool SceneManager::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= SceneCount()) {
         Log::Error("Scene with build index {0} is not in the build", buildIndex);

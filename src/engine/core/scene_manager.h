@@ -18,6 +18,8 @@ public:
     static int Register(std::string name, Builder builder);
     static int SceneCount();
     static int IndexOf(std::string_view name);
+    // In build order.
+    static std::vector<std::string> Names();
     // False (and a log line) when no such scene is registered.
     static bool LoadScene(int buildIndex);
     static bool LoadScene(std::string_view name);

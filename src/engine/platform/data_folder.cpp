@@ -10,20 +10,34 @@ constexpr std::string_view kAppName = "ragbrawl";
 bool IsSet(const char* value) {
     return value != nullptr && *value != '\0';
 }
+
+std::filesystem::path BaseFolderFor(std::string_view overrideFolder, const char* xdgValue, const char* home,
+                                    const char* homeRelative, std::string_view appName) {
+    if (!overrideFolder.empty()) return std::filesystem::path(overrideFolder);
+    // The base directory rules ignore a relative XDG value.
+    if (IsSet(xdgValue) && std::filesystem::path(xdgValue).is_absolute())
+        return std::filesystem::path(xdgValue) / appName;
+    if (IsSet(home)) return std::filesystem::path(home) / homeRelative / appName;
+    return {};
+}
 }  // namespace
 
 std::filesystem::path DataFolderFor(std::string_view overrideFolder, const char* xdgDataHome,
                                     const char* home, std::string_view appName) {
-    if (!overrideFolder.empty()) return std::filesystem::path(overrideFolder);
-    // The base directory rules ignore a relative XDG_DATA_HOME.
-    if (IsSet(xdgDataHome) && std::filesystem::path(xdgDataHome).is_absolute())
-        return std::filesystem::path(xdgDataHome) / appName;
-    if (IsSet(home)) return std::filesystem::path(home) / ".local" / "share" / appName;
-    return {};
+    return BaseFolderFor(overrideFolder, xdgDataHome, home, ".local/share", appName);
+}
+
+std::filesystem::path StateFolderFor(std::string_view overrideFolder, const char* xdgStateHome,
+                                     const char* home, std::string_view appName) {
+    return BaseFolderFor(overrideFolder, xdgStateHome, home, ".local/state", appName);
 }
 
 std::filesystem::path ResolveDataFolder(std::string_view overrideFolder) {
     return DataFolderFor(overrideFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), kAppName);
+}
+
+std::filesystem::path ResolveStateFolder(std::string_view overrideFolder) {
+    return StateFolderFor(overrideFolder, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"), kAppName);
 }
 
 }  // namespace rb

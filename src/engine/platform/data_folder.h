@@ -1,5 +1,5 @@
 #pragma once
-// Where the player's data lives on disk.
+// Where the player's data, and the game's own state such as its logs, live on disk.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,8 +11,12 @@ namespace rb {
 // environment values are passed in so that the rule can be checked without touching the process.
 std::filesystem::path DataFolderFor(std::string_view overrideFolder, const char* xdgDataHome,
                                     const char* home, std::string_view appName);
+// The same rule for state kept between runs (logs): $XDG_STATE_HOME, else $HOME/.local/state.
+std::filesystem::path StateFolderFor(std::string_view overrideFolder, const char* xdgStateHome,
+                                     const char* home, std::string_view appName);
 
-// The same rule over this process's environment, for the game "ragbrawl".
+// The same rules over this process's environment, for the game "ragbrawl".
 std::filesystem::path ResolveDataFolder(std::string_view overrideFolder);
+std::filesystem::path ResolveStateFolder(std::string_view overrideFolder);
 
 }  // namespace rb

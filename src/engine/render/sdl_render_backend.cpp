@@ -33,6 +33,11 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(PixelSize size) {
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface));
 }
 
+bool SdlRenderBackend::PresentsInVsync() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer_);

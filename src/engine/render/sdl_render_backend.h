@@ -31,6 +31,7 @@ public:
                       int indexCount) override;
     void EndFrame() override;
     bool ReadPixels(Image& out) override;
+    bool PresentsInVsync() const;
 
 private:
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {}

@@ -2,15 +2,58 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 
 namespace rb {
 
+namespace {
+constexpr int kUnknownRefreshRate = 60;
+
+bool IsSet(const char* value) {
+    return value != nullptr && *value != '\0';
+}
+
+// With no display SDL falls back to drivers that show nothing, and the game would run unseen as
+// fast as it can. A driver the caller asked for by name (tests) is left alone.
+bool DisplayMissing([[maybe_unused]] bool driverChosen) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    if (!driverChosen) {
+        const bool wayland = IsSet(std::getenv("WAYLAND_DISPLAY"));
+        if (!wayland && !IsSet(std::getenv("DISPLAY"))) return true;
+        // Probing for a Wayland display that is not there only prints an error of its own.
+        if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+#endif
+    return false;
+}
+
+bool ShowsNothing(const char* driver) {
+    const std::string_view name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
+constexpr const char* kNoDisplay =
+    "No display to show the window on; run with --headless to play without one";
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
+    const bool driverChosen = IsSet(SDL_GetHint(SDL_HINT_VIDEODRIVER));
+    if (DisplayMissing(driverChosen)) {
+        Log::Error("{0}", kNoDisplay);
+        return nullptr;
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("No display for the window: {0}", SDL_GetError());
+        return nullptr;
+    }
+    if (!driverChosen && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Log::Error("{0}", kNoDisplay);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -46,6 +89,16 @@ Window::~Window() {
 
 RenderBackend& Window::backend() {
     return *backend_;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return kUnknownRefreshRate;
+    return mode.refresh_rate;
+}
+
+bool Window::HasVsync() const {
+    return backend_->PresentsInVsync();
 }
 
 PixelSize Window::DrawableSize() const {

@@ -41,6 +41,10 @@ public:
     bool fullscreen() const { return fullscreen_; }
 
     PixelSize DrawableSize() const;
+    // The display's refresh in Hz; 60 when SDL does not know it.
+    int RefreshRate() const;
+    // Whether presenting waits for the display, which then paces the frames.
+    bool HasVsync() const;
     RenderBackend& backend();
     SDL_Window* handle() const { return window_; }
 

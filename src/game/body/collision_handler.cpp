@@ -95,7 +95,7 @@ void CollisionHandler::HostileAttack(const Collision2D& collision) {
         StickmanController* victimRagdoll = victim->Ragdoll();
         victimRagdoll->IsStuned = true;
         victimRagdoll->Stun();
-        Log::Info("Ударил");
+        Log::Debug("Ударил");
         victimRagdoll->StartCoroutine(CheckRestoreNoobick(victimRagdoll));
         if (auto* health = victim->GetComponent<HealthComponent>())
             health->SetValue(std::max(
@@ -144,7 +144,7 @@ void CollisionHandler::LocalPunch(const Collision2D& collision) {
             blast->spawnEffect = true;
             blast->radius = player_->critPower;
         }
-        Log::Info("CRIT !!!");
+        Log::Debug("CRIT !!!");
         if (target) EventsHolder::onCritPunch.Invoke(target);
     }
 }

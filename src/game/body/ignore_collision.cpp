@@ -17,7 +17,7 @@ void IgnoreCollision::Start() {
 }
 
 void IgnoreCollision::OnCollisionEnter2D(const Collision2D&) {
-    Log::Info("{0}", gameObject()->name());
+    Log::Debug("{0}", gameObject()->name());
 }
 
 }  // namespace rb

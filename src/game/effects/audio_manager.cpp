@@ -57,7 +57,7 @@ void AudioManager::RockStrinke(Transform& source) {
 }
 
 void AudioManager::NoobSpawn(Transform& parent) {
-    Log::Info("{0}", mute ? "True" : "False");
+    Log::Debug("{0}", mute ? "True" : "False");
     if (mute) return;
     if (AudioSource* source = Follow(parent, GetRandom(noobSpawn), noobSpawnPitch)) source->Play();
 }

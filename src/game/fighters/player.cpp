@@ -80,14 +80,14 @@ bool Player::IsOwnBone(const GameObject* object) const {
 }
 
 bool Player::Jump() {
-    Log::Info("Надо сигать");
+    Log::Debug("Надо сигать");
     bool grounded = false;
     for (const RaycastHit2D& hit : Physics2D::RaycastAll(hip->position(), Vec2::down(), groundedRayLength)) {
         if (IsOwnBone(hit.collider->gameObject())) continue;
         grounded = true;
         break;
     }
-    Log::Info("Возможно сигану - {0}", grounded ? "True" : "False");
+    Log::Debug("Возможно сигану - {0}", grounded ? "True" : "False");
     if (!grounded) return false;
     const rb::PlayerState before = PlayerState;
     previousState = before;

@@ -83,7 +83,7 @@ void PlayerBehaviour::HP_Changed(HealthComponent* health) {
 
 void PlayerBehaviour::LoadParameters() {
     const User& profile = User::Data();
-    Log::Info("{0}", profile.currentHP);
+    Log::Debug("{0}", profile.currentHP);
     hp->Init(static_cast<float>(profile.maxHP));
     if (GameManager::Wave > 1) hp->SetValue(static_cast<float>(profile.currentHP));
     player->critPower = profile.critPower;

@@ -26,7 +26,7 @@ protected:
         Physics2D::ResetSettings();
         Scene::SetActive(&scene);
         Log::SetSink([this](LogLevel level, std::string_view line) {
-            if (level != LogLevel::Info) logged.emplace_back(line);
+            if (level >= LogLevel::Warning) logged.emplace_back(line);
         });
     }
     ~PhysicsTest() override {

@@ -28,5 +28,13 @@ TEST(DataFolderTest, OverrideThenXdgThenHome) {
     }
 }
 
+TEST(DataFolderTest, StateFollowsTheSameRuleUnderItsOwnNames) {
+    EXPECT_EQ(std::filesystem::path("logs"), StateFolderFor("logs", "/xdg", "/home/p", "ragbrawl"));
+    EXPECT_EQ(std::filesystem::path("/xdg/ragbrawl"), StateFolderFor("", "/xdg", "/home/p", "ragbrawl"));
+    EXPECT_EQ(std::filesystem::path("/home/p/.local/state/ragbrawl"),
+              StateFolderFor("", "relative/xdg", "/home/p", "ragbrawl"));
+    EXPECT_EQ(std::filesystem::path(), StateFolderFor("", nullptr, nullptr, "ragbrawl"));
+}
+
 }  // namespace
 }  // namespace rb

@@ -1,0 +1,84 @@
+// What a player sees on stderr, run by run: the binary itself, as a shell would start it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string errors;  // stderr only
+};
+
+GameRun RunGame(const std::string& environment, const std::string& args) {
+    const std::string command = environment + " " + RAGBRAWL_BINARY + " " + args + " 2>&1 >/dev/null";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.errors.append(buffer, got);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+int LineCount(const std::string& text) {
+    int lines = 0;
+    for (char c : text) lines += c == '\n';
+    return lines;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(CommandLineTest, BadRunsStopWithOneLineAndAnExitCode) {
+    rb::test::TempFolder logs;
+    const std::string logDir = " --log-dir " + logs.path().string();
+    struct Case {
+        const char* environment;
+        std::string args;
+        int exitCode;
+        const char* says;
+        int lines = 1;
+    };
+    const Case cases[] = {
+        {"", "--headless --scene Nope" + logDir, 2, "No scene named \"Nope\"; known: Sandbox, "},
+        {"", "--headless --scenario nope" + logDir, 2, "No scenario named \"nope\"; known: "},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 30" + logDir, 1,
+         "[error] No display to show the window on; run with --headless"},
+        {"", "--headless --seconds nan" + logDir, 105,
+         "--seconds: 'nan' is not a number of seconds from 0 to", 2},  // and where to find help
+    };
+    for (const Case& c : cases) {
+        const GameRun run = RunGame(c.environment, c.args);
+        EXPECT_EQ(c.exitCode, run.exitCode) << c.args << ": " << run.errors;
+        EXPECT_NE(std::string::npos, run.errors.find(c.says)) << c.args << ": " << run.errors;
+        EXPECT_EQ(c.lines, LineCount(run.errors)) << c.args << ": " << run.errors;
+    }
+}
+
+TEST(CommandLineTest, AQuietRunKeepsItsLinesInTheLogFile) {
+    rb::test::TempFolder logs;
+    const GameRun quiet = RunGame("", "--headless --frames 10 --log-dir " + logs.path().string());
+    EXPECT_EQ(0, quiet.exitCode);
+    EXPECT_EQ("", quiet.errors);
+    EXPECT_NE(std::string::npos, ReadAll(logs.path() / "ragbrawl.log").find("[info] Ran 10 frames"));
+
+    const GameRun verbose = RunGame("", "--headless --frames 10 --verbose --log-dir " + logs.path().string());
+    EXPECT_EQ(0, verbose.exitCode);
+    EXPECT_NE(std::string::npos, verbose.errors.find("Ran 10 frames")) << verbose.errors;
+    EXPECT_TRUE(std::filesystem::exists(logs.path() / "ragbrawl.log.1"));
+}
+
+}  // namespace
