@@ -52,7 +52,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     app.add_flag("--headless", o.headless, "Run without a window");
     app.add_option("--frames", o.frames, "Frames to run")->check(WholeNumberIn(0, kIntMax));
     app.add_option("--seconds", o.seconds, "Game seconds to run")->check(SecondsInRange());
-    app.add_option("--seed", o.seed, "Seed of the random generator, a 64-bit unsigned value")
+    app.add_option("--seed", o.seed, "Seed of the random generator")
         ->check(WholeNumberIn(0, std::numeric_limits<uint64_t>::max(), " (a 64-bit unsigned value)"));
     app.add_option("--scene", o.scene, "Scene to open");
     app.add_option("--scenario", o.scenario, "Scripted headless run");

@@ -10,6 +10,10 @@
 
 namespace rb {
 
+namespace {
+constexpr double kClaimedVsyncSlack = 1.25;
+}  // namespace
+
 nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Window& window) {
     loop.render = [&](Scene& scene) { RenderSystem::Of(scene).Draw(window.backend()); };
 
@@ -17,8 +21,11 @@ nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Wind
     const int64_t firstFrame = Time::frameCount;
     const double firstGameTime = Time::time;
     const int64_t firstStep = Time::fixedStepCount;
-    // Without vsync nothing else stops the loop from drawing frames the display never shows.
-    FramePacer pacer(window.HasVsync() ? 0 : window.RefreshRate());
+    // Without vsync nothing else stops the loop from drawing frames the display never shows. A vsync
+    // that is claimed but does not wait (offscreen GL, a driver that turned it off) gets a looser
+    // cap that an honest one never reaches.
+    const double refresh = window.RefreshRate();
+    FramePacer pacer(window.HasVsync() ? refresh * kClaimedVsyncSlack : refresh);
     while (window.IsOpen()) {
         if (options.frames > 0 && Time::frameCount - firstFrame >= options.frames) break;
         if (options.seconds > 0 && Time::time - firstGameTime >= options.seconds) break;
