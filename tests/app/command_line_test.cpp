@@ -81,4 +81,21 @@ TEST(CommandLineTest, AQuietRunKeepsItsLinesInTheLogFile) {
     EXPECT_TRUE(std::filesystem::exists(logs.path() / "ragbrawl.log.1"));
 }
 
+// On a machine without a sound card (this project's CI) the one line is the game's own; the sound
+// drivers' lines and the display probes' stay off stderr. With a sound card nothing is printed.
+TEST(CommandLineTest, AWindowedRunPrintsAtMostTheOneSoundLine) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs xvfb-run";
+    rb::test::TempFolder logs;
+    const std::string args = "--frames 30 --log-dir " + logs.path().string();
+    GameRun run;
+    // A busy machine can fail to start the display: try again before calling it a failure.
+    for (int attempt = 0; attempt < 3 && run.exitCode != 0; ++attempt)
+        run = RunGame("xvfb-run -a -s '-screen 0 640x360x24'", args);
+    ASSERT_EQ(0, run.exitCode) << run.errors;
+    EXPECT_LE(LineCount(run.errors), 1) << run.errors;
+    if (!run.errors.empty()) {
+        EXPECT_EQ(0u, run.errors.find("[warning] Sound: ")) << run.errors;
+    }
+}
+
 }  // namespace

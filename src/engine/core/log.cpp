@@ -18,9 +18,10 @@ struct State {
     LogLevel stderrLevel = LogLevel::Warning;
     LogRepeatLimit repeats{kRepeatBurst, kRepeatWindowSeconds};
 };
+// Never destroyed: objects torn down at exit may still log.
 State& S() {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 
 double SecondsNow() {
