@@ -263,5 +263,24 @@ TEST_F(RobustnessTest, ABodyRemovedUnderItsCollidersHandsThemOn) {
     EXPECT_EQ(collider->shapeCount(), 1);
 }
 
+// A body pushed out of the world every step would print a line per step: stderr gets a few and a count.
+TEST_F(RobustnessTest, ABodyFarOffEveryStepCannotFloodStderr) {
+    GameObject* runaway = Box("runaway", {0, 5}, {1, 1});
+    Step();
+    Log::SetSink({});  // the real outputs, not the test's capture
+    ::testing::internal::CaptureStderr();
+    for (int step = 0; step < 1000; ++step) {
+        runaway->transform().SetPosition({1e9f + static_cast<float>(step), 0});
+        Step();
+    }
+    Log::Flush();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    int lines = 0;
+    for (char c : err) lines += c == '\n';
+    // Ten lines and a count per ten seconds; a slow build may see a second window, never a flood.
+    EXPECT_LE(lines, 30) << err;
+    EXPECT_NE(std::string::npos, err.find("more line(s) like: Rigidbody2D 'runaway'")) << err;
+}
+
 }  // namespace
 }  // namespace rb
