@@ -56,7 +56,7 @@ TEST(CommandLineTest, BadRunsStopWithOneLineAndAnExitCode) {
         {"", "--headless --scene Nope" + logDir, 2, "No scene named \"Nope\"; known: Sandbox, "},
         {"", "--headless --scenario nope" + logDir, 2, "No scenario named \"nope\"; known: "},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 30" + logDir, 1,
-         "[error] No display to show the window on; run with --headless"},
+         "[error] No display to show the window on; a run with --headless needs none"},
         {"", "--headless --seconds nan" + logDir, 105,
          "--seconds: 'nan' is not a number of seconds from 0 to", 2},  // and where to find help
     };

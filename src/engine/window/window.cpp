@@ -37,8 +37,7 @@ bool ShowsNothing(const char* driver) {
     return name == "offscreen" || name == "dummy";
 }
 
-constexpr const char* kNoDisplay =
-    "No display to show the window on; run with --headless to play without one";
+constexpr const char* kNoDisplay = "No display to show the window on; a run with --headless needs none";
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
