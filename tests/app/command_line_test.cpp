@@ -81,6 +81,10 @@ TEST(CommandLineTest, AQuietRunKeepsItsLinesInTheLogFile) {
     EXPECT_TRUE(std::filesystem::exists(logs.path() / "ragbrawl.log.1"));
 }
 
+// The D-Bus library SDL loads for a window leaks at exit, which a sanitizer build would report on
+// stderr and in the exit code; the game's own leaks are caught by every other run.
+const std::string kNoSystemLeakReport = "ASAN_OPTIONS=detect_leaks=0";
+
 // On a machine without a sound card (this project's CI) the one line is the game's own; the sound
 // drivers' lines and the display probes' stay off stderr. With a sound card nothing is printed.
 TEST(CommandLineTest, AWindowedRunPrintsAtMostTheOneSoundLine) {
@@ -90,7 +94,7 @@ TEST(CommandLineTest, AWindowedRunPrintsAtMostTheOneSoundLine) {
     GameRun run;
     // A busy machine can fail to start the display: try again before calling it a failure.
     for (int attempt = 0; attempt < 3 && run.exitCode != 0; ++attempt)
-        run = RunGame("xvfb-run -a -s '-screen 0 640x360x24'", args);
+        run = RunGame(kNoSystemLeakReport + " xvfb-run -a -s '-screen 0 640x360x24'", args);
     ASSERT_EQ(0, run.exitCode) << run.errors;
     EXPECT_LE(LineCount(run.errors), 1) << run.errors;
     if (!run.errors.empty()) {
