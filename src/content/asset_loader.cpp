@@ -26,4 +26,10 @@ nlohmann::json LoadJsonAsset(std::string_view relativePath) {
     }
 }
 
+nlohmann::json LoadJsonAsset(std::string_view relativePath, const std::vector<TunableCheck>& checks) {
+    nlohmann::json document = LoadJsonAsset(relativePath);
+    ApplyTunableChecks(document, relativePath, checks);
+    return document;
+}
+
 }  // namespace rb

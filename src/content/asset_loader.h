@@ -2,8 +2,11 @@
 // Reads the game's JSON data from the assets folder the build names (RAGBRAWL_ASSETS_DIR).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/json/tunable_checks.h"
 
 namespace rb {
 
@@ -12,5 +15,7 @@ std::string AssetPath(std::string_view relativePath);
 // The parsed document. A missing or malformed file throws std::runtime_error naming the file: the
 // assets ship with the program, so a broken one is a build fault, not a player's problem.
 nlohmann::json LoadJsonAsset(std::string_view relativePath);
+// The same, with its tunable numbers checked (see ApplyTunableChecks).
+nlohmann::json LoadJsonAsset(std::string_view relativePath, const std::vector<TunableCheck>& checks);
 
 }  // namespace rb

@@ -18,7 +18,11 @@ namespace {
 constexpr int kChargeOrder = 40;
 
 const nlohmann::json& Charges() {
-    static const nlohmann::json charges = LoadJsonAsset("world/charges.json");
+    const NumberRule nonNegative = NumberRule::AtLeast(0);
+    static const nlohmann::json charges =
+        LoadJsonAsset("world/charges.json", {{"/*/radius", nonNegative, 1},
+                                             {"/*/power", nonNegative, 0},
+                                             {"/tnt/size/*", NumberRule::Above(0), 0.5}});
     return charges;
 }
 

@@ -26,7 +26,18 @@ constexpr int kSplashOrder = -5;
 constexpr int kFlashOrder = 5000;
 
 const nlohmann::json& Effects() {
-    static const nlohmann::json effects = LoadJsonAsset("fx/effects.json");
+    const NumberRule positive = NumberRule::Above(0);
+    const NumberRule any = NumberRule::Finite();
+    static const nlohmann::json effects =
+        LoadJsonAsset("fx/effects.json", {{"/blood/splashSize", positive, 0.5},
+                                          {"/blood/splashVariants", NumberRule::AtLeast(0), 1},
+                                          {"/blood/dropSize", positive, 0.1},
+                                          {"/blood/bulletSplashSize", positive, 0.3},
+                                          {"/*/size", positive, 0.5},
+                                          {"/*/ringSize", positive, 0.35},
+                                          {"/*/sizePerRadius", positive, 1},
+                                          {"/*/lifetime", positive, 0.3},
+                                          {"/*/growth", any, 1}});
     return effects;
 }
 
@@ -99,7 +110,13 @@ std::vector<AudioClipRef> ClipGroup(const nlohmann::json& clips, const char* fie
 }
 
 void BuildAudio(GameObject& object) {
-    const nlohmann::json audio = LoadJsonAsset("fx/audio.json");
+    const NumberRule positive = NumberRule::Above(0);
+    const nlohmann::json audio =
+        LoadJsonAsset("fx/audio.json", {{"/screemPitch", positive, 1},
+                                        {"/noobSpawnPitch", positive, 1},
+                                        {"/zombiePitch", positive, 1},
+                                        {"/zombieVolume", NumberRule::Between(0, 1), 1},
+                                        {"/noobVShokePitch/*", positive, 1}});
     const auto& clips = audio.at("clips");
     auto* manager = object.AddComponent<AudioManager>();
     manager->audioTemplate = Template{"Sound", [](GameObject& root) {

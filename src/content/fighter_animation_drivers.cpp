@@ -18,7 +18,10 @@ struct NoobAnimationTuning {
 
 const NoobAnimationTuning& Tuning() {
     static const NoobAnimationTuning tuning = [] {
-        nlohmann::json j = LoadJsonAsset("animation/noob_animation.json");
+        const NoobAnimationTuning defaults;
+        nlohmann::json j = LoadJsonAsset("animation/noob_animation.json",
+                                         {{"/attackRate", NumberRule::Above(0), defaults.attackRate},
+                                          {"/angleToTimeCurve/keys/*", NumberRule::Finite(), std::nullopt}});
         return NoobAnimationTuning{j.at("attackRate").get<float>(), CurveFromJson(j.at("angleToTimeCurve"))};
     }();
     return tuning;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/asset_loader.h"
+#include "engine/json/tunable_checks.h"
 
 namespace rb {
 
@@ -17,6 +18,41 @@ Vec2 ToVec2(const json& j) {
 FighterAttachmentDef AttachmentFromJson(const json& j, const char* parentKey) {
     return {j.at("name").get<std::string>(), j.at(parentKey).get<std::string>(), ToVec2(j.at("position")),
             j.value("rotation", 0.0f)};
+}
+
+// Positions and angles may be anything finite; what is a size, a mass or a rate must be positive.
+const std::vector<TunableCheck>& RigChecks() {
+    static const FighterBoneDef bone;
+    static const FighterRagdollDef ragdoll;
+    static const FighterBodyDef body;
+    const NumberRule any = NumberRule::Finite();
+    const NumberRule positive = NumberRule::Above(0);
+    const NumberRule nonNegative = NumberRule::AtLeast(0);
+    static const std::vector<TunableCheck> checks = {
+        {"/bones/*/position/*", any, 0},
+        {"/bones/*/rotation", any, 0},
+        {"/bones/*/length", nonNegative, 0},
+        {"/bones/*/width", positive, bone.width},
+        {"/bones/*/natural/*", any, 0},
+        {"/weaponHolders/*/position/*", any, 0},
+        {"/weaponHolders/*/rotation", any, 0},
+        {"/armIk/*/position/*", any, 0},
+        {"/armIk/*/bend", any, 1},
+        {"/ragdoll/gravityScale", any, ragdoll.gravityScale},
+        {"/ragdoll/linearDamping", nonNegative, ragdoll.linearDamping},
+        {"/ragdoll/angularDamping", nonNegative, ragdoll.angularDamping},
+        {"/ragdoll/forceVector/*", any, 0},
+        {"/ragdoll/moveDelay", positive, ragdoll.moveDelay},
+        {"/ragdoll/bodies/*/mass", positive, body.mass},
+        {"/ragdoll/bodies/*/collider/radius", positive, body.collider.radius},
+        {"/ragdoll/bodies/*/collider/center/*", any, 0},
+        {"/ragdoll/bodies/*/limits/*", any, 0},
+        {"/ragdoll/bodies/*/muscle/force", nonNegative, body.muscleForce},
+        {"/ragdoll/bodies/*/muscle/angleOffset", any, body.angleOffset},
+        {"/ragdoll/handPoints/*/position/*", any, 0},
+        {"/ragdoll/handPoints/*/rotation", any, 0},
+    };
+    return checks;
 }
 
 FighterLookDef LookFromJson(const json& j) {
@@ -50,7 +86,9 @@ const FighterBodyDef* FighterRig::FindBody(const std::string& bone) const {
     return nullptr;
 }
 
-FighterRig FighterRig::FromJson(const json& j) {
+FighterRig FighterRig::FromJson(const json& document, std::string_view file) {
+    json j = document;
+    ApplyTunableChecks(j, file, RigChecks());
     FighterRig rig;
     for (const json& b : j.at("bones")) {
         FighterBoneDef bone{b.at("name"),

@@ -4,6 +4,7 @@
 // for units and frames.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -84,7 +85,8 @@ struct FighterRig {
     const FighterBoneDef* FindBone(const std::string& name) const;
     const FighterBodyDef* FindBody(const std::string& bone) const;
 
-    static FighterRig FromJson(const nlohmann::json& json);
+    // Refused numbers keep their defaults, each with a warning naming `file` and the field.
+    static FighterRig FromJson(const nlohmann::json& json, std::string_view file = "fighter/rig.json");
 };
 
 // Degrees by which `localRotation` lies outside `range` (min, max), 0 inside; the angle is taken

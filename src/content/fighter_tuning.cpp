@@ -4,10 +4,49 @@
 
 #include "content/asset_loader.h"
 #include "engine/json/json_values.h"
+#include "engine/json/tunable_checks.h"
 
 namespace rb {
 
-FighterTuning FighterTuning::FromJson(const nlohmann::json& json) {
+namespace {
+
+const std::vector<TunableCheck>& TuningChecks() {
+    static const FighterTuning d;
+    const NumberRule any = NumberRule::Finite();
+    const NumberRule positive = NumberRule::Above(0);
+    const NumberRule nonNegative = NumberRule::AtLeast(0);
+    static const std::vector<TunableCheck> checks = {
+        {"/player/groundedRayLength", positive, d.groundedRayLength},
+        {"/player/critPower", nonNegative, d.critPower},
+        {"/player/punchPower", nonNegative, d.punchPower},
+        {"/animationEvents/jumpPower", nonNegative, d.jumpPower},
+        {"/animationEvents/punchPower", nonNegative, d.eventPunchPower},
+        {"/animationEvents/physicsMoveSpeed", nonNegative, d.physicsMoveSpeed},
+        {"/ragdoll/musclePower", nonNegative, d.musclePower},
+        {"/ragdoll/maxMoveVelocity", nonNegative, d.maxMoveVelocity},
+        {"/ragdoll/stunThresold", nonNegative, d.stunThresold},
+        {"/ragdoll/startHP", positive, d.startHP},
+        {"/ragdoll/jointBreakForce", nonNegative, d.jointBreakForce},
+        {"/ragdoll/jointTorquePerForce", nonNegative, d.jointTorquePerForce},
+        {"/parts/decalRadius", positive, d.decalRadius},
+        {"/parts/decalAlong/0", NumberRule::Between(0, 1), d.decalAlong.x},
+        {"/parts/decalAlong/1", NumberRule::Between(0, 1), d.decalAlong.y},
+        {"/parts/bodyFriction", nonNegative, d.bodyFriction},
+        {"/parts/footFriction", nonNegative, d.footFriction},
+        {"/areas/lowOffset/*", any, 0},
+        {"/areas/lowSize/*", positive, 1},
+        {"/areas/topOffset/*", any, 0},
+        {"/areas/topSize/*", positive, 1},
+        {"/localHealth", positive, d.localHealth},
+    };
+    return checks;
+}
+
+}  // namespace
+
+FighterTuning FighterTuning::FromJson(const nlohmann::json& document, std::string_view file) {
+    nlohmann::json json = document;
+    ApplyTunableChecks(json, file, TuningChecks());
     FighterTuning t;
     const auto& player = json.at("player");
     t.groundedRayLength = player.at("groundedRayLength").get<float>();

@@ -1,6 +1,7 @@
 #pragma once
 // The fighter's template values beside its rig (assets/fighter/fighter.json).
 #include <cstdint>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,8 @@ struct FighterTuning {
     Vec2 lowAreaOffset, lowAreaSize, topAreaOffset, topAreaSize;
     float localHealth = 5;
 
-    static FighterTuning FromJson(const nlohmann::json& json);
+    // Refused numbers keep their defaults, each with a warning naming `file` and the field.
+    static FighterTuning FromJson(const nlohmann::json& json, std::string_view file = "fighter/fighter.json");
 };
 
 // The tuning of assets/fighter/fighter.json, read once.

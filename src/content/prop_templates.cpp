@@ -21,7 +21,16 @@ constexpr int kPropOrder = 30;
 constexpr float kOutline = 0.05f;
 
 const nlohmann::json& Props() {
-    static const nlohmann::json props = LoadJsonAsset("world/props.json");
+    const NumberRule positive = NumberRule::Above(0);
+    static const nlohmann::json props =
+        LoadJsonAsset("world/props.json", {{"/crate/size/*", positive, 0.9},
+                                           {"/crate/mass", positive, 6},
+                                           {"/crate/friction", NumberRule::AtLeast(0), 0.6},
+                                           {"/bottle/size/*", positive, 0.4},
+                                           {"/bottle/mass", positive, 0.8},
+                                           {"/bottle/health", positive, 6},
+                                           {"/bottle/shards", NumberRule::AtLeast(1), 5},
+                                           {"/bottle/shardMass", positive, 0.1}});
     return props;
 }
 

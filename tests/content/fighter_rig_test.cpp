@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "content/asset_loader.h"
 #include "content/fighter_animator_controller.h"
 #include "content/fighter_rig_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
+#include "support/captured_log.h"
 
 namespace rb {
 namespace {
@@ -18,6 +21,34 @@ TEST(FighterRigTest, FlooredMassesLiftAThrowableOfPowerThirty) {
     for (const FighterBodyDef& body : DefaultFighterRig().ragdoll.bodies)
         floors += static_cast<int>(std::floor(body.mass));
     EXPECT_GT(floors, 30);
+}
+
+TEST(FighterRigTest, BrokenTunablesKeepTheirDefaultsWithAWarningNamingTheField) {
+    nlohmann::json rig = LoadJsonAsset("fighter/rig.json");
+    rig["ragdoll"]["moveDelay"] = -0.3;  // a walk step would never end
+    rig["ragdoll"]["bodies"][1]["mass"] = 0;
+    rig["ragdoll"]["bodies"][2]["mass"] = -4;
+    rig["ragdoll"]["bodies"][3]["collider"]["radius"] = NAN;
+    rig["bones"][0]["length"] = INFINITY;
+    test::CapturedLog log;
+    const FighterRig read = FighterRig::FromJson(rig);
+    const FighterRagdollDef ragdoll;
+    const FighterBodyDef body;
+    EXPECT_EQ(read.ragdoll.moveDelay, ragdoll.moveDelay);
+    EXPECT_EQ(read.ragdoll.bodies[1].mass, body.mass);
+    EXPECT_EQ(read.ragdoll.bodies[2].mass, body.mass);
+    EXPECT_EQ(read.ragdoll.bodies[3].collider.radius, body.collider.radius);
+    EXPECT_EQ(read.bones[0].length, 0);
+    EXPECT_EQ(read.ragdoll.bodies[0].mass, DefaultFighterRig().ragdoll.bodies[0].mass) << "good values stay";
+    std::vector<std::string> fields;
+    for (const test::CapturedLine& line : log.lines()) {
+        EXPECT_EQ(line.level, LogLevel::Warning);
+        EXPECT_EQ(line.text.rfind("fighter/rig.json: ", 0), 0u) << line.text;
+        fields.push_back(line.text.substr(18, line.text.find(" is ") - 18));
+    }
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"bones[0].length", "ragdoll.moveDelay", "ragdoll.bodies[2].mass",
+                                        "ragdoll.bodies[1].mass", "ragdoll.bodies[3].collider.radius"}));
 }
 
 TEST(FighterRigTest, ArmBonesAndOnlyThemCarryArmInTheirNames) {

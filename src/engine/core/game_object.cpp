@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
 
+#include "engine/core/contract.h"
 #include "engine/core/scene.h"
 
 namespace rb {
@@ -13,6 +14,9 @@ GameObject::~GameObject() {
 }
 
 void GameObject::SetLayer(int layer) {
+    RB_ASSERT(layer >= 0 && layer <= 31,
+              "Layers are 0..31; LayerMask::NameToLayer gives -1 for a name it "
+              "does not know, so check the name before setting it");
     layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/contract.h"
+
 namespace rb {
 
 // Shared between an object and the handles to it; outlives the object so handles can ask.
@@ -38,7 +40,11 @@ public:
 
     T* Get() const { return liveness_ && liveness_->alive ? target_ : nullptr; }
     T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T& operator*() const {
+        RB_ASSERT(Get() != nullptr,
+                  "The Ref's object is destroyed (or was never set); test the Ref before using it");
+        return *Get();
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* o) const { return Get() == o; }

@@ -1,6 +1,7 @@
 #pragma once
 // The one health value of the game: body parts, the player's root, breakables. Never negative and
-// not capped by the maximum: only explicit writes decide whether it goes above.
+// not capped by the maximum: only explicit writes decide whether it goes above. Always finite: a
+// NaN or infinite write is ignored.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -161,6 +162,10 @@ void StickmanController::MoveLeft() {
 }
 
 void StickmanController::WalkStep(int dir) {
+    RB_ASSERT(moveDelay > 0,
+              "StickmanController::moveDelay must be > 0, or a walk step never ends; the rig's "
+              "ragdoll.moveDelay sets it");
+    if (!(moveDelay > 0)) return;
     while (Time::time > moveDelayPointer) {
         Step1(dir, 0);
         Step2(dir, kSecondStepDelay);

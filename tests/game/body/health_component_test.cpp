@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -27,13 +28,26 @@ protected:
 TEST_F(HealthComponentTest, WritesClampAtZeroButNotAtTheMaximum) {
     struct Case {
         float written, stored;
-    } cases[] = {{-5, 0}, {40, 40}, {250, 250}, {-INFINITY, 0}, {INFINITY, Mathf::MaxValue}};
+    } cases[] = {{-5, 0}, {40, 40}, {250, 250}, {Mathf::MaxValue, Mathf::MaxValue}};
     for (const Case& c : cases) {
         seen.clear();
         health->SetValue(c.written);
         EXPECT_EQ(health->Value(), c.stored) << "written " << c.written;
         EXPECT_EQ(seen, std::vector<float>{c.stored}) << "every write notifies once";
     }
+}
+
+TEST_F(HealthComponentTest, ANanOrInfiniteWriteIsIgnored) {
+    health->SetValue(40);
+    seen.clear();
+    for (float written : {NAN, INFINITY, -INFINITY}) {
+        health->SetValue(written);
+        EXPECT_EQ(health->Value(), 40) << "written " << written;
+    }
+    // What a hit does with a NaN damage: the value - NaN, floored at zero, is still NaN.
+    health->SetValue(std::max(health->Value() - NAN, 0.0f));
+    EXPECT_EQ(health->Value(), 40);
+    EXPECT_TRUE(seen.empty()) << "nothing changed, so nobody hears of it";
 }
 
 TEST_F(HealthComponentTest, InitSetsBothAndStartKeepsThem) {
