@@ -8,14 +8,15 @@
 #include "engine/audio/audio_clips.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
+#include "support/game_test.h"
 #include "support/temp_folder.h"
 
 namespace rb {
 namespace {
 
-TEST(SoundScenarioTest, PlaysEverySoundToSilenceAndWritesThemAsWavFiles) {
-    Time::Reset();
+using SoundScenarioTest = test::GameTest;
+
+TEST_F(SoundScenarioTest, PlaysEverySoundToSilenceAndWritesThemAsWavFiles) {
     test::TempFolder temp;
     const std::filesystem::path folder = temp.path();
     RegisterSoundScenario();

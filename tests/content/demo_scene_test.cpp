@@ -5,36 +5,29 @@
 #include "content/crate_dropper.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
-#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/screen.h"
 #include "engine/ui/joystick.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class DemoSceneTest : public ::testing::Test {
+class DemoSceneTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Input::Reset();
-        Physics2D::ResetSettings();
         Screen::width = 1280;
         Screen::height = 720;
         Graphics::Init(backend);
         Scene::SetActive(&scene);
         loop.pollInput = [] { Input::BeginFrame(); };
     }
-    void TearDown() override {
-        Input::Reset();
-        Graphics::Shutdown();
-    }
+    void TearDown() override { Graphics::Shutdown(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) loop.RunFrame(scene, 1.0f / 60.0f);
     }

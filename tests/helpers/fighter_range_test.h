@@ -11,24 +11,18 @@
 #include "engine/core/tween.h"
 #include "engine/physics/physics2d.h"
 #include "game/level/events_holder.h"
+#include "support/game_test.h"
 
 namespace rb {
 
-class FighterRangeTest : public ::testing::Test {
+class FighterRangeTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        EventsHolder::RemoveAllListeners();
-        Physics2D::ResetSettings();
         scene = std::make_unique<Scene>(kFighterRangeScene);
         Scene::SetActive(scene.get());
         BuildFighterRange(*scene);
     }
-    void TearDown() override {
-        scene.reset();
-        Scene::SetActive(nullptr);
-    }
+    void TearDown() override { scene.reset(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) loop.RunFrame(*scene, 1.0f / 60.0f);
     }

@@ -21,7 +21,7 @@ State Seeded(uint64_t seed) {
 }
 
 State& Generator() {
-    static State state = Seeded(0x5EEDull);
+    static State state = Seeded(Random::kStartSeed);
     return state;
 }
 

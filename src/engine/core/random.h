@@ -8,6 +8,9 @@ namespace rb {
 
 class Random {
 public:
+    // The state a process starts with, before any InitState.
+    static constexpr uint64_t kStartSeed = 0x5EED;
+
     static void InitState(uint64_t seed);
     // Whole number in [lo, hiExclusive); lo when the range is empty.
     static int Range(int lo, int hiExclusive);

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box2d_vec.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_geometry.h"
 #include "engine/physics/rigidbody2d.h"
@@ -154,7 +155,7 @@ void Collider2D::Rebuild() {
     const Transform& self = transform();
     auto toBody = [&self, bodyPose](Vec2 local) {
         Vec2 w = self.TransformPoint(local);
-        b2Vec2 b = b2MulT(bodyPose, b2Vec2(w.x, w.y));
+        b2Vec2 b = b2MulT(bodyPose, ToB2(w));
         return Vec2{b.x, b.y};
     };
     const Vec2 scale = self.lossyScale();

@@ -5,18 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box2d_vec.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_geometry.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace rb {
-namespace {
-
-Vec2 FromB2(const b2Vec2& v) {
-    return {v.x, v.y};
-}
-
-}  // namespace
 
 Joint2D::~Joint2D() = default;
 
@@ -119,8 +113,8 @@ void Joint2D::Rebuild() {
             connected ? connected->transform().InverseTransformPoint(anchorWorld) : anchorWorld;
     const Vec2 connectedWorld =
         connected ? connected->transform().TransformPoint(connectedAnchor_) : connectedAnchor_;
-    const b2Vec2 ownLocal = ownBody->GetLocalPoint({anchorWorld.x, anchorWorld.y});
-    const b2Vec2 otherLocal = otherBody->GetLocalPoint({connectedWorld.x, connectedWorld.y});
+    const b2Vec2 ownLocal = ownBody->GetLocalPoint(ToB2(anchorWorld));
+    const b2Vec2 otherLocal = otherBody->GetLocalPoint(ToB2(connectedWorld));
     joint_ = Create(world_->b2world(), otherBody, ownBody, FromB2(otherLocal), FromB2(ownLocal));
     if (joint_) joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
 }

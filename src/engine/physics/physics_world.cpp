@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/physics/box2d_vec.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/joint2d.h"
 #include "engine/physics/layer_mask.h"
@@ -47,7 +48,7 @@ void PhysicsWorld::Unlist(std::vector<T*>& list, T& item) {
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       callbacks_(std::make_unique<Callbacks>(*this)),
-      world_(std::make_unique<b2World>(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y))) {
+      world_(std::make_unique<b2World>(ToB2(Physics2D::gravity))) {
     world_->SetContactListener(callbacks_.get());
     world_->SetContactFilter(callbacks_.get());
     world_->SetDestructionListener(callbacks_.get());

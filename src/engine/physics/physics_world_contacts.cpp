@@ -3,6 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box2d_vec.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/joint2d.h"
 #include "engine/physics/layer_mask.h"
@@ -16,10 +17,6 @@ namespace {
 uint64_t PairKey(uint32_t a, uint32_t b) {
     if (a > b) std::swap(a, b);
     return static_cast<uint64_t>(a) << 32 | b;
-}
-
-Vec2 FromB2(const b2Vec2& v) {
-    return {v.x, v.y};
 }
 
 // Every enabled component on the collider's object, and on its body's object when that differs.

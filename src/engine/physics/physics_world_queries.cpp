@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/physics/box2d_vec.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/physics_world.h"
@@ -17,13 +18,6 @@ namespace {
 // Longest query; an infinite ray stops here.
 constexpr float kMaxQueryDistance = 1.0e5f;
 constexpr float kMinQueryDistance = 1.0e-6f;
-
-Vec2 FromB2(const b2Vec2& v) {
-    return {v.x, v.y};
-}
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
 
 bool Accepts(const b2Fixture* fixture, uint32_t layerMask) {
     const Collider2D* collider = ColliderOf(fixture);

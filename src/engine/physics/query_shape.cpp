@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/physics/box2d_vec.h"
 #include "engine/physics/polygon_geometry.h"
 
 namespace rb {
@@ -50,8 +51,8 @@ b2AABB QueryShape::Bounds(Vec2 translation) const {
     b2AABB start;
     shape().ComputeAABB(&start, pose_, 0);
     b2AABB end = start;
-    end.lowerBound += b2Vec2(translation.x, translation.y);
-    end.upperBound += b2Vec2(translation.x, translation.y);
+    end.lowerBound += ToB2(translation);
+    end.upperBound += ToB2(translation);
     start.Combine(end);
     return start;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/physics/box2d_vec.h"
 #include "engine/physics/polygon_geometry.h"
 
 namespace rb {
@@ -12,10 +13,6 @@ namespace {
 constexpr float kMinRadius = 0.001f;
 // Corners of one rounded cap of a capsule, from one flat side to the other.
 constexpr int kCapCorners = 4;
-
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
 
 // Smallest distance across the hull: what stops Box2D from seeing a sliver as a line.
 float Thickness(const std::vector<Vec2>& hull) {

@@ -5,11 +5,21 @@
 namespace rb {
 
 struct Screen {
-    static inline int width = 1280;
-    static inline int height = 720;
+    static constexpr int kStartWidth = 1280;
+    static constexpr int kStartHeight = 720;
+
+    static inline int width = kStartWidth;
+    static inline int height = kStartHeight;
     // Pixels per point of the window (2 on a typical high-DPI display).
     static inline float pixelRatio = 1;
     static inline bool fullScreen = false;
+
+    static void Reset() {
+        width = kStartWidth;
+        height = kStartHeight;
+        pixelRatio = 1;
+        fullScreen = false;
+    }
 };
 
 }  // namespace rb

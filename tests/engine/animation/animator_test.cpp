@@ -9,7 +9,7 @@
 #include "engine/animation/animation_json.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
@@ -65,10 +65,9 @@ public:
     void Punch(float dir) { calls.push_back("Punch " + std::to_string(static_cast<int>(dir))); }
 };
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Time::Reset();
         GameObject* rig = scene.CreateObject("Rig");
         a = &scene.CreateObject("A", &rig->transform())->transform();
         b = &scene.CreateObject("B", a->gameObject() ? &a->gameObject()->transform() : nullptr)->transform();
@@ -242,7 +241,7 @@ TEST_F(AnimatorTest, UnknownNamesAreIgnored) {
     EXPECT_FLOAT_EQ(animator->GetFloat("nope"), 0);
 }
 
-class ArmIkTest : public ::testing::Test {
+class ArmIkTest : public test::EngineTest {
 protected:
     void SetUp() override {
         GameObject* rig = scene.CreateObject("Rig");

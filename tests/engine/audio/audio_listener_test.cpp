@@ -5,14 +5,14 @@
 #include "engine/audio/audio.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
 
-TEST(AudioListenerTest, TheEarsFollowTheirObject) {
-    Time::Reset();
-    Audio::Reset();
+using AudioListenerTest = test::EngineTest;
+
+TEST_F(AudioListenerTest, TheEarsFollowTheirObject) {
     Scene scene;
     FrameLoop loop;
     GameObject* camera = scene.CreateObject("camera");
@@ -22,7 +22,6 @@ TEST(AudioListenerTest, TheEarsFollowTheirObject) {
     camera->transform().SetPosition({-7, 3});
     loop.RunFrame(scene, 0.02f);
     EXPECT_EQ(Audio::listenerPosition(), Vec2(-7, 3));
-    Audio::Reset();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
@@ -22,17 +23,14 @@ AudioClipRef Tone(float seconds) {
     return std::make_shared<AudioClip>("tone", 1000, std::move(samples));
 }
 
-class AudioSourceTest : public ::testing::TestWithParam<bool> {
+class AudioSourceTest : public test::EngineTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Audio::Reset();
         // Both ways must behave the same: without a device, and with OpenAL's silent output.
         if (GetParam()) {
             ASSERT_TRUE(Audio::OpenDevice("No Output"));
         }
     }
-    void TearDown() override { Audio::Reset(); }
 
     AudioSource* MakeSource(AudioClipRef clip, const std::string& name = "speaker") {
         auto* source = scene.CreateObject(name)->AddComponent<AudioSource>();
@@ -169,8 +167,9 @@ INSTANTIATE_TEST_SUITE_P(Output, AudioSourceTest, ::testing::Values(false, true)
                              return param.param ? "SilentOpenAl" : "NoDevice";
                          });
 
-TEST(AudioDeviceTest, MissingDeviceMeansSilenceAndOneLogLine) {
-    Audio::Reset();
+using AudioDeviceTest = test::EngineTest;
+
+TEST_F(AudioDeviceTest, MissingDeviceMeansSilenceAndOneLogLine) {
     std::vector<std::string> lines;
     Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     EXPECT_FALSE(Audio::OpenDevice("no such device"));
@@ -179,7 +178,6 @@ TEST(AudioDeviceTest, MissingDeviceMeansSilenceAndOneLogLine) {
     EXPECT_FALSE(Audio::hasDevice());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("silently"), std::string::npos);
-    Audio::Reset();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "engine/core/tween.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
@@ -29,13 +29,9 @@ private:
     std::string name_;
 };
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public test::EngineTest {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        journal.clear();
-    }
+    void SetUp() override { journal.clear(); }
     Scene scene;
     FrameLoop loop;
 };

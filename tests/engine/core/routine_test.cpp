@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
@@ -34,13 +35,9 @@ public:
     }
 };
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public test::EngineTest {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        waiter = scene.CreateObject("waiter")->AddComponent<Waiter>();
-    }
+    void SetUp() override { waiter = scene.CreateObject("waiter")->AddComponent<Waiter>(); }
     // Real seconds it took until `done`, or -1 if it never happened within `limit`.
     double RealSecondsUntilDone(double limit) {
         double start = Time::realtimeSinceStartup;

@@ -7,7 +7,7 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
@@ -29,18 +29,15 @@ private:
     std::string target_;
 };
 
-class SceneManagerTest : public ::testing::Test {
+class SceneManagerTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        SceneManager::Reset();
         journal.clear();
         SceneManager::Register("Menu",
                                [](Scene& s) { s.CreateObject("loader")->AddComponent<Loader>("Mission 1"); });
         SceneManager::Register("Mission 1",
                                [](Scene& s) { s.CreateObject("idle")->AddComponent<Loader>(""); });
     }
-    void TearDown() override { SceneManager::Reset(); }
     FrameLoop loop;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/input/input_recorder.h"
 #include "engine/input/scripted_input.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
@@ -23,11 +24,8 @@ std::string ButtonStateOf(int button) {
                       Input::GetMouseButtonUp(button));
 }
 
-class InputTest : public ::testing::Test {
+class InputTest : public test::EngineTest {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
-
     static std::string KeyState(KeyCode key) { return KeyStateOf(key); }
     static std::string ButtonState(int button) { return ButtonStateOf(button); }
 };

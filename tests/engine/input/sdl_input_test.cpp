@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
@@ -26,10 +27,8 @@ SDL_Event Button(uint32_t type, uint8_t button, int x, int y, uint32_t which = 0
     return e;
 }
 
-class SdlInputTest : public ::testing::Test {
+class SdlInputTest : public test::EngineTest {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
 };
 
 TEST_F(SdlInputTest, KeysByPhysicalPosition) {

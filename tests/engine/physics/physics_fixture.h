@@ -15,24 +15,19 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public test::EngineTest {
 protected:
     PhysicsTest() {
-        Time::Reset();
-        Tweens::Clear();
-        Physics2D::ResetSettings();
         Scene::SetActive(&scene);
         Log::SetSink([this](LogLevel level, std::string_view line) {
             if (level >= LogLevel::Warning) logged.emplace_back(line);
         });
     }
-    ~PhysicsTest() override {
-        Log::SetSink({});
-        Physics2D::ResetSettings();
-    }
+    ~PhysicsTest() override { Log::SetSink({}); }
 
     // One frame of exactly one fixed step.
     void Step(int steps = 1) {

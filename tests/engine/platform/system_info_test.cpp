@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
@@ -42,12 +42,11 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-class SystemInfoTest : public ::testing::Test {
+class SystemInfoTest : public test::EngineTest {
 protected:
     void TearDown() override {
         SystemInfo::SetLanguageOverride("");
         SystemInfo::SetTouchUiOverride(false);
-        Input::Reset();
     }
 };
 

@@ -4,18 +4,17 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/virtual_camera.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
 
-class CameraRigTest : public ::testing::Test {
+class CameraRigTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Time::Reset();
         camera = scene.CreateObject("Main Camera")->AddComponent<Camera>();
         camera->gameObject()->SetTag("MainCamera");
         target = scene.CreateObject("target");
@@ -83,8 +82,6 @@ TEST_F(CameraRigTest, FollowClosesTheGapWithDampingOrAtOnceWithout) {
 }
 
 TEST_F(CameraRigTest, ScreenAndWorldPointsConvertBothWays) {
-    Screen::width = 1280;
-    Screen::height = 720;
     camera->transform().SetPosition({2, 3});
     EXPECT_FLOAT_EQ(5, camera->orthographicSize);
     const Vec2 centre = camera->WorldToScreenPoint({2, 3});

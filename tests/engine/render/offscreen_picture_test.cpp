@@ -2,21 +2,20 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/scene_picture.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
 
-class OffscreenPicture : public ::testing::Test {
+class OffscreenPicture : public test::EngineTest {
 protected:
     void SetUp() override {
-        Time::Reset();
         backend = SdlRenderBackend::Offscreen({320, 180});
         ASSERT_NE(nullptr, backend);
         Graphics::Init(*backend);

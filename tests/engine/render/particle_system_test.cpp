@@ -4,13 +4,14 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
 
-TEST(ParticleSystem, BurstsFallFadeAndDieAfterTheirLifetime) {
-    Time::Reset();
+using ParticleSystemTest = test::EngineTest;
+
+TEST_F(ParticleSystemTest, BurstsFallFadeAndDieAfterTheirLifetime) {
     Scene scene;
     FrameLoop loop;
     auto* burst = scene.CreateObject("blood")->AddComponent<ParticleSystem>();

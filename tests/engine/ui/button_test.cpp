@@ -100,7 +100,6 @@ TEST_F(ButtonTest, AnElementOnTopCatchesThePointer) {
 }
 
 TEST_F(ButtonTest, ATapThroughInputClicksOnceAndLeavesNothingHighlighted) {
-    Input::Reset();
     events->pointerSource = nullptr;
     loop.pollInput = [] { Input::BeginFrame(); };
     int clicks = 0;
@@ -117,7 +116,6 @@ TEST_F(ButtonTest, ATapThroughInputClicksOnceAndLeavesNothingHighlighted) {
     script.MovePointer(script.frame(), {970, 1080 - 540});
     loop.RunFrame(scene, 1.0f / 60);
     EXPECT_EQ(button->state(), SelectionState::Highlighted);
-    Input::Reset();
 }
 
 }  // namespace

@@ -77,7 +77,6 @@ TEST_F(JoystickTest, TheMouseDrivesItLikeATouch) {
 }
 
 TEST_F(JoystickTest, ScriptedTouchesReachItThroughInput) {
-    Input::Reset();
     events->pointerSource = nullptr;
     loop.pollInput = [] { Input::BeginFrame(); };
     // Input counts pixels from the top: the stick's centre (300, 300) is (300, 240) there.
@@ -100,7 +99,6 @@ TEST_F(JoystickTest, ScriptedTouchesReachItThroughInput) {
     EXPECT_NEAR(seen[3].y, -0.8f, 1e-4f);
     EXPECT_EQ(seen[4], (Vec2{0, 0}));
     EXPECT_EQ(seen[5], (Vec2{0, 0}));
-    Input::Reset();
 }
 
 }  // namespace

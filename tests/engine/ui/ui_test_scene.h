@@ -14,17 +14,16 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_system.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 
-class UiTestScene : public ::testing::Test {
+class UiTestScene : public test::EngineTest {
 protected:
     void SetUp() override {
-        Time::Reset();
         SetScreen(1920, 1080);
         canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
     }
-    void TearDown() override { SetScreen(1280, 720); }
     static void SetScreen(int width, int height) {
         Screen::width = width;
         Screen::height = height;

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/screen.h"
+#include "support/fresh_statics_test.h"
 
 namespace rb {
 namespace {
 
 // SDL's dummy video driver needs no display, so the window's event handling runs anywhere.
-class WindowTest : public ::testing::Test {
+class WindowTest : public test::EngineTest {
 protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -19,8 +20,6 @@ protected:
     void TearDown() override {
         window.reset();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
-        Screen::width = 1280;
-        Screen::height = 720;
     }
     std::unique_ptr<Window> window;
 };

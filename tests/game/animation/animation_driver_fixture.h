@@ -1,6 +1,7 @@
 #pragma once
 // A fighter-shaped tree for the animation drivers: a root with a Player, the animated skeleton with
-// both drivers, and a separate hand object standing in for the ragdoll's hand point.
+// both drivers, and a separate hand object standing in for the ragdoll's hand point. Mixed into a
+// fixture after test::GameTest, so the statics are fresh before the scene is made.
 #include <string>
 #include <type_traits>
 
@@ -26,9 +27,6 @@ public:
     // `Extra` is a component the drivers should find on the fighter when they wake (a PlayerBehaviour).
     template <typename Extra = void>
     void Build() {
-        Time::Reset();
-        Tweens::Clear();
-        Input::Reset();
         Scene::CreationBatch batch(scene);
         root = scene.CreateObject("Fighter");
         player = root->AddComponent<Player>();

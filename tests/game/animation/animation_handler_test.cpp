@@ -6,8 +6,10 @@
 
 #include "animation_driver_fixture.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/fighters/weapon.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
@@ -23,7 +25,7 @@ public:
     void BreakJoints() override {}
 };
 
-class AnimationHandlerTest : public ::testing::Test, public AnimationDriverFixture {
+class AnimationHandlerTest : public test::GameTest, public AnimationDriverFixture {
 protected:
     void SetUp() override { Build(); }
     std::set<std::string> SetTriggers() const {

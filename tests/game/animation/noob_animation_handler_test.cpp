@@ -4,11 +4,12 @@
 
 #include "animation_driver_fixture.h"
 #include "game/fighters/player_behaviour.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class NoobAnimationHandlerTest : public ::testing::Test, public AnimationDriverFixture {
+class NoobAnimationHandlerTest : public test::GameTest, public AnimationDriverFixture {
 protected:
     void SetUp() override { Build(); }
 };

@@ -4,25 +4,21 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
-#include "engine/core/tween.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/fixed_joint2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
 // Two bones of 2.45 each in zero gravity: the right arm and the right leg.
-class AnimationEventsTest : public ::testing::Test {
+class AnimationEventsTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        Physics2D::ResetSettings();
         Physics2D::gravity = {0, 0};
         GameObject* root = scene.CreateObject("Fighter");
         ragdoll = scene.CreateObject("Ragdoll", &root->transform())->AddComponent<StickmanController>();

@@ -7,8 +7,6 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
-#include "engine/core/tween.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/hinge_joint2d.h"
@@ -25,18 +23,15 @@
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
 // A one-part fighter beside a wall, with the services a hit uses.
-class CollisionHandlerTest : public ::testing::Test {
+class CollisionHandlerTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        EventsHolder::RemoveAllListeners();
-        Physics2D::ResetSettings();
         Random::InitState(3);
         manager = scene.CreateObject("Game Manager")->AddComponent<GameManager>();
         auto* blood = scene.CreateObject("Blood")->AddComponent<BloodManager>();

@@ -7,8 +7,6 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
-#include "engine/core/tween.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -17,17 +15,14 @@
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class HeadCollisionTest : public ::testing::Test {
+class HeadCollisionTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        EventsHolder::RemoveAllListeners();
-        Physics2D::ResetSettings();
         Physics2D::gravity = {0, 0};
         Random::InitState(5);
         GameObject* root = scene.CreateObject("Fighter");

@@ -8,15 +8,14 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class HealthComponentTest : public ::testing::Test {
+class HealthComponentTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
         health = scene.CreateObject("part")->AddComponent<HealthComponent>();
         health->valueChanged.AddListener([this](HealthComponent* h) { seen.push_back(h->Value()); });
     }

@@ -4,23 +4,20 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/health_component.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
 // Three free bones in zero gravity, each with an animated twin to follow.
-class StickmanControllerTest : public ::testing::Test {
+class StickmanControllerTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        Physics2D::ResetSettings();
         Physics2D::gravity = {0, 0};
         GameObject* root = scene.CreateObject("Ragdoll");
         ragdoll = root->AddComponent<StickmanController>();
@@ -39,7 +36,6 @@ protected:
         ragdoll->forceVector = {4, 1};
         Frame();  // starts everything
     }
-    void TearDown() override { Physics2D::ResetSettings(); }
     void Frame(float dt = 0.02f) { loop.RunFrame(scene, dt); }
     Muscle& muscle(int i) { return ragdoll->muscles[static_cast<size_t>(i)]; }
 

@@ -12,15 +12,14 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
         Random::InitState(2);
         AudioManager::SetMute(false);
         manager = scene.CreateObject("Audio")->AddComponent<AudioManager>();

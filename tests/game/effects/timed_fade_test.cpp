@@ -4,14 +4,15 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-TEST(TimedFade, FadesOutThenGoes) {
-    Time::Reset();
+using TimedFadeTest = test::GameTest;
+
+TEST_F(TimedFadeTest, FadesOutThenGoes) {
     Scene scene;
     GameObject* flash = scene.CreateObject("flash");
     auto* sprite = flash->AddComponent<SpriteRenderer>(SpriteShape::Circle, Vec2{1, 1});

@@ -4,22 +4,20 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/body/health_component.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class BottleTest : public ::testing::Test {
+class BottleTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Physics2D::ResetSettings();
         Physics2D::gravity = {0, 0};
         GameObject* root = scene.CreateObject("Bottle");
         bottle = root->AddComponent<Bottle>();

@@ -6,7 +6,6 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/physics/box_collider2d.h"
@@ -14,17 +13,15 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
 // The push tool on a camera at the origin, in zero gravity.
-class ExplosionForce2DTest : public ::testing::Test {
+class ExplosionForce2DTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Input::Reset();
-        Physics2D::ResetSettings();
         Physics2D::gravity = {0, 0};
         GameObject* eye = scene.CreateObject("Main Camera");
         eye->SetTag("MainCamera");
@@ -33,10 +30,6 @@ protected:
         tool->power = 3;
         loop.pollInput = [] { Input::BeginFrame(); };
         script = std::make_unique<ScriptedInput>();  // after the reset, which forgets every source
-    }
-    void TearDown() override {
-        Input::Reset();
-        Physics2D::ResetSettings();
     }
     Rigidbody2D* Body(Vec2 at) {
         GameObject* object = scene.CreateObject("body");

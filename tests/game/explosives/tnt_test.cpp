@@ -5,8 +5,6 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
-#include "engine/core/tween.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics2d.h"
@@ -18,16 +16,14 @@
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 #include "game/level/game_manager.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class TntTest : public ::testing::Test {
+class TntTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        Physics2D::ResetSettings();
         Physics2D::gravity = {0, 0};
         Random::InitState(11);
     }

@@ -4,8 +4,6 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
-#include "engine/core/tween.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/physics/circle_collider2d.h"
@@ -18,18 +16,14 @@
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class PlayerBehaviourTest : public ::testing::Test {
+class PlayerBehaviourTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        Input::Reset();
-        EventsHolder::RemoveAllListeners();
-        Physics2D::ResetSettings();
         Physics2D::gravity = {0, 0};
         User profile;
         profile.maxHP = 10;
@@ -57,11 +51,7 @@ protected:
         EventsHolder::playerSpawnedMine.AddListener([this](Player* p) { spawned = p; });
         EventsHolder::onMissionDefeat.AddListener([this] { ++defeats; });
     }
-    void TearDown() override {
-        scene.reset();
-        GameManager::Wave = 1;
-        Input::Reset();
-    }
+    void TearDown() override { scene.reset(); }
     void Frame() { loop.RunFrame(*scene, 1.0f / 60.0f); }
 
     std::unique_ptr<Scene> scene;

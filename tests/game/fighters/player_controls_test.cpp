@@ -20,17 +20,13 @@ class PlayerControlsTest : public FighterRangeTest {
 protected:
     void SetUp() override {
         FighterRangeTest::SetUp();
-        Input::Reset();
         loop.pollInput = [] { Input::BeginFrame(); };
         FighterRole setup;
         setup.localControl = true;
         fighter = SpawnFighter(*scene, {0, 0}, setup);
         Frames(20);
     }
-    void TearDown() override {
-        FighterRangeTest::TearDown();
-        Input::Reset();
-    }
+    void TearDown() override { FighterRangeTest::TearDown(); }
 
     Player* fighter = nullptr;
 };

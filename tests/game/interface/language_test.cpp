@@ -2,23 +2,73 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/platform/system_info.h"
 #include "engine/ui/ui_text.h"
 #include "game/interface/language_fitter.h"
 #include "game/interface/language_set_text.h"
 #include "game/interface/language_table.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class LanguageTest : public ::testing::TestWithParam<const char*> {
+// The table as the game must show it, written out here rather than read from the code, so a
+// wrong, missing or extra row fails. Texts are exact, oddities included: a Latin "e" ends the
+// first word of "Теневыe", two spaces follow "эволюции".
+const LanguageRow kExpectedRows[] = {
+    {"+exp", "+опыт"},
+    {"= 1x Wave on the Endless Map", "= 1х за одну пройденную волну бесконечного уровня"},
+    {"= Regeneration 30%", "= Регенерация 30%"},
+    {"Armor", "Броня"},
+    {"Battle Cudgel", "Боевая Дубина"},
+    {"Blast Wave", "Взрывная Волна"},
+    {"Blood Color", "Цвет Крови"},
+    {"Candy", "Конфета"},
+    {"Coins Earned:", "Монет Заработано:"},
+    {"Cudgel", "Дубина"},
+    {"Damage Factor", "Усиление Урона"},
+    {"Earned:", "Заработано:"},
+    {"Elixir", "Эликсир"},
+    {"Endless Level is Over", "Бесконечный уровень окончен"},
+    {"GAME OVER", "КОНЕЦ ИГРЫ"},
+    {"Health Point", "Очки жизни"},
+    {"Health Regen", "Регенерация"},
+    {"Leave", "Выйти"},
+    {"Level is Completed!", "Уровень завершен"},
+    {"Level Up Evolution of Weapon!", "Новый уровень эволюции  Оружия!"},
+    {"Level Up!", "Новый уровень!"},
+    {"Loading...", "Загрузка..."},
+    {"Menu", "Меню"},
+    {"More Games", "Больше Игр"},
+    {"New levels are in development. We are working on a project, soon we will add new weapons, abilities, "
+     "maps, enemies and bosses.",
+     "Новые уровни находятся в разработке. Мы работаем над проектом, скоро добавим новое оружие, "
+     "способности, карты, врагов и боссов."},
+    {"Now you're fighting differently", "Теперь у тебя другой стиль боя"},
+    {"Restart", "Заново"},
+    {"Resume", "Продолжить"},
+    {"Scythe", "Коса"},
+    {"Shadow Attack", "Теневой Удар"},
+    {"Shadow Thorns", "Теневы\x65 Шипы"},
+    {"SHOP", "МАГАЗИН"},
+    {"Shovel", "Лопата"},
+    {"Sounds Volume", "Громкость Звуков"},
+    {"Staff", "Палка"},
+    {"Stave", "Посох"},
+    {"Sword", "Меч"},
+    {"Wind Shuriken", "Ветрянной сюрекен"},
+    {"You've got a new level!\nWhen you complete any map, a menu will open to improve the characteristics",
+     "Вы получили новый уровень!\nКогда вы завершите любую карту, то откроется меню для улучшения "
+     "характеристик"},
+};
+
+class LanguageTest : public test::GameTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override { Time::Reset(); }
     void TearDown() override { SystemInfo::SetLanguageOverride(""); }
     // As --lang sets it.
     static void SystemLanguageIs(const char* language) { SystemInfo::SetLanguageOverride(language); }
@@ -61,16 +111,17 @@ TEST_F(LanguageTest, OnARussianSystemOnlyExactTextsTurnRussian) {
 TEST_P(LanguageTest, ElsewhereNoLabelChanges) {
     SystemLanguageIs(GetParam());
     EXPECT_FALSE(Language::Rus());
-    for (const LanguageRow& row : LanguageTable()) EXPECT_EQ(Translated(row.english), row.english);
+    for (const LanguageRow& row : kExpectedRows) EXPECT_EQ(Translated(row.english), row.english);
 }
 INSTANTIATE_TEST_SUITE_P(OtherSystems, LanguageTest, ::testing::Values("en_US.UTF-8", "de", "uk_UA", "ja"));
 
 TEST_F(LanguageTest, EveryRowTurnsIntoItsOwnRussian) {
     SystemLanguageIs("ru");
-    for (const LanguageRow& row : LanguageTable()) {
+    for (const LanguageRow& row : kExpectedRows) {
         EXPECT_EQ(Translated(row.english), row.russian) << row.english;
         EXPECT_EQ(Language::Russian(row.russian), nullptr) << "a Russian text is not translated again";
     }
+    EXPECT_EQ(LanguageTable().size(), std::size(kExpectedRows)) << "the table holds these rows and no others";
 }
 
 TEST_F(LanguageTest, FitterTranslatesOnceWhenItsObjectStarts) {

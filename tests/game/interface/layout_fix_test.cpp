@@ -6,17 +6,15 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class LayoutFixTest : public ::testing::Test {
+class LayoutFixTest : public test::GameTest {
 protected:
-    void SetUp() override { Time::Reset(); }
-
     // "on"/"off" of the group's height (or width) control over the next frames.
     std::string Run(LayoutGroup& group, int frames, bool height = true) {
         std::string seen = Control(group, height);

@@ -6,16 +6,15 @@
 
 #include "engine/core/scene.h"
 #include "game/level/constants.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
 class Listener : public Component {};
 
-class EventsHolderTest : public ::testing::Test {
+class EventsHolderTest : public test::GameTest {
 protected:
-    void SetUp() override { EventsHolder::RemoveAllListeners(); }
-    void TearDown() override { EventsHolder::RemoveAllListeners(); }
 };
 
 TEST_F(EventsHolderTest, RaisingWithNoListenersDoesNothing) {

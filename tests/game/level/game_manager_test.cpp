@@ -4,12 +4,14 @@
 
 #include "engine/core/scene.h"
 #include "game/level/events_holder.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-TEST(GameManager, CountEnemiesFollowsTheWaveUpToFifteen) {
-    const int saved = GameManager::Wave;
+using GameManagerTest = test::GameTest;
+
+TEST_F(GameManagerTest, CountEnemiesFollowsTheWaveUpToFifteen) {
     struct Case {
         int wave, enemies;
     } cases[] = {{1, 1}, {7, 7}, {15, 15}, {16, 15}, {40, 15}};
@@ -17,11 +19,9 @@ TEST(GameManager, CountEnemiesFollowsTheWaveUpToFifteen) {
         GameManager::Wave = c.wave;
         EXPECT_EQ(GameManager::CountEnemies(), c.enemies) << "wave " << c.wave;
     }
-    GameManager::Wave = saved;
 }
 
-TEST(GameManager, PublishesItselfWhileItLives) {
-    EventsHolder::RemoveAllListeners();
+TEST_F(GameManagerTest, PublishesItselfWhileItLives) {
     {
         Scene scene;
         GameObject* level = scene.CreateObject("level");

@@ -7,21 +7,19 @@
 #include "game/profile/saver.h"
 #include "game/profile/user.h"
 #include "support/captured_log.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class ProfileLoaderTest : public ::testing::Test {
+class ProfileLoaderTest : public test::GameTest {
 protected:
     void SetUp() override {
         User previous;
         previous.Wave = 6;
         User::SetData(previous);
     }
-    void TearDown() override {
-        User::SetData(User{});
-        KeyValueStore::SetShared(nullptr);
-    }
+    void TearDown() override { KeyValueStore::SetShared(nullptr); }
     std::unique_ptr<KeyValueStore> store = KeyValueStore::InMemory();
 };
 

@@ -1,0 +1,26 @@
+#include "game/level/game_statics.h"
+
+#include "engine/engine_statics.h"
+#include "game/effects/audio_manager.h"
+#include "game/effects/blood_manager.h"
+#include "game/effects/effect_manager.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
+#include "game/profile/user.h"
+
+namespace rb {
+
+void GameStatics::Reset() {
+    EngineStatics::Reset();
+    EventsHolder::RemoveAllListeners();
+    GameManager::Instance = nullptr;
+    GameManager::Wave = 1;
+    GameManager::DESTROY_BULLET = false;
+    AudioManager::Instance = nullptr;
+    AudioManager::SetMute(false);
+    EffectManager::Inst = nullptr;
+    BloodManager::instance = nullptr;
+    User::SetData(User{});
+}
+
+}  // namespace rb
