@@ -8,6 +8,8 @@
 #include "engine/core/tween.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics2d.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/platform/system_info.h"
 #include "engine/render/screen.h"
 
 namespace rb {
@@ -22,6 +24,9 @@ void EngineStatics::Reset() {
     Scene::SetActive(nullptr);
     Screen::Reset();
     Random::InitState(Random::kStartSeed);
+    SystemInfo::SetLanguageOverride("");
+    SystemInfo::SetTouchUiOverride(false);
+    KeyValueStore::SetShared(nullptr);
 }
 
 }  // namespace rb

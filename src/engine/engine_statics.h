@@ -1,7 +1,8 @@
 #pragma once
 // The engine's process-wide state in one place: time, tweens, physics settings and the collision
 // matrix, input, audio, the scene registry and the active scene, the screen size, the random
-// generator. Reset puts all of it back as a fresh process has it (tests start from there).
+// generator, the language and touch overrides, the shared store. Reset puts all of it back as a
+// fresh process has it (tests start from there).
 namespace rb {
 
 struct EngineStatics {

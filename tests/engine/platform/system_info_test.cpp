@@ -42,13 +42,7 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-class SystemInfoTest : public test::EngineTest {
-protected:
-    void TearDown() override {
-        SystemInfo::SetLanguageOverride("");
-        SystemInfo::SetTouchUiOverride(false);
-    }
-};
+using SystemInfoTest = test::EngineTest;
 
 TEST(LanguageCodeOfTest, TakesTheLanguagePartOfALocale) {
     const struct {

@@ -69,7 +69,6 @@ const LanguageRow kExpectedRows[] = {
 
 class LanguageTest : public test::GameTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    void TearDown() override { SystemInfo::SetLanguageOverride(""); }
     // As --lang sets it.
     static void SystemLanguageIs(const char* language) { SystemInfo::SetLanguageOverride(language); }
 

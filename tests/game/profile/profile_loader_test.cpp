@@ -19,7 +19,6 @@ protected:
         previous.Wave = 6;
         User::SetData(previous);
     }
-    void TearDown() override { KeyValueStore::SetShared(nullptr); }
     std::unique_ptr<KeyValueStore> store = KeyValueStore::InMemory();
 };
 
