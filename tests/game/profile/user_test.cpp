@@ -4,20 +4,23 @@
 
 #include "engine/json/json.h"
 #include "engine/platform/key_value_store.h"
+#include "support/game_test.h"
 #include "support/temp_folder.h"
 
 namespace rb {
 namespace {
 
+using UserTest = test::GameTest;
+
 constexpr const char* kDefaultDocument =
     R"({"Wave":1,"maxHP":5,"currentHP":5,"countTNT":3,"critPower":8,"punchPower":2,"jumpPower":1.3,)"
     R"("stunThresold":50,"MaxWave":0,"golda":100,"countCards":0,"items":[{"id":0,"buyed":true}],"weapons":[]})";
 
-TEST(UserTest, TheDefaultProfileIsWrittenByteForByte) {
+TEST_F(UserTest, TheDefaultProfileIsWrittenByteForByte) {
     EXPECT_EQ(Json::Serialize(User{}), kDefaultDocument);
 }
 
-TEST(UserTest, AFirstStartPlaysWithTheDefaultProfile) {
+TEST_F(UserTest, AFirstStartPlaysWithTheDefaultProfile) {
     User::SetData(Json::Deserialize<User>("{}"));
     const User& profile = User::Data();
     EXPECT_EQ(profile.golda, 100);
@@ -28,7 +31,7 @@ TEST(UserTest, AFirstStartPlaysWithTheDefaultProfile) {
     EXPECT_EQ(profile, User{});
 }
 
-TEST(UserTest, ListsReadReplaceTheDefaultsAndAbsentListsKeepThem) {
+TEST_F(UserTest, ListsReadReplaceTheDefaultsAndAbsentListsKeepThem) {
     struct Case {
         const char* document;
         std::vector<User::Item> items;
@@ -47,7 +50,7 @@ TEST(UserTest, ListsReadReplaceTheDefaultsAndAbsentListsKeepThem) {
     }
 }
 
-TEST(UserTest, SavingAndReadingBackKeepsEveryFieldAndTheListOrder) {
+TEST_F(UserTest, SavingAndReadingBackKeepsEveryFieldAndTheListOrder) {
     User user;
     user.Wave = 12;
     user.maxHP = 7;
@@ -71,14 +74,14 @@ TEST(UserTest, SavingAndReadingBackKeepsEveryFieldAndTheListOrder) {
     EXPECT_EQ(Json::Serialize(read), text);
 }
 
-TEST(UserTest, KeysInTheTextThatMatchNoMemberAreIgnored) {
+TEST_F(UserTest, KeysInTheTextThatMatchNoMemberAreIgnored) {
     const User user = Json::Deserialize<User>(R"({"$type":"User","Wave":4,"future":{"a":[1]},"golda":5})");
     EXPECT_EQ(user.Wave, 4);
     EXPECT_EQ(user.golda, 5);
     EXPECT_EQ(user.maxHP, 5);
 }
 
-TEST(UserTest, ConvertToYGStoresTheCurrentProfileAndFlushesIt) {
+TEST_F(UserTest, ConvertToYGStoresTheCurrentProfileAndFlushesIt) {
     test::TempFolder folder;
     KeyValueStore::SetShared(KeyValueStore::Open(folder.path()));
     User current;
@@ -90,12 +93,10 @@ TEST(UserTest, ConvertToYGStoresTheCurrentProfileAndFlushesIt) {
 
     KeyValueStore::SetShared(KeyValueStore::Open(folder.path()));  // as after a restart
     EXPECT_EQ(Json::Deserialize<User>(KeyValueStore::Shared().GetString("Data")).golda, 777);
-    KeyValueStore::SetShared(nullptr);
-    User::SetData(User{});
+    KeyValueStore::SetShared(nullptr);  // closed before its folder goes
 }
 
-TEST(UserTest, DataIsCreatedOnFirstReadAndReplacedOnWrite) {
-    User::SetData(User{});
+TEST_F(UserTest, DataIsCreatedOnFirstReadAndReplacedOnWrite) {
     User::Data().golda = 5;
     EXPECT_EQ(User::Data().golda, 5);
     User::SetData(User{});
