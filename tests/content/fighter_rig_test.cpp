@@ -47,8 +47,8 @@ TEST(FighterRigTest, BrokenTunablesKeepTheirDefaultsWithAWarningNamingTheField) 
         fields.push_back(line.text.substr(18, line.text.find(" is ") - 18));
     }
     EXPECT_EQ(fields,
-              (std::vector<std::string>{"bones[0].length", "ragdoll.moveDelay", "ragdoll.bodies[2].mass",
-                                        "ragdoll.bodies[1].mass", "ragdoll.bodies[3].collider.radius"}));
+              (std::vector<std::string>{"bones[0].length", "ragdoll.moveDelay", "ragdoll.bodies[1].mass",
+                                        "ragdoll.bodies[2].mass", "ragdoll.bodies[3].collider.radius"}));
 }
 
 TEST(FighterRigTest, ArmBonesAndOnlyThemCarryArmInTheirNames) {

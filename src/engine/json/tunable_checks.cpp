@@ -54,8 +54,10 @@ private:
     void WalkEvery(nlohmann::json& node, const std::vector<std::string>& segments, size_t at,
                    const std::string& field) {
         if (node.is_array()) {
-            for (size_t i = node.size(); i-- > 0;)
-                if (Walk(node[i], segments, at, field + "[" + std::to_string(i) + "]")) node.erase(i);
+            std::vector<size_t> dropped;
+            for (size_t i = 0; i < node.size(); ++i)
+                if (Walk(node[i], segments, at, field + "[" + std::to_string(i) + "]")) dropped.push_back(i);
+            for (size_t i = dropped.size(); i-- > 0;) node.erase(dropped[i]);
         } else if (node.is_object()) {
             std::vector<std::string> dropped;
             for (auto& [key, value] : node.items())

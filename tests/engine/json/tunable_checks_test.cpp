@@ -45,9 +45,11 @@ TEST(TunableChecksTest, WithoutAFallbackTheEntryTheLastStarMatchedIsLeftOut) {
     EXPECT_EQ(ApplyTunableChecks(clip, "clips.json", {{"/bones/*/rotation/*", NumberRule::Finite(), {}}}), 2);
     EXPECT_EQ(clip["bones"]["Hip"]["rotation"], json::parse("[[0, 90]]"));
     ASSERT_EQ(log.lines().size(), 2u);
-    EXPECT_NE(log.lines()[0].text.find("clips.json: bones.Hip.rotation[2][0] is nan"), std::string::npos)
+    EXPECT_NE(log.lines()[0].text.find("clips.json: bones.Hip.rotation[1][1] is 1e+40"), std::string::npos)
         << log.lines()[0].text;
-    EXPECT_NE(log.lines()[0].text.find("left that entry out"), std::string::npos);
+    EXPECT_NE(log.lines()[1].text.find("clips.json: bones.Hip.rotation[2][0] is nan"), std::string::npos)
+        << log.lines()[1].text;
+    EXPECT_NE(log.lines()[1].text.find("left that entry out"), std::string::npos);
 }
 
 TEST(TunableChecksTest, RulesAndPathsThatLeadNowhere) {
