@@ -2,10 +2,11 @@
 
 #include <chrono>
 
+#include "app/page_status.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/time.h"
 #include "engine/render/render_system.h"
-#include "engine/window/frame_pacer.h"
+#include "engine/window/frame_driver.h"
 #include "engine/window/window.h"
 
 namespace rb {
@@ -25,12 +26,18 @@ nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Wind
     // that is claimed but does not wait (offscreen GL, a driver that turned it off) gets a looser
     // cap that an honest one never reaches.
     const double refresh = window.RefreshRate();
-    FramePacer pacer(window.HasVsync() ? refresh * kClaimedVsyncSlack : refresh);
-    while (window.IsOpen()) {
-        if (options.frames > 0 && Time::frameCount - firstFrame >= options.frames) break;
-        if (options.seconds > 0 && Time::time - firstGameTime >= options.seconds) break;
-        loop.RunFrame(pacer.NextFrame());
-    }
+    // By value: in a browser this function's frame is gone while the frames still run.
+    const int64_t frameLimit = options.frames;
+    const double secondsLimit = options.seconds;
+    DriveFrames(window.HasVsync() ? refresh * kClaimedVsyncSlack : refresh,
+                [&loop, &window, frameLimit, secondsLimit, firstFrame, firstGameTime](float realDelta) {
+                    if (!window.IsOpen()) return false;
+                    if (frameLimit > 0 && Time::frameCount - firstFrame >= frameLimit) return false;
+                    if (secondsLimit > 0 && Time::time - firstGameTime >= secondsLimit) return false;
+                    loop.RunFrame(realDelta);
+                    PublishPageStatus();
+                    return true;
+                });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     loop.render = nullptr;
 

@@ -5,12 +5,14 @@
 #include "content/effect_templates.h"
 #include "content/fighter_builder.h"
 #include "content/fighter_rig.h"
+#include "content/level_interface.h"
 #include "content/prop_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/json/json_values.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/platform/system_info.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/animation/noob_animation_handler.h"
@@ -86,7 +88,9 @@ void BuildCamera(Scene& scene) {
     GameObject* object = scene.CreateObject("Main Camera");
     object->SetTag("MainCamera");
     object->transform().SetPosition(JsonVec2(def.at("center")));
-    object->AddComponent<Camera>()->orthographicSize = def.at("size").get<float>();
+    auto* camera = object->AddComponent<Camera>();
+    camera->orthographicSize = def.at("size").get<float>();
+    camera->minHalfWidth = def.at("minHalfWidth").get<float>();
     AddPushTool(*object);
 }
 
@@ -118,6 +122,7 @@ void BuildSandbox(Scene& scene) {
     FaceLeft(*SpawnFighter(scene, {def.at("dummy").get<float>(), 0}, dummy));
     scene.Instantiate(CrateTemplate(), JsonVec2(def.at("crate")), 0);
     scene.Instantiate(BottleTemplate(), JsonVec2(def.at("bottle")), 0);
+    BuildLevelInterface(scene, {SystemInfo::isPhone(), SystemInfo::isRussian()});
 }
 
 }  // namespace rb

@@ -112,7 +112,8 @@ void RoutineScheduler::ResumeDue() {
 
 void RoutineScheduler::Compact() {
     auto end = std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-        if (e.stopped) e.handle.destroy();
+        // On a copy: libc++ 13's experimental handle has no const destroy().
+        if (e.stopped) Routine::Handle(e.handle).destroy();
         return e.stopped;
     });
     entries_.erase(end, entries_.end());

@@ -123,7 +123,10 @@ template <JsonRecord T>
 void Read(const JsonValue& value, T& out, const char* object, const char* member) {
     if (!value.is_object()) FailKind("an object", value, object, member);
     T read{};
-    for (const auto& [key, element] : value.template get_ref<const JsonValue::object_t&>()) {
+    // Named, not bound: clang 14 cannot capture structured bindings in the lambda below.
+    for (const auto& entry : value.template get_ref<const JsonValue::object_t&>()) {
+        const auto& key = entry.first;
+        const auto& element = entry.second;
         if (element.is_null()) continue;
         std::apply([&](const auto&... field) { (ReadField(key, element, read, field) || ...); },
                    T::JsonFields());

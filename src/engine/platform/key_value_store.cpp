@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/platform/browser_page.h"
 
 namespace rb {
 
@@ -201,6 +202,7 @@ bool KeyValueStore::Save() {
         return false;
     }
     pending_.clear();
+    BrowserPage::FlushSavedFiles();
     return true;
 }
 

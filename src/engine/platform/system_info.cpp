@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/input/input.h"
+#include "engine/platform/browser_page.h"
 
 namespace rb {
 
@@ -53,7 +54,7 @@ void SystemInfo::SetLanguageOverride(std::string_view code) {
 }
 
 bool SystemInfo::isPhone() {
-    return TouchUiOverride() || Input::touchSupported();
+    return TouchUiOverride() || BrowserPage::prefersTouch() || Input::touchSupported();
 }
 
 void SystemInfo::SetTouchUiOverride(bool forcePhone) {

@@ -16,7 +16,8 @@ public:
     // An empty code follows the system again.
     static void SetLanguageOverride(std::string_view code);
 
-    // Phone layout: forced on by the override, else whenever a touch screen is attached.
+    // Phone layout: forced on by the override, else on a page the browser calls touch-first, else
+    // whenever a touch screen is attached.
     static bool isPhone();
     static void SetTouchUiOverride(bool forcePhone);
 

@@ -4,6 +4,8 @@
 
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
+#include "game/profile/profile_loader.h"
+#include "game/profile/user.h"
 
 namespace rb {
 
@@ -18,6 +20,12 @@ int GameManager::CountEnemies() {
 void GameManager::Awake() {
     Instance = this;
     EventsHolder::playerSpawnedAny.AddListener(this, [this](Player* player) { AnyPlayer_Spawned(player); });
+    EventsHolder::onStickmanDestroyed.AddListener(this, [this](Player*) { Enemy_Destroyed(); });
+    ProfileLoader::Load();
+}
+
+void GameManager::Start() {
+    Wave = User::Data().Wave;
 }
 
 void GameManager::OnDestroy() {
@@ -26,6 +34,10 @@ void GameManager::OnDestroy() {
 
 void GameManager::AnyPlayer_Spawned(Player* player) {
     allPlayers.push_back(player);
+}
+
+void GameManager::Enemy_Destroyed() {
+    if (++countDestroyed >= CountEnemies()) EventsHolder::onMissionComplete.Invoke();
 }
 
 }  // namespace rb

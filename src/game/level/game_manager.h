@@ -25,14 +25,21 @@ public:
     int countParts = 0;
     // Every fighter that started in the level, in start order.
     std::vector<Ref<Player>> allPlayers;
+    // Fighters destroyed in the level, whatever their team.
+    int countDestroyed = 0;
 
     // Hostile fighters in a wave.
     static int CountEnemies();
 
+    // Reads the stored profile, as every level does when it is created.
     void Awake() override;
+    // The level plays the profile's wave.
+    void Start() override;
     void OnDestroy() override;
 
     void AnyPlayer_Spawned(Player* player);
+    // Counts a destroyed fighter; from the wave's enemy count on, each one wins the level again.
+    void Enemy_Destroyed();
 };
 
 }  // namespace rb

@@ -1,0 +1,51 @@
+# Browsers: Emscripten, with the libraries scripts/build-web-deps.sh built from Debian's sources
+# into RAGBRAWL_WEB_DEPS. Tests and benchmarks stay on the desktop; the browser test drives the page.
+set(RAGBRAWL_WEB_DEPS "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "Where the web dependencies are")
+set(RAGBRAWL_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "The bundled font")
+set(RAGBRAWL_TESTS OFF CACHE BOOL "" FORCE)
+list(APPEND CMAKE_FIND_ROOT_PATH "${RAGBRAWL_WEB_DEPS}")
+list(APPEND CMAKE_PREFIX_PATH "${RAGBRAWL_WEB_DEPS}")
+
+# The game throws; Emscripten turns exceptions off unless asked, at compile and at link time.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# Emscripten's own sysroot offers an SDL2 that would fetch its sources: only ours is wanted.
+foreach(package SDL2 SDL2_ttf box2d)
+    find_package(${package} CONFIG REQUIRED PATHS "${RAGBRAWL_WEB_DEPS}/lib/cmake" NO_DEFAULT_PATH)
+endforeach()
+
+add_library(SQLite::SQLite3 STATIC IMPORTED)
+set_target_properties(SQLite::SQLite3 PROPERTIES IMPORTED_LOCATION "${RAGBRAWL_WEB_DEPS}/lib/libsqlite3.a"
+    INTERFACE_INCLUDE_DIRECTORIES "${RAGBRAWL_WEB_DEPS}/include")
+# Header-only here, so no library of fmt needs building.
+add_library(fmt::fmt INTERFACE IMPORTED)
+set_target_properties(fmt::fmt PROPERTIES INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY
+    INTERFACE_INCLUDE_DIRECTORIES "${RAGBRAWL_WEB_DEPS}/include")
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${RAGBRAWL_WEB_DEPS}/include")
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${RAGBRAWL_WEB_DEPS}/include")
+
+# OpenAL and the lasting file storage come with Emscripten itself.
+add_library(ragbrawl_web_runtime INTERFACE)
+target_link_options(ragbrawl_web_runtime INTERFACE -lopenal -lidbfs.js)
+set(PLATFORM_LIBRARIES SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static ragbrawl_web_runtime)
+set(RAGBRAWL_ASSETS_DIR "/assets")
+
+# Links `target` as the page's script and puts the page beside it: index.html, <target>.js,
+# .wasm, and .data with the assets and the font.
+function(ragbrawl_web_page target)
+    set(web "${CMAKE_SOURCE_DIR}/web")
+    set_target_properties(${target} PROPERTIES SUFFIX ".js")
+    target_link_options(${target} PRIVATE
+        -sALLOW_MEMORY_GROWTH=1
+        -sMAX_WEBGL_VERSION=2
+        "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/sdl_js_funcs.json"
+        "SHELL:--pre-js ${web}/pre.js"
+        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+        "SHELL:--preload-file ${RAGBRAWL_WEB_FONT}@/fonts/DejaVuSans.ttf")
+    file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/pre.js" "${web}/sdl_js_funcs.json" ${assets})
+    configure_file("${web}/index.html" "${CMAKE_CURRENT_BINARY_DIR}/index.html" COPYONLY)
+endfunction()

@@ -1,0 +1,72 @@
+#include "app/page_status.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/platform/browser_page.h"
+#include "engine/platform/system_info.h"
+#include "game/fighters/player.h"
+#include "game/fighters/player_behaviour.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
+#include "game/profile/user.h"
+
+namespace rb {
+
+namespace {
+
+struct Watch {
+    std::string lastEvent = "none";
+    double windowStart = 0;
+    int64_t windowFrames = 0;
+    double framesPerSecond = 0;
+};
+
+Watch& State() {
+    static Watch watch = [] {
+        Watch fresh;
+        // The bus outlives every scene, so these listeners need no owner.
+        auto note = [](const char* name) { return [name](auto&&...) { State().lastEvent = name; }; };
+        EventsHolder::onPunchClicked.AddListener(note("punch"));
+        EventsHolder::jumpClicked.AddListener(note("jump"));
+        EventsHolder::onStickmanDestroyed.AddListener(note("knockout"));
+        EventsHolder::onCritPunch.AddListener(note("critical punch"));
+        EventsHolder::onMissionComplete.AddListener(note("level complete"));
+        return fresh;
+    }();
+    return watch;
+}
+
+void CountFrame(Watch& watch) {
+    ++watch.windowFrames;
+    const double elapsed = Time::realtimeSinceStartup - watch.windowStart;
+    if (elapsed < 1) return;
+    watch.framesPerSecond = static_cast<double>(watch.windowFrames) / elapsed;
+    watch.windowStart = Time::realtimeSinceStartup;
+    watch.windowFrames = 0;
+}
+
+}  // namespace
+
+void PublishPageStatus() {
+    if (!BrowserPage::exists()) return;
+    Watch& watch = State();
+    CountFrame(watch);
+    nlohmann::json status = {{"fps", watch.framesPerSecond},     {"frames", Time::frameCount},
+                             {"lastEvent", watch.lastEvent},     {"wave", GameManager::Wave},
+                             {"profileWave", User::Data().Wave}, {"touchUi", SystemInfo::isPhone()}};
+    Scene* scene = SceneManager::Current();
+    PlayerBehaviour* mine = scene ? scene->FindObjectOfType<PlayerBehaviour>() : nullptr;
+    if (mine && mine->player && mine->player->Hip()) {
+        const Vec2 hip = mine->player->Hip()->position();
+        status["hip"] = {{"x", hip.x}, {"y", hip.y}};
+        status["state"] = static_cast<int>(mine->player->PlayerState);
+    }
+    BrowserPage::PublishStatus(status.dump());
+}
+
+}  // namespace rb

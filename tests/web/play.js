@@ -1,0 +1,140 @@
+// Plays the web build in headless Chromium as a phone would: 844x390 at pixel ratio 3 with touch.
+// Taps the sticks and buttons, checks through the game's status object that the fighter moved and
+// punched, reloads and checks that the saved profile came back, and writes screenshots.
+// Usage: node play.js [BUILD_DIR] [SHOT_DIR]
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { serve } = require('./serve');
+const puppeteer = require('puppeteer-core');
+
+const root = path.resolve(__dirname, '../..');
+const buildDir = path.resolve(process.argv[2] || path.join(root, 'build/web'));
+const shotDir = path.resolve(process.argv[3] || path.join(root, 'build/web-test'));
+const landscape = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const portrait = { ...landscape, width: 390, height: 844 };
+
+function fail(message) {
+    throw new Error(message);
+}
+
+// Canvas points of the level's controls: the canvas scales a 1920x1080 layout by the geometric
+// mean of the width and height ratios; offsets are from the bottom corners.
+function controls(view) {
+    const s = Math.sqrt((view.width / 1920) * (view.height / 1080));
+    const fromRight = (x, y) => ({ x: view.width - x * s, y: view.height - y * s });
+    return {
+        moveStick: { x: 260 * s, y: view.height - 260 * s },
+        stickReach: 100 * s,
+        punch: fromRight(260, 540),
+        jump: fromRight(260, 760),
+    };
+}
+
+const status = (page) => page.evaluate(() => window.ragbrawlStatus || null);
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function waitFor(page, what, test, timeoutMs = 30000) {
+    const start = Date.now();
+    for (;;) {
+        const now = await status(page);
+        if (now && test(now)) return now;
+        if (Date.now() - start > timeoutMs) fail(`timed out waiting for ${what}; status: ${JSON.stringify(now)}`);
+        await pause(50);
+    }
+}
+
+async function startGame(page, figures, label) {
+    const started = Date.now();
+    await page.reload({ waitUntil: 'load' });
+    const first = await waitFor(page, `the first frame (${label})`, (s) => s.frames > 0, 60000);
+    figures[`${label}_first_frame_ms`] = Math.round(await page.evaluate(() => window.ragbrawlFirstFrameMs));
+    figures[`${label}_wall_to_first_frame_ms`] = Date.now() - started;
+    if (!first.touchUi) fail('the touch controls are off on a touch-first browser');
+    return first;
+}
+
+async function main() {
+    for (const file of ['index.html', 'ragbrawl.js', 'ragbrawl.wasm', 'ragbrawl.data'])
+        if (!fs.existsSync(path.join(buildDir, file))) fail(`missing ${file} in ${buildDir}: build it first`);
+    fs.mkdirSync(shotDir, { recursive: true });
+    const server = await serve(buildDir);
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ragbrawl-chromium-'));
+    const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+        `--user-data-dir=${profile}`];
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+        headless: true, args, defaultViewport: landscape });
+    const errors = [];
+    const figures = {
+        wasm_bytes: fs.statSync(path.join(buildDir, 'ragbrawl.wasm')).size,
+        data_bytes: fs.statSync(path.join(buildDir, 'ragbrawl.data')).size,
+    };
+    try {
+        const page = await browser.newPage();
+        // The game's log goes to the console; it is kept beside the screenshots.
+        const log = fs.createWriteStream(path.join(shotDir, 'console.log'));
+        page.on('console', (message) => log.write(`${message.text()}\n`));
+        page.on('pageerror', (error) => errors.push(String(error)));
+        page.on('requestfailed', (request) => errors.push(`could not load ${request.url()}`));
+        page.on('response', (response) => {
+            if (response.status() >= 400) errors.push(`${response.status()} for ${response.url()}`);
+        });
+        await page.goto(server.url, { waitUntil: 'load' });
+        await startGame(page, figures, 'cold');
+        await page.screenshot({ path: path.join(shotDir, 'landscape.png') });
+
+        // Frames per second over a few seconds of the fighter standing.
+        await pause(3000);
+        figures.fps = (await status(page)).fps;
+
+        const at = controls(landscape);
+        const before = await status(page);
+        await page.touchscreen.touchStart(at.moveStick.x, at.moveStick.y);
+        await page.touchscreen.touchMove(at.moveStick.x + at.stickReach, at.moveStick.y);
+        await pause(600);
+        await page.touchscreen.touchEnd();
+        const walked = await status(page);
+        figures.walked_x = walked.hip.x - before.hip.x;
+        if (!(figures.walked_x > 0.15)) fail(`the fighter did not walk right: ${JSON.stringify([before.hip, walked.hip])}`);
+
+        await pause(500);
+        await page.touchscreen.tap(at.punch.x, at.punch.y);
+        const punched = await waitFor(page, 'the punch', (s) => s.lastEvent !== walked.lastEvent || s.state === 3, 3000);
+        if (punched.lastEvent !== 'punch' && punched.state !== 3) fail(`no punch: ${JSON.stringify(punched)}`);
+        await pause(150);
+        await page.screenshot({ path: path.join(shotDir, 'punch.png') });
+
+        // The punch knocks the dummy out, which wins the level: 3 s later the wave goes up and the
+        // profile is saved.
+        await waitFor(page, 'the knockout', (s) => s.lastEvent === 'knockout' || s.lastEvent === 'level complete', 5000);
+        await waitFor(page, 'the saved wave', (s) => s.profileWave === before.profileWave + 1, 8000);
+        await page.waitForFunction(() => window.ragbrawlSaves.written > 0 && !window.ragbrawlSaves.writing, { timeout: 5000 });
+
+        const reloaded = await startGame(page, figures, 'warm');
+        if (reloaded.profileWave !== before.profileWave + 1)
+            fail(`the saved profile did not come back: wave ${reloaded.profileWave}`);
+        await page.touchscreen.tap(at.jump.x, at.jump.y);
+        await waitFor(page, 'the jump', (s) => s.lastEvent === 'jump', 3000);
+
+        await page.setViewport(portrait);
+        await startGame(page, figures, 'portrait');
+        await pause(500);
+        await page.screenshot({ path: path.join(shotDir, 'portrait.png') });
+        if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
+    } finally {
+        await browser.close();
+        server.close();
+        fs.rmSync(profile, { recursive: true, force: true });
+    }
+    fs.writeFileSync(path.join(shotDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+    console.log(JSON.stringify(figures));
+    console.log(`web test passed; screenshots in ${shotDir}`);
+}
+
+main().catch((error) => {
+    console.error(`web test failed: ${error.message}`);
+    process.exit(1);
+});
