@@ -23,7 +23,9 @@ struct Watch {
     std::string lastEvent = "none";
     double windowStart = 0;
     int64_t windowFrames = 0;
+    double windowWork = 0;
     double framesPerSecond = 0;
+    double workMs = 0;
 };
 
 Watch& State() {
@@ -41,24 +43,29 @@ Watch& State() {
     return watch;
 }
 
-void CountFrame(Watch& watch) {
+void CountFrame(Watch& watch, double workSeconds) {
     ++watch.windowFrames;
+    watch.windowWork += workSeconds;
     const double elapsed = Time::realtimeSinceStartup - watch.windowStart;
     if (elapsed < 1) return;
-    watch.framesPerSecond = static_cast<double>(watch.windowFrames) / elapsed;
+    const auto frames = static_cast<double>(watch.windowFrames);
+    watch.framesPerSecond = frames / elapsed;
+    watch.workMs = 1000 * watch.windowWork / frames;
     watch.windowStart = Time::realtimeSinceStartup;
     watch.windowFrames = 0;
+    watch.windowWork = 0;
 }
 
 }  // namespace
 
-void PublishPageStatus() {
+void PublishPageStatus(double workSeconds) {
     if (!BrowserPage::exists()) return;
     Watch& watch = State();
-    CountFrame(watch);
-    nlohmann::json status = {{"fps", watch.framesPerSecond},     {"frames", Time::frameCount},
-                             {"lastEvent", watch.lastEvent},     {"wave", GameManager::Wave},
-                             {"profileWave", User::Data().Wave}, {"touchUi", SystemInfo::isPhone()}};
+    CountFrame(watch, workSeconds);
+    nlohmann::json status = {{"fps", watch.framesPerSecond},    {"workMs", watch.workMs},
+                             {"frames", Time::frameCount},      {"lastEvent", watch.lastEvent},
+                             {"wave", GameManager::Wave},       {"profileWave", User::Data().Wave},
+                             {"touchUi", SystemInfo::isPhone()}};
     Scene* scene = SceneManager::Current();
     PlayerBehaviour* mine = scene ? scene->FindObjectOfType<PlayerBehaviour>() : nullptr;
     if (mine && mine->player && mine->player->Hip()) {

@@ -29,13 +29,16 @@ nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Wind
     // By value: in a browser this function's frame is gone while the frames still run.
     const int64_t frameLimit = options.frames;
     const double secondsLimit = options.seconds;
-    DriveFrames(window.HasVsync() ? refresh * kClaimedVsyncSlack : refresh,
+    const double capRate = window.HasVsync() ? refresh * kClaimedVsyncSlack : refresh;
+    DriveFrames(capRate,
                 [&loop, &window, frameLimit, secondsLimit, firstFrame, firstGameTime](float realDelta) {
                     if (!window.IsOpen()) return false;
                     if (frameLimit > 0 && Time::frameCount - firstFrame >= frameLimit) return false;
                     if (secondsLimit > 0 && Time::time - firstGameTime >= secondsLimit) return false;
+                    const auto frameStart = std::chrono::steady_clock::now();
                     loop.RunFrame(realDelta);
-                    PublishPageStatus();
+                    PublishPageStatus(
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
                     return true;
                 });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
