@@ -45,9 +45,10 @@ async function waitFor(page, what, test, timeoutMs = 30000) {
     }
 }
 
-async function startGame(page, figures, label) {
+// Loads the page (`open`, else a reload) and waits for the game's first frame.
+async function startGame(page, figures, label, open) {
     const started = Date.now();
-    await page.reload({ waitUntil: 'load' });
+    await (open ? open() : page.reload({ waitUntil: 'load' }));
     const first = await waitFor(page, `the first frame (${label})`, (s) => s.frames > 0, 60000);
     figures[`${label}_first_frame_ms`] = Math.round(await page.evaluate(() => window.ragbrawlFirstFrameMs));
     figures[`${label}_wall_to_first_frame_ms`] = Date.now() - started;
@@ -82,13 +83,15 @@ async function main() {
         page.on('response', (response) => {
             if (response.status() >= 400) errors.push(`${response.status()} for ${response.url()}`);
         });
-        await page.goto(server.url, { waitUntil: 'load' });
-        await startGame(page, figures, 'cold');
+        await startGame(page, figures, 'cold', () => page.goto(server.url, { waitUntil: 'load' }));
+        figures.audio_before_touch = await page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
         await page.screenshot({ path: path.join(shotDir, 'landscape.png') });
 
         // Frames per second over a few seconds of the fighter standing.
         await pause(3000);
-        figures.fps = (await status(page)).fps;
+        const standing = await status(page);
+        figures.fps = standing.fps;
+        figures.work_ms_per_frame = standing.workMs;
 
         const at = controls(landscape);
         const before = await status(page);
@@ -97,6 +100,9 @@ async function main() {
         await pause(600);
         await page.touchscreen.touchEnd();
         const walked = await status(page);
+        // Browsers hold sound back until the user's first gesture; the first touch resumes it.
+        const audio = await page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
+        if (audio !== 'running') fail(`the sound did not start with the first touch: ${audio}`);
         figures.walked_x = walked.hip.x - before.hip.x;
         if (!(figures.walked_x > 0.15)) fail(`the fighter did not walk right: ${JSON.stringify([before.hip, walked.hip])}`);
 
