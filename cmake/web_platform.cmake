@@ -3,12 +3,17 @@
 set(RAGBRAWL_WEB_DEPS "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "Where the web dependencies are")
 set(RAGBRAWL_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "The bundled font")
 set(RAGBRAWL_TESTS OFF CACHE BOOL "" FORCE)
+# Emscripten searches no system folders; stb's headers (Debian's libstb-dev) suit every platform.
+set(STB_INCLUDE_DIR "/usr/include/stb" CACHE PATH "Where stb's headers are")
 list(APPEND CMAKE_FIND_ROOT_PATH "${RAGBRAWL_WEB_DEPS}")
 list(APPEND CMAKE_PREFIX_PATH "${RAGBRAWL_WEB_DEPS}")
 
 # The game throws; Emscripten turns exceptions off unless asked, at compile and at link time.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# libc++ 13 has only the experimental coroutines clang 14 calls deprecated; EM_ASM's JavaScript
+# names its arguments $0, $1.
+add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
 
 # Emscripten's own sysroot offers an SDL2 that would fetch its sources: only ours is wanted.
 foreach(package SDL2 SDL2_ttf box2d)

@@ -13,8 +13,6 @@ using namespace synth;
 
 namespace {
 
-constexpr float kTwoPi = 2 * Mathf::PI;
-
 template <typename SampleAt>
 std::vector<float> Render(float seconds, SampleAt&& sampleAt) {
     std::vector<float> out(static_cast<size_t>(SampleCount(seconds)));
