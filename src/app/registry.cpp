@@ -4,10 +4,12 @@
 #include "app/pose_gallery_scenario.h"
 #include "app/scenario.h"
 #include "app/scenarios/fighter_scenarios.h"
+#include "app/scenarios/terrain_scenarios.h"
 #include "app/sound_scenario.h"
 #include "content/demo_scene.h"
 #include "content/game_pictures.h"
 #include "content/sandbox_scene.h"
+#include "content/terrain_scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/system_info.h"
 
@@ -18,6 +20,7 @@ void RegisterScenes() {
     RegisterGamePictures();
     SceneManager::Register(kSandboxScene, BuildSandbox);
     SceneManager::Register(kFighterRangeScene, BuildFighterRange);
+    SceneManager::Register(kTerrainScene, BuildTerrainScene);
     SceneManager::Register("Demo", [](Scene& scene) {
         BuildDemoScene(scene, DemoSettings{SystemInfo::isPhone(), SystemInfo::isRussian()});
     });
@@ -34,6 +37,8 @@ void RegisterScenarios() {
     RegisterPunchScenario();
     RegisterFallScenario();
     RegisterTntScenario();
+    RegisterTerrainWalkScenario();
+    RegisterTerrainPicturesScenario();
 }
 
 }  // namespace rb

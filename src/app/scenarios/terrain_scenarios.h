@@ -1,0 +1,8 @@
+#pragma once
+// Scripted runs on the generated terrain: each registers itself under its name.
+namespace rb {
+
+void RegisterTerrainWalkScenario();
+void RegisterTerrainPicturesScenario();
+
+}  // namespace rb

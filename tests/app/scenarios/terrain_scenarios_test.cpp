@@ -1,0 +1,21 @@
+// Runs the terrain's headless scenarios through the game binary and reads their figures.
+#include <gtest/gtest.h>
+
+#include "helpers/run_scenario.h"
+
+namespace rb {
+namespace {
+
+TEST(TerrainScenarios, AWalkCreatesOneChunkAFrameAndNeverSinksIntoTheGround) {
+    for (int seed : {1, 2}) {
+        const auto figures = RunScenario("terrain-walk", "", seed);
+        EXPECT_EQ(figures.value("max_chunks_per_frame", 0), 1) << "seed " << seed;
+        EXPECT_EQ(figures.value("chunks_first_frame", 0), 2) << "the start chunk and the first frame's";
+        EXPECT_EQ(figures.value("fell_through", -1), 0) << "seed " << seed;
+        EXPECT_GE(figures.value("chunks_created", 0), 36) << "the scan's 6 x 6 around the fighter";
+        EXPECT_GE(figures.value("chunk_borders_crossed", 0), 1) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace rb
