@@ -11,13 +11,19 @@
 #include "engine/json/json_values.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/text_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "game/fighters/player.h"
+#include "game/terrain/fps_counter.h"
 #include "game/terrain/generator.h"
+#include "game/terrain/world_destructor.h"
 
 namespace rb {
 
 namespace {
+
+constexpr float kLabelSize = 22;
+const Vec2 kLabelMargin{14, 14};
 
 const nlohmann::json& CameraDef() {
     static const nlohmann::json def = LoadJsonAsset("world/terrain.json").at("camera");
@@ -31,9 +37,18 @@ public:
 
     void LateUpdate() override {
         auto* shot = GetComponent<VirtualCamera>();
-        if (!shot || shot->followTarget() || !generator || !generator->player) return;
+        if (!shot || !generator || !generator->player) return;
         shot->Follow(generator->player->Hip());
         shot->SnapToTarget();
+        SetEnabled(false);
+    }
+};
+
+// Keeps its object at the top-left corner of a screen that may change size.
+class LabelInCorner : public Component {
+public:
+    void LateUpdate() override {
+        transform().SetPosition({kLabelMargin.x, static_cast<float>(Screen::height) - kLabelMargin.y});
     }
 };
 
@@ -49,6 +64,16 @@ public:
     }
 };
 
+// The frame-rate label in the top-left corner of the screen.
+FPSCounter* BuildFrameRateLabel(Scene& scene) {
+    GameObject* object = scene.CreateObject("FPS");
+    auto* label = object->AddComponent<TextRenderer>(RenderSpace::Screen);
+    label->style.size = kLabelSize;
+    label->style.anchor = TextAnchor::UpperLeft;
+    object->AddComponent<LabelInCorner>();
+    return object->AddComponent<FPSCounter>();
+}
+
 }  // namespace
 
 void BuildTerrainScene(Scene& scene) {
@@ -59,6 +84,9 @@ void BuildTerrainScene(Scene& scene) {
     FighterRole player;
     player.localControl = true;
     generator->playerTemplate = FighterTemplate(player);
+    auto* destructor = world->AddComponent<WorldDestructor>();
+    ConfigureDestructor(*destructor);
+    destructor->fpsCounter = BuildFrameRateLabel(scene);
 
     GameObject* rig = scene.CreateObject("CM vcam");
     auto* shot = rig->AddComponent<VirtualCamera>();

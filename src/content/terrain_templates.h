@@ -6,10 +6,15 @@
 namespace rb {
 
 class Generator;
+class WorldDestructor;
 
 Template ChunckTemplate();
+// A loose block thrown out of the terrain: body, cell-sized box, the tile's picture, a dust burst.
+Template DebrisBlockTemplate();
 // Sets the generator's numbers, block pictures and chunk template; the player's template is the
 // scene's choice.
 void ConfigureGenerator(Generator& generator);
+
+void ConfigureDestructor(WorldDestructor& destructor);
 
 }  // namespace rb

@@ -89,6 +89,7 @@ private:
         shot.Follow(nullptr);
         shot.transform().SetPosition(at + Vec2{0, kBlastViewSize * 0.4f});
         shot.orthographicSize = kBlastViewSize;
+        shot.damping = {};
     }
 
     std::string folder_;

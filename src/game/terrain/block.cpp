@@ -1,0 +1,32 @@
+#include "game/terrain/block.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/particle_system.h"
+#include "game/fighters/player.h"
+
+namespace rb {
+
+namespace {
+constexpr int kDustParticles = 4;
+}  // namespace
+
+void Block::Init(Player* fighter, Vec2 dirEffect) {
+    player = fighter;
+    if (!effect) return;
+    // The burst's up direction is dirEffect; without one it stays as the template has it.
+    if (dirEffect.SqrMagnitude() > 0)
+        effect->direction = std::atan2(dirEffect.y, dirEffect.x) * Mathf::Rad2Deg;
+    effect->Emit(kDustParticles);
+}
+
+// Without a fighter to measure from, the block stays until it is shed.
+void Block::Update() {
+    if (!player || !player->Hip()) return;
+    Distance = Vec2::Distance(player->Hip()->position(), transform().position());
+    if (Distance > static_cast<float>(distanceToDestroy)) scene().Destroy(gameObject());
+}
+
+}  // namespace rb
