@@ -39,6 +39,8 @@ void RegisterScenarios() {
     RegisterTntScenario();
     RegisterTerrainWalkScenario();
     RegisterTerrainPicturesScenario();
+    RegisterBlastScenario();
+    RegisterImpactScenario();
 }
 
 }  // namespace rb

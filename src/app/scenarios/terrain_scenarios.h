@@ -4,5 +4,7 @@ namespace rb {
 
 void RegisterTerrainWalkScenario();
 void RegisterTerrainPicturesScenario();
+void RegisterBlastScenario();
+void RegisterImpactScenario();
 
 }  // namespace rb

@@ -131,6 +131,8 @@ private:
     // Delivers queued calls; calls queued meanwhile are delivered in the same pass.
     void DeliverEvents();
     void Deliver(const Event& event);
+    // Velocity the sweep against tunnelling held back from the collider's body this step.
+    static Vec2 HeldBySweep(const Collider2D& collider);
     static Collision2D MakeRecord(const Event& e, Collider2D& self, Collider2D& other, bool selfIsA);
 
     Scene& scene_;

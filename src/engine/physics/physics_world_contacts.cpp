@@ -41,6 +41,11 @@ int CallOn(Collider2D& collider, Call call) {
 
 }  // namespace
 
+Vec2 PhysicsWorld::HeldBySweep(const Collider2D& collider) {
+    const Rigidbody2D* body = collider.attachedRigidbody();
+    return body && body->sweepHeld_ ? body->sweepHeldVelocity_ : Vec2{};
+}
+
 bool PhysicsWorld::MayTouch(const Collider2D& a, const Collider2D& b) {
     if (&a == &b) return false;
     if (a.attached_ && a.attached_ == b.attached_) return false;
@@ -93,12 +98,15 @@ void PhysicsWorld::ContactBegan(b2Fixture* fa, b2Fixture* fb, const b2Contact* c
         const b2Body* bodyB = fb->GetBody();
         e.count = std::min(contact->GetManifold()->pointCount, Collision2D::kMaxContacts);
         e.normal = FromB2(manifold.normal);
+        // A body the sweep held back this step meets the contact with its full velocity.
+        const Vec2 held = HeldBySweep(*b) - HeldBySweep(*a);
         for (int i = 0; i < e.count; ++i) {
             const b2Vec2& p = manifold.points[i];
             e.points[i] = FromB2(p);
             e.separations[i] = manifold.separations[i];
-            e.relativeVelocities[i] =
-                FromB2(bodyB->GetLinearVelocityFromWorldPoint(p) - bodyA->GetLinearVelocityFromWorldPoint(p));
+            e.relativeVelocities[i] = FromB2(bodyB->GetLinearVelocityFromWorldPoint(p) -
+                                             bodyA->GetLinearVelocityFromWorldPoint(p)) +
+                                      held;
         }
     }
     events_.push_back(std::move(e));

@@ -52,6 +52,7 @@ void AudioManager::Explosion(Transform& source) {
 
 void AudioManager::RockStrinke(Transform& source) {
     if (mute) return;
+    ++rockStrikesPlayed_;
     PlayAt(source, GetRandom(rockStrickes));
     PlayAt(source, GetRandom(popadanieVSkaly));
 }

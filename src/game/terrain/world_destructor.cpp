@@ -112,6 +112,7 @@ void WorldDestructor::Noob_Collisioned(CollisionHandler* part, const Collision2D
               [&](const Sprite& tile, Vec3 pos, int, int) {
                   return SpawnBlock(tile, pos, coll, Vec3{p.x, p.y, 0}) != nullptr;
               });
+    lastBreak_.impactSpeed = s;
 }
 
 void WorldDestructor::Destruct(Tilemap* tilemap, Vec2 worldPos, int radius) {
@@ -121,6 +122,11 @@ void WorldDestructor::Destruct(Tilemap* tilemap, Vec2 worldPos, int radius) {
         return SpawnBlock(tile, pos, DirectionOf({static_cast<float>(-i), static_cast<float>(-j)})) !=
                nullptr;
     });
+}
+
+int WorldDestructor::liveDebris() const {
+    return static_cast<int>(
+        std::count_if(blocks.begin(), blocks.end(), [](const Ref<Block>& b) { return bool(b); }));
 }
 
 bool WorldDestructor::MayMakeDebris() const {

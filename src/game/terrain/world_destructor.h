@@ -43,8 +43,12 @@ public:
         int debris = 0;
         int neighbourDebris = 0;
         int radius = 0;
+        // The impact's scaled speed; -1 for a blast.
+        int impactSpeed = -1;
     };
     const BreakStats& lastBreak() const { return lastBreak_; }
+    // Debris blocks in the world now.
+    int liveDebris() const;
 
     void Destruct(Tilemap* tilemap, Vec2 worldPos, int radius);
     void Noob_Collisioned(CollisionHandler* part, const Collision2D& coll);

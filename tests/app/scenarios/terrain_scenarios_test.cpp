@@ -17,5 +17,26 @@ TEST(TerrainScenarios, AWalkCreatesOneChunkAFrameAndNeverSinksIntoTheGround) {
     }
 }
 
+TEST(TerrainScenarios, ARadiusThirtyChargeInSolidGroundRemovesTheWholeDisc) {
+    for (int seed : {1, 3}) {
+        const auto figures = RunScenario("blast", "", seed);
+        EXPECT_EQ(figures.value("cells_removed", 0), 2809) << "seed " << seed;
+        EXPECT_EQ(figures.value("disc_cells", 0), 2809);
+        EXPECT_LE(figures.value("neighbour_debris", 99), 30) << "seed " << seed;
+        EXPECT_GT(figures.value("debris_made", 0), 30) << "seed " << seed;
+    }
+}
+
+TEST(TerrainScenarios, ADroppedFighterBreaksCratersByTheImpactRuleWithTheRockSound) {
+    for (int seed : {1, 2, 3}) {
+        const auto figures = RunScenario("impact", "", seed);
+        EXPECT_GE(figures.value("impacts", 0), 1) << "seed " << seed;
+        EXPECT_EQ(figures.value("radius_mismatches", -1), 0) << "seed " << seed;
+        EXPECT_GE(figures.value("crater_radius", 0), 2) << "a 40-unit fall lands at about 30 units/s";
+        EXPECT_EQ(figures.value("rock_sounds", -1), figures.value("rock_sounds_expected", -2))
+            << "seed " << seed;
+    }
+}
+
 }  // namespace
 }  // namespace rb
