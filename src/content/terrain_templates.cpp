@@ -10,6 +10,7 @@
 #include "engine/json/json_values.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
@@ -53,7 +54,8 @@ Template ChunckTemplate() {
                         GameObject& map = *root.scene().CreateObject("Tilemap", &root.transform());
                         map.SetLayer(LayerMask::NameToLayer(Terrain().at("chunckLayer").get<std::string>()));
                         map.AddComponent<Tilemap>();
-                        map.AddComponent<TilemapCollider2D>();
+                        // Nothing listens to what touches the ground; fighters' parts hear it themselves.
+                        map.AddComponent<TilemapCollider2D>()->SetContactEvents(false);
                         auto* renderer = map.AddComponent<TilemapRenderer>();
                         renderer->palette = BlockPalette();
                         renderer->SetSortingOrder(kGroundOrder);
@@ -70,6 +72,7 @@ Template DebrisBlockTemplate() {
                         box->SetSize({1, 1});
                         box->SetOffset(kCellCentre);
                         box->SetFriction(def.at("friction").get<float>());
+                        box->SetContactEvents(false);
 
                         GameObject& picture = *root.scene().CreateObject("Sprite", &root.transform());
                         picture.transform().SetLocalPosition(kCellCentre);
@@ -114,6 +117,25 @@ void ConfigureGenerator(Generator& generator) {
 
 void ConfigureDestructor(WorldDestructor& destructor) {
     destructor.blockTemplate = DebrisBlockTemplate();
+    const auto& budget = Terrain().at("budget");
+    DebrisBudget::Settings settings;
+    settings.maxBodies = budget.at("maxBodies").get<int>();
+    settings.minBodies = budget.at("minBodies").get<int>();
+    settings.stepGoalMilliseconds = budget.at("stepGoalMilliseconds").get<float>();
+    settings.shrink = budget.at("shrink").get<float>();
+    settings.regrowth = budget.at("regrowth").get<int>();
+    destructor.budget = DebrisBudget(settings);
+
+    const auto& flying = Terrain().at("flying");
+    destructor.flyingSpeed = JsonVec2(flying.at("speed"));
+    destructor.flyingSpin = flying.at("spin").get<float>();
+    GameObject& object = *destructor.scene().CreateObject("Flying Debris", &destructor.transform());
+    auto* pictures = object.AddComponent<ParticleSystem>();
+    pictures->lifetime = JsonVec2(flying.at("lifetime"));
+    pictures->maxParticles = flying.at("maxPictures").get<int>();
+    pictures->gravity = -Physics2D::gravity.y;
+    pictures->SetSortingOrder(kDebrisOrder);
+    destructor.flyingDebris = pictures;
 }
 
 }  // namespace rb

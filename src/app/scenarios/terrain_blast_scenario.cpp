@@ -58,6 +58,7 @@ public:
         if (blasted_) {
             frameMs_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
             debrisBodies_ = std::max(debrisBodies_, WorldDestructor::Instance->liveDebris());
+            debrisParticles_ = std::max(debrisParticles_, WorldDestructor::Instance->flyingPictures());
         }
         last_ = now;
         return blasted_ && clock_.Elapsed() - blastAt_ >= kAfterSeconds;
@@ -68,6 +69,8 @@ public:
         figures["disc_cells"] = Disc::CellCount(kRadius);
         figures["debris_made"] = stats_.debris;
         figures["debris_bodies"] = debrisBodies_;
+        figures["debris_particles"] = debrisParticles_;
+        figures["debris_flying_made"] = stats_.flying;
         figures["neighbour_debris"] = stats_.neighbourDebris;
         std::vector<double> sorted = frameMs_;
         std::sort(sorted.begin(), sorted.end());
@@ -94,7 +97,7 @@ private:
     bool blasted_ = false;
     double blastAt_ = 0;
     WorldDestructor::BreakStats stats_;
-    int debrisBodies_ = 0;
+    int debrisBodies_ = 0, debrisParticles_ = 0;
     std::vector<double> frameMs_;
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };

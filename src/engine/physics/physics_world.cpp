@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -171,6 +172,7 @@ void PhysicsWorld::Flush() {
 
 void PhysicsWorld::FixedStep(float dt) {
     if (!(dt > 0) || !(Time::timeScale > 0)) return;
+    const auto started = std::chrono::steady_clock::now();
     stats_ = {};
     Flush();
     SyncFromTransforms(dt);
@@ -185,6 +187,9 @@ void PhysicsWorld::FixedStep(float dt) {
     FinishPendingExits();
     QueueTriggerStays();
     OrderStepEvents();
+    // The cost of the physics itself, before gameplay hears of it.
+    stats_.milliseconds =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
     DeliverEvents();
     ++steps_;
 }

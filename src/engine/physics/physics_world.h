@@ -63,6 +63,8 @@ public:
         int sweptBodies = 0;
         int heldBackBodies = 0;
         int deliveredCalls = 0;
+        // Wall-clock cost of the step up to the delivery of its calls.
+        float milliseconds = 0;
     };
     const StepStats& lastStepStats() const { return stats_; }
 

@@ -77,7 +77,7 @@ void PhysicsWorld::SetIgnored(Collider2D& a, Collider2D& b, bool ignore) {
 void PhysicsWorld::ContactBegan(b2Fixture* fa, b2Fixture* fb, const b2Contact* contact) {
     Collider2D* a = ColliderOf(fa);
     Collider2D* b = ColliderOf(fb);
-    if (!a || !b) return;
+    if (!a || !b || (!a->contactEvents_ && !b->contactEvents_)) return;
     const bool trigger = fa->IsSensor() || fb->IsSensor();
     Pair& pair = (trigger ? triggerPairs_ : collisionPairs_)[PairKey(a->id_, b->id_)];
     if (pair.touching++ > 0) return;
@@ -115,7 +115,7 @@ void PhysicsWorld::ContactBegan(b2Fixture* fa, b2Fixture* fb, const b2Contact* c
 void PhysicsWorld::ContactEnded(b2Fixture* fa, b2Fixture* fb) {
     Collider2D* a = ColliderOf(fa);
     Collider2D* b = ColliderOf(fb);
-    if (!a || !b) return;
+    if (!a || !b || (!a->contactEvents_ && !b->contactEvents_)) return;
     const bool trigger = fa->IsSensor() || fb->IsSensor();
     auto& pairs = trigger ? triggerPairs_ : collisionPairs_;
     const uint64_t key = PairKey(a->id_, b->id_);

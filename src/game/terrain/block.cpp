@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/particle_system.h"
 #include "game/fighters/player.h"
+#include "game/terrain/world_destructor.h"
 
 namespace rb {
 
@@ -26,7 +27,11 @@ void Block::Init(Player* fighter, Vec2 dirEffect) {
 void Block::Update() {
     if (!player || !player->Hip()) return;
     Distance = Vec2::Distance(player->Hip()->position(), transform().position());
-    if (Distance > static_cast<float>(distanceToDestroy)) scene().Destroy(gameObject());
+    if (Distance <= static_cast<float>(distanceToDestroy)) return;
+    if (WorldDestructor::Instance)
+        WorldDestructor::Instance->Release(this);
+    else
+        scene().Destroy(gameObject());
 }
 
 }  // namespace rb

@@ -15,10 +15,12 @@ void FPSCounter::Start() {
 
 void FPSCounter::Update() {
     ++m_FpsAccumulator;
-    if (Time::realtimeSinceStartup <= m_FpsNextPeriod) return;
-    m_CurrentFps = static_cast<int>(static_cast<float>(m_FpsAccumulator) / fpsMeasurePeriod);
-    m_FpsAccumulator = 0;
-    m_FpsNextPeriod += fpsMeasurePeriod;
+    if (Time::realtimeSinceStartup > m_FpsNextPeriod) {
+        m_CurrentFps = static_cast<int>(static_cast<float>(m_FpsAccumulator) / fpsMeasurePeriod);
+        m_FpsAccumulator = 0;
+        m_FpsNextPeriod += fpsMeasurePeriod;
+    }
+    // The rate changes twice a second; what follows it may change every frame.
     if (m_Text) m_Text->text = fmt::format(fmt::runtime(display), m_CurrentFps) + suffix;
 }
 

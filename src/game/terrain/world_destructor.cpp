@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tilemap_renderer.h"
 #include "engine/tilemap/tilemap.h"
@@ -27,6 +32,8 @@ namespace {
 constexpr float kImpactScale = 0.08f;
 constexpr float kShedAfter = 0.1f;
 constexpr float kNoDirection = 1e-5f;
+constexpr int kConvertedPerFrame = 60;
+const Vec2 kCellCentre{0.5f, 0.5f};
 
 Vec2 DirectionOf(Vec2 v) {
     return v.Magnitude() <= kNoDirection ? Vec2{} : v.Normalized();
@@ -88,10 +95,8 @@ void WorldDestructor::BreakDisc(Tilemap& hit, Vec2Int center, int radius, Spawn 
         const bool neighbour = owner != &hit;
         if (!neighbour || lastBreak_.neighbourDebris < kNeighbourDebrisCap) {
             const Vec2 at = owner->CellToWorld(ownerCell);
-            if (spawn(PictureOf(*owner, *tile), Vec3{at.x, at.y, 0}, i, j)) {
-                ++lastBreak_.debris;
+            if (spawn(PictureOf(*owner, *tile), Vec3{at.x, at.y, 0}, i, j))
                 lastBreak_.neighbourDebris += neighbour;
-            }
         }
         owner->ClearTile(ownerCell);
         ++lastBreak_.cellsRemoved;
@@ -110,7 +115,9 @@ void WorldDestructor::Noob_Collisioned(CollisionHandler* part, const Collision2D
     const Vec2 inside = p - DirectionOf(coll.GetContact(0).normal) * 0.01f;
     BreakDisc(*map, map->WorldToCell(inside), ImpactRadius(s, hostile),
               [&](const Sprite& tile, Vec3 pos, int, int) {
-                  return SpawnBlock(tile, pos, coll, Vec3{p.x, p.y, 0}) != nullptr;
+                  const int made = lastBreak_.debris + lastBreak_.flying;
+                  SpawnBlock(tile, pos, coll, Vec3{p.x, p.y, 0});
+                  return lastBreak_.debris + lastBreak_.flying > made;
               });
     lastBreak_.impactSpeed = s;
 }
@@ -124,29 +131,60 @@ void WorldDestructor::Destruct(Tilemap* tilemap, Vec2 worldPos, int radius) {
     });
 }
 
-int WorldDestructor::liveDebris() const {
-    return static_cast<int>(
-        std::count_if(blocks.begin(), blocks.end(), [](const Ref<Block>& b) { return bool(b); }));
+int WorldDestructor::flyingPictures() const {
+    return flyingDebris ? flyingDebris->aliveCount() : 0;
 }
 
 bool WorldDestructor::MayMakeDebris() const {
     return !fpsCounter || fpsCounter->FPS() >= kNoDebrisBelowFps;
 }
 
-Block* WorldDestructor::MakeBlock(const Sprite& tile, Vec3 pos) {
-    GameObject* object = scene().Instantiate(blockTemplate, Vec2{pos.x, pos.y}, 0);
-    Block* block = object->GetComponent<Block>();
-    if (!block) return nullptr;
+Block* WorldDestructor::MakeBlock(const Sprite& tile, Vec3 pos, Vec2 direction) {
+    if (!budget.HasRoom(liveDebris())) {
+        const Vec2 away = direction.SqrMagnitude() > 0 ? direction : Vec2::up();
+        Fly(tile, Vec2{pos.x, pos.y} + kCellCentre, away * Random::Range(flyingSpeed.x, flyingSpeed.y));
+        return nullptr;
+    }
+    Block* block = nullptr;
+    if (!pool_.empty()) {
+        block = pool_.back();
+        pool_.pop_back();
+        block->transform().SetPositionAndRotation({pos.x, pos.y}, 0);
+        block->gameObject()->SetActive(true);
+        block->Distance = 0;
+        if (block->body) {
+            block->body->SetVelocity({});
+            block->body->SetAngularVelocity(0);
+        }
+    } else {
+        block = scene().Instantiate(blockTemplate, Vec2{pos.x, pos.y}, 0)->GetComponent<Block>();
+        if (!block) return nullptr;
+    }
     if (block->spriteRenderer) block->spriteRenderer->sprite = tile;
     blocks.emplace_back(block);
+    ++lastBreak_.debris;
     return block;
+}
+
+void WorldDestructor::Fly(const Sprite& tile, Vec2 centre, Vec2 velocity) {
+    if (!flyingDebris || !tile.valid()) return;
+    flyingDebris->EmitPicture(centre, velocity, tile, Random::Range(-flyingSpin, flyingSpin));
+    ++lastBreak_.flying;
+}
+
+void WorldDestructor::Release(Block* block) {
+    if (!block) return;
+    blocks.erase(std::remove(blocks.begin(), blocks.end(), Ref<Block>(block)), blocks.end());
+    block->gameObject()->SetActive(false);
+    pool_.push_back(block);
 }
 
 Block* WorldDestructor::SpawnBlock(const Sprite& tile, Vec3 pos, const Collision2D& coll, Vec3 worldPos) {
     if (!MayMakeDebris()) return nullptr;
-    Block* block = MakeBlock(tile, pos);
+    const Vec2 dirEffect = DirectionOf(coll.relativeVelocity);
+    Block* block = MakeBlock(tile, pos, dirEffect);
     if (!block) return nullptr;
-    block->Init(generator ? generator->player : nullptr, DirectionOf(coll.relativeVelocity));
+    block->Init(generator ? generator->player : nullptr, dirEffect);
     if (block->body)
         block->body->AddForceAtPosition(coll.relativeVelocity, Vec2{worldPos.x, worldPos.y},
                                         ForceMode2D::Impulse);
@@ -155,25 +193,51 @@ Block* WorldDestructor::SpawnBlock(const Sprite& tile, Vec3 pos, const Collision
 
 Block* WorldDestructor::SpawnBlock(const Sprite& tile, Vec3 pos, Vec2 dirEffect) {
     if (!MayMakeDebris()) return nullptr;
-    Block* block = MakeBlock(tile, pos);
+    // dirEffect points at the blast's centre: a picture flies the other way.
+    Block* block = MakeBlock(tile, pos, -dirEffect);
     if (block) block->Init(generator ? generator->player : nullptr, dirEffect);
     return block;
 }
 
 void WorldDestructor::Update() {
     perfomanceToDoTimer += Time::deltaTime;
+    if (const PhysicsWorld* physics = PhysicsWorld::Find(scene()))
+        budget.Watch(physics->lastStepStats().milliseconds, liveDebris());
+    KeepToBudget();
     if (perfomanceToDoTimer > kShedAfter && fpsCounter && fpsCounter->FPS() <= kShedAtFps)
         ShedFarthestBlock();
+    ShowBudget();
+}
+
+void WorldDestructor::SortByDistance() {
+    blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [](const Ref<Block>& b) { return !b; }),
+                 blocks.end());
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const Ref<Block>& a, const Ref<Block>& b) { return a->Distance < b->Distance; });
 }
 
 void WorldDestructor::ShedFarthestBlock() {
-    blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [](const Ref<Block>& b) { return !b; }),
-                 blocks.end());
-    if (blocks.empty()) return;
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [](const Ref<Block>& a, const Ref<Block>& b) { return a->Distance < b->Distance; });
-    scene().Destroy(blocks.back()->gameObject());
-    blocks.pop_back();
+    SortByDistance();
+    if (!blocks.empty()) Release(blocks.back().Get());
+}
+
+void WorldDestructor::KeepToBudget() {
+    const int over = liveDebris() - budget.limit();
+    if (over <= 0) return;
+    SortByDistance();
+    for (int i = 0; i < std::min(over, kConvertedPerFrame) && !blocks.empty(); ++i) {
+        Block* block = blocks.back().Get();
+        if (block->spriteRenderer && block->body)
+            Fly(block->spriteRenderer->sprite, block->transform().TransformPoint(kCellCentre),
+                block->body->velocity());
+        Release(block);
+    }
+}
+
+void WorldDestructor::ShowBudget() {
+    if (fpsCounter)
+        fpsCounter->suffix = fmt::format("  debris {0} / {1} (budget {2})", liveDebris(),
+                                         liveDebris() + flyingPictures(), budget.limit());
 }
 
 }  // namespace rb

@@ -10,6 +10,7 @@
 #include "engine/core/template.h"
 #include "engine/core/vec2_int.h"
 #include "engine/render/sprite.h"
+#include "game/terrain/debris_budget.h"
 
 namespace rb {
 
@@ -17,6 +18,7 @@ class Block;
 class CollisionHandler;
 class FPSCounter;
 class Generator;
+class ParticleSystem;
 class Tilemap;
 struct Collision2D;
 
@@ -36,19 +38,28 @@ public:
     Generator* generator = nullptr;
     std::vector<Ref<Block>> blocks;
     float perfomanceToDoTimer = 0;
+    // Live debris bodies at most; the rest fly as pictures without bodies in `flyingDebris`.
+    DebrisBudget budget;
+    ParticleSystem* flyingDebris = nullptr;
+    Vec2 flyingSpeed{10, 26};  // units per second, drawn per picture
+    float flyingSpin = 540;    // degrees per second at most
 
     // What the last break did, for scenarios and tests.
     struct BreakStats {
         int cellsRemoved = 0;
-        int debris = 0;
+        int debris = 0;  // blocks with bodies
+        int flying = 0;  // pictures over the budget
         int neighbourDebris = 0;
         int radius = 0;
         // The impact's scaled speed; -1 for a blast.
         int impactSpeed = -1;
     };
     const BreakStats& lastBreak() const { return lastBreak_; }
-    // Debris blocks in the world now.
-    int liveDebris() const;
+    // Debris blocks in the world now, and bodiless pictures flying.
+    int liveDebris() const { return static_cast<int>(blocks.size()); }
+    int flyingPictures() const;
+    // Takes a block out of the world into the pool it is made from again.
+    void Release(Block* block);
 
     void Destruct(Tilemap* tilemap, Vec2 worldPos, int radius);
     void Noob_Collisioned(CollisionHandler* part, const Collision2D& coll);
@@ -71,8 +82,17 @@ private:
     template <typename Spawn>
     void BreakDisc(Tilemap& hit, Vec2Int center, int radius, Spawn spawn);
     bool MayMakeDebris() const;
-    Block* MakeBlock(const Sprite& tile, Vec3 pos);
+    // A block from the pool or the template; null when the budget is spent (a picture flies
+    // instead, along `direction`).
+    Block* MakeBlock(const Sprite& tile, Vec3 pos, Vec2 direction);
+    void Fly(const Sprite& tile, Vec2 centre, Vec2 velocity);
+    void SortByDistance();
     void ShedFarthestBlock();
+    // Turns the farthest bodies over the budget into flying pictures, a few each frame.
+    void KeepToBudget();
+    void ShowBudget();
+
+    std::vector<Block*> pool_;
 
     BreakStats lastBreak_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -148,6 +149,59 @@ TEST_F(WorldDestructorTest, AtSeventeenFramesASecondTheFarthestBlockGoesEachFram
     const std::vector<Block*> left = scene.FindObjectsOfType<Block>();
     EXPECT_EQ(left.size(), 6u);
     for (Block* block : left) EXPECT_GE(block->transform().position().y, 43.9f);
+}
+
+TEST_F(WorldDestructorTest, OverTheBudgetDebrisFliesAsPicturesAndBlocksComeBackFromThePool) {
+    RunAtFps(60, 0.6);
+    DebrisBudget::Settings settings;
+    settings.maxBodies = 5;
+    settings.minBodies = 2;
+    destructor->budget = DebrisBudget(settings);
+    Tilemap& map = SolidChunck({0, 0});
+    Sprite dirt;
+    dirt.texture = 7;
+    map.GetComponent<TilemapRenderer>()->palette = {dirt, dirt, dirt};
+    destructor->Destruct(&map, {44.5f, 44.5f}, 3);
+    EXPECT_EQ(destructor->lastBreak().debris, 5);
+    EXPECT_EQ(destructor->lastBreak().flying, 20);
+    EXPECT_EQ(destructor->liveDebris(), 5);
+    EXPECT_EQ(destructor->flyingPictures(), 20);
+
+    std::vector<Block*> first;
+    for (const Ref<Block>& block : destructor->blocks) first.push_back(block.Get());
+    for (Block* block : first) destructor->Release(block);
+    EXPECT_EQ(destructor->liveDebris(), 0);
+    EXPECT_EQ(BlockCount(), 0) << "released blocks are out of the world";
+    destructor->Destruct(&map, {10.5f, 10.5f}, 2);
+    ASSERT_EQ(destructor->liveDebris(), 5);
+    for (const Ref<Block>& block : destructor->blocks)
+        EXPECT_NE(std::find(first.begin(), first.end(), block.Get()), first.end()) << "made anew, not reused";
+}
+
+TEST(DebrisBudgetRules, TheLimitFollowsTheStepCost) {
+    DebrisBudget::Settings settings;
+    settings.maxBodies = 700;
+    settings.minBodies = 120;
+    settings.stepGoalMilliseconds = 4;
+    settings.shrink = 0.5f;
+    settings.regrowth = 10;
+    DebrisBudget budget(settings);
+    struct Step {
+        float ms;
+        int live, limit;
+    } steps[] = {
+        {3, 600, 700},                    // under the goal but not well under: unchanged
+        {9, 600, 300},                    // over: half of what lives
+        {9, 300, 150},    {9, 150, 120},  // never below the floor
+        {1, 120, 130},                    // well under: grows back a little a frame
+        {1.9f, 130, 140}, {2, 140, 140},
+    };
+    for (const Step& s : steps) {
+        budget.Watch(s.ms, s.live);
+        EXPECT_EQ(budget.limit(), s.limit) << s.ms << " ms with " << s.live << " live";
+    }
+    EXPECT_TRUE(budget.HasRoom(139));
+    EXPECT_FALSE(budget.HasRoom(140));
 }
 
 TEST(WorldDestructorRules, ImpactRadiusFollowsTheScaledSpeedAndTheTeamCap) {

@@ -1,0 +1,34 @@
+#pragma once
+// How many debris blocks may live as physical bodies at once. The limit follows the cost of the
+// physics step: over its goal the limit falls towards what lives now, well under it the limit grows
+// back to its ceiling. Debris over the limit is shown as bodiless flying pictures instead.
+namespace rb {
+
+class DebrisBudget {
+public:
+    struct Settings {
+        int maxBodies = 700;
+        int minBodies = 120;
+        // Physics step cost the limit aims to stay under, ms.
+        float stepGoalMilliseconds = 4;
+        // Share of the live count kept when a step runs over its goal.
+        float shrink = 0.85f;
+        // Bodies added back per frame while steps are cheap.
+        int regrowth = 10;
+    };
+
+    DebrisBudget() : limit_(Settings{}.maxBodies) {}
+    explicit DebrisBudget(const Settings& settings) : settings_(settings), limit_(settings.maxBodies) {}
+
+    const Settings& settings() const { return settings_; }
+    int limit() const { return limit_; }
+    bool HasRoom(int liveBodies) const { return liveBodies < limit_; }
+    // Once a frame, with the cost of the last physics step and the bodies alive.
+    void Watch(float stepMilliseconds, int liveBodies);
+
+private:
+    Settings settings_;
+    int limit_;
+};
+
+}  // namespace rb
