@@ -30,7 +30,12 @@ void FrameLoop::RunFrame(Scene& scene, float realDelta) {
     stepsLastFrame_ = 0;
     while (Time::fixedDeltaTime > 0 && accumulator_ >= Time::fixedDeltaTime) {
         if (stepsLastFrame_ == Time::maximumFixedStepsPerFrame) {
-            accumulator_ = 0;  // a stall: drop the backlog instead of spiralling
+            // Overloaded: the backlog is dropped rather than spiralling, and so is the game time it
+            // stood for, so animation and routines keep to what physics did and the whole game runs
+            // slower than real time instead of dropping to a few frames a second.
+            Time::time -= accumulator_;
+            Time::deltaTime = std::max(0.0f, Time::deltaTime - static_cast<float>(accumulator_));
+            accumulator_ = 0;
             break;
         }
         const float step = Time::fixedDeltaTime;
