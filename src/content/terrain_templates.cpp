@@ -124,6 +124,7 @@ void ConfigureDestructor(WorldDestructor& destructor) {
     settings.stepGoalMilliseconds = budget.at("stepGoalMilliseconds").get<float>();
     settings.shrink = budget.at("shrink").get<float>();
     settings.regrowth = budget.at("regrowth").get<int>();
+    settings.maxNewPerFrame = budget.at("maxNewPerFrame").get<int>();
     destructor.budget = DebrisBudget(settings);
 
     const auto& flying = Terrain().at("flying");

@@ -5,6 +5,7 @@
 namespace rb {
 
 void DebrisBudget::Watch(float stepMilliseconds, int liveBodies) {
+    madeThisFrame_ = 0;
     if (stepMilliseconds > settings_.stepGoalMilliseconds) {
         const int kept =
             static_cast<int>(static_cast<float>(std::min(limit_, liveBodies)) * settings_.shrink);

@@ -15,6 +15,8 @@ public:
         float shrink = 0.85f;
         // Bodies added back per frame while steps are cheap.
         int regrowth = 10;
+        // New bodies in one frame at most: the first step after them pays for each new one.
+        int maxNewPerFrame = 400;
     };
 
     DebrisBudget() : limit_(Settings{}.maxBodies) {}
@@ -22,13 +24,17 @@ public:
 
     const Settings& settings() const { return settings_; }
     int limit() const { return limit_; }
-    bool HasRoom(int liveBodies) const { return liveBodies < limit_; }
-    // Once a frame, with the cost of the last physics step and the bodies alive.
+    bool HasRoom(int liveBodies) const {
+        return liveBodies < limit_ && madeThisFrame_ < settings_.maxNewPerFrame;
+    }
+    void Made() { ++madeThisFrame_; }
+    // Once a frame, with the cost of the last physics step and the bodies alive; starts a new frame.
     void Watch(float stepMilliseconds, int liveBodies);
 
 private:
     Settings settings_;
     int limit_;
+    int madeThisFrame_ = 0;
 };
 
 }  // namespace rb

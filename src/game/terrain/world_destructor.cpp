@@ -162,6 +162,7 @@ Block* WorldDestructor::MakeBlock(const Sprite& tile, Vec3 pos, Vec2 direction) 
     }
     if (block->spriteRenderer) block->spriteRenderer->sprite = tile;
     blocks.emplace_back(block);
+    budget.Made();
     ++lastBreak_.debris;
     return block;
 }

@@ -202,6 +202,13 @@ TEST(DebrisBudgetRules, TheLimitFollowsTheStepCost) {
     }
     EXPECT_TRUE(budget.HasRoom(139));
     EXPECT_FALSE(budget.HasRoom(140));
+    settings.maxNewPerFrame = 2;
+    DebrisBudget perFrame(settings);
+    perFrame.Made();
+    perFrame.Made();
+    EXPECT_FALSE(perFrame.HasRoom(0)) << "two new bodies this frame already";
+    perFrame.Watch(3, 2);
+    EXPECT_TRUE(perFrame.HasRoom(2)) << "a new frame";
 }
 
 TEST(WorldDestructorRules, ImpactRadiusFollowsTheScaledSpeedAndTheTeamCap) {
