@@ -41,6 +41,7 @@ void RegisterScenarios() {
     RegisterTerrainPicturesScenario();
     RegisterBlastScenario();
     RegisterImpactScenario();
+    RegisterJoinScenario();
 }
 
 }  // namespace rb

@@ -6,5 +6,6 @@ void RegisterTerrainWalkScenario();
 void RegisterTerrainPicturesScenario();
 void RegisterBlastScenario();
 void RegisterImpactScenario();
+void RegisterJoinScenario();
 
 }  // namespace rb

@@ -38,5 +38,21 @@ TEST(TerrainScenarios, ADroppedFighterBreaksCratersByTheImpactRuleWithTheRockSou
     }
 }
 
+TEST(TerrainScenarios, ABlockDroppedOnASnapPointIsJoinedOnceAndNotDuringTheSimulation) {
+    const auto figures = RunScenario("join", "");
+    EXPECT_EQ(figures.value("snap_points_shown_while_dragged", 0), 4);
+    EXPECT_EQ(figures.value("connected_events", 0), 1);
+    EXPECT_TRUE(figures.value("connected_the_dragged_block", false));
+    EXPECT_EQ(figures.value("joints_on_dragged", 0), 1);
+    EXPECT_EQ(figures.value("break_force", 0.0), 8000.0);
+    EXPECT_TRUE(figures.value("held_by_receiver", false));
+    EXPECT_TRUE(figures.value("anchor_fixed", false));
+    EXPECT_NEAR(figures.value("offset_x", 0.0), 1.0, 0.02) << "placed on the right snap point";
+    EXPECT_NEAR(figures.value("offset_y", 1.0), 0.0, 0.02);
+    EXPECT_EQ(figures.value("snap_points_shown_after", -1), 0);
+    EXPECT_EQ(figures.value("snap_points_shown_while_simulated", -1), 0);
+    EXPECT_EQ(figures.value("joints_on_late_block", -1), 0);
+}
+
 }  // namespace
 }  // namespace rb
