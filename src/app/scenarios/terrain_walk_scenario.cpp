@@ -1,4 +1,5 @@
-// terrain-walk: D held for 60 s on the generated world, jumping when the way is blocked. The fighter
+// terrain-walk: D held for 60 s on the generated world, jumping when the way is blocked and punching
+// when a jump did not clear it. The fighter
 // must cross chunk borders, the generator must create at most one chunk a frame, and the hip must
 // never sink into the ground or below the world.
 #include <algorithm>
@@ -46,19 +47,22 @@ public:
         if (!walking_ && t >= kSettleSeconds) {
             walking_ = true;
             startX_ = checkX_ = hip.x;
-            startKey_ = generator_->ChunckKey(hip).x;
+            startColumn_ = ChunkColumn(hip.x);
             checkAt_ = t;
             input_.PressKey(input_.frame(), KeyCode::D);
         }
         if (!walking_) return false;
         endX_ = hip.x;
-        const int key = generator_->ChunckKey(hip).x;
-        borders_ = std::max(borders_, (key - startKey_) / generator_->chunckSize);
+        borders_ = std::max(borders_, ChunkColumn(hip.x) - startColumn_);
         if (t - checkAt_ >= kCheckPeriod) {
+            // A step in the way is jumped; a wall that a jump did not clear is punched through.
             if (hip.x - checkX_ < kStuckProgress) {
-                input_.PressKey(input_.frame(), KeyCode::Space);
-                input_.ReleaseKey(input_.frame() + kJumpFrames, KeyCode::Space);
-                ++jumps_;
+                const KeyCode press = stuckChecks_++ % 2 == 0 ? KeyCode::Space : KeyCode::F;
+                input_.PressKey(input_.frame(), press);
+                input_.ReleaseKey(input_.frame() + kJumpFrames, press);
+                (press == KeyCode::Space ? jumps_ : punches_)++;
+            } else {
+                stuckChecks_ = 0;
             }
             checkX_ = hip.x;
             checkAt_ = t;
@@ -81,16 +85,24 @@ public:
         figures["hip_dx"] = endX_ - startX_;
         figures["chunk_borders_crossed"] = borders_;
         figures["jumps"] = jumps_;
+        figures["punches"] = punches_;
     }
 
 private:
+    // Which column of chunks holds x: borders crossed are the lines x = k x chunk size, whatever the
+    // truncating chunk keys say about negative positions.
+    int ChunkColumn(float x) const {
+        return Mathf::FloorToInt(x / static_cast<float>(generator_->chunckSize));
+    }
+
     ScenarioClock clock_;
     ScriptedInput input_;
     Generator* generator_ = nullptr;
-    int lastCount_ = -1, firstFrameChunks_ = 0, maxPerFrame_ = 0, fellThrough_ = 0, borders_ = 0, jumps_ = 0;
+    int lastCount_ = -1, firstFrameChunks_ = 0, maxPerFrame_ = 0, fellThrough_ = 0, borders_ = 0, jumps_ = 0,
+        punches_ = 0, stuckChecks_ = 0;
     bool walking_ = false, countedSink_ = false;
     float startX_ = 0, endX_ = 0, checkX_ = 0;
-    int startKey_ = 0;
+    int startColumn_ = 0;
     double checkAt_ = 0, sunkSince_ = -1;
 };
 
