@@ -23,8 +23,19 @@ public:
 
     // Turns the dust so that it flies along `dirEffect` and plays it.
     void Init(Player* fighter, Vec2 dirEffect);
+    // A block that has lain still for a while becomes fixed, so that a pile touching a fighter,
+    // whose muscles keep everything they touch awake, stops costing the solver; a break nearby
+    // frees it again.
+    bool settled() const { return settled_; }
+    void Wake();
 
     void Update() override;
+
+private:
+    void WatchRest();
+
+    float restSeconds_ = 0;
+    bool settled_ = false;
 };
 
 }  // namespace rb

@@ -111,6 +111,7 @@ void WorldDestructor::Noob_Collisioned(CollisionHandler* part, const Collision2D
     const int s = ScaledImpactSpeed(coll.relativeVelocity.Magnitude(), Time::timeScale);
     const bool hostile = part->Player() && part->Player()->Team() == Team::Hostile;
     if (s > 1 && AudioManager::Instance) AudioManager::Instance->RockStrinke(part->transform());
+    WakeNear(p, static_cast<float>(ImpactRadius(s, hostile)) + 1);
     // The contact point lies on the surface: step a hair into the terrain to pick its cell.
     const Vec2 inside = p - DirectionOf(coll.GetContact(0).normal) * 0.01f;
     BreakDisc(*map, map->WorldToCell(inside), ImpactRadius(s, hostile),
@@ -122,9 +123,16 @@ void WorldDestructor::Noob_Collisioned(CollisionHandler* part, const Collision2D
     lastBreak_.impactSpeed = s;
 }
 
+void WorldDestructor::WakeNear(Vec2 centre, float radius) {
+    for (const Ref<Block>& block : blocks)
+        if (block && block->settled() && Vec2::Distance(block->transform().position(), centre) <= radius)
+            block->Wake();
+}
+
 void WorldDestructor::Destruct(Tilemap* tilemap, Vec2 worldPos, int radius) {
     if (!tilemap) return;
     const int r = radius < 2 ? 1 : std::min(radius, kMaxRadius);
+    WakeNear(worldPos, static_cast<float>(r) + 1);
     BreakDisc(*tilemap, tilemap->WorldToCell(worldPos), r, [&](const Sprite& tile, Vec3 pos, int i, int j) {
         return SpawnBlock(tile, pos, DirectionOf({static_cast<float>(-i), static_cast<float>(-j)})) !=
                nullptr;
@@ -152,6 +160,7 @@ Block* WorldDestructor::MakeBlock(const Sprite& tile, Vec3 pos, Vec2 direction) 
         block->transform().SetPositionAndRotation({pos.x, pos.y}, 0);
         block->gameObject()->SetActive(true);
         block->Distance = 0;
+        block->Wake();
         if (block->body) {
             block->body->SetVelocity({});
             block->body->SetAngularVelocity(0);

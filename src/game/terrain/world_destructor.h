@@ -87,6 +87,8 @@ private:
     Block* MakeBlock(const Sprite& tile, Vec3 pos, Vec2 direction);
     void Fly(const Sprite& tile, Vec2 centre, Vec2 velocity);
     void SortByDistance();
+    // Frees the settled blocks near a break, so that they fly with the rest.
+    void WakeNear(Vec2 centre, float radius);
     void ShedFarthestBlock();
     // Turns the farthest bodies over the budget into flying pictures, a few each frame.
     void KeepToBudget();

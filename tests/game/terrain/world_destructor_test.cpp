@@ -13,6 +13,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tilemap_renderer.h"
 #include "engine/tilemap/tilemap.h"
@@ -176,6 +177,22 @@ TEST_F(WorldDestructorTest, OverTheBudgetDebrisFliesAsPicturesAndBlocksComeBackF
     ASSERT_EQ(destructor->liveDebris(), 5);
     for (const Ref<Block>& block : destructor->blocks)
         EXPECT_NE(std::find(first.begin(), first.end(), block.Get()), first.end()) << "made anew, not reused";
+}
+
+TEST_F(WorldDestructorTest, ABlockAtRestSettlesAndABreakNearbyFreesIt) {
+    RunAtFps(60, 0.6);
+    Tilemap& map = SolidChunck({0, 0});
+    destructor->Destruct(&map, {44.5f, 87.5f}, 1);  // the top cell: its block lies in the hole
+    ASSERT_EQ(destructor->blocks.size(), 1u);
+    Block* block = destructor->blocks[0].Get();
+    RunAtFps(60, 0.5);
+    EXPECT_FALSE(block->settled());
+    RunAtFps(60, 1.5);
+    EXPECT_TRUE(block->settled());
+    EXPECT_EQ(block->body->bodyType(), RigidbodyType2D::Static);
+    destructor->Destruct(&map, {46.5f, 86.5f}, 2);
+    EXPECT_FALSE(block->settled());
+    EXPECT_EQ(block->body->bodyType(), RigidbodyType2D::Dynamic);
 }
 
 TEST(DebrisBudgetRules, TheLimitFollowsTheStepCost) {
