@@ -128,8 +128,11 @@ void BM_WorstBlast(benchmark::State& state) {
             const double end = Time::time + seconds;
             while (Time::time < end) {
                 loop.RunFrame(scene, 1.0f / 60);
-                if (steps && loop.stepsLastFrame() > 0)
+                if (steps && loop.stepsLastFrame() > 0) {
                     steps->push_back(PhysicsWorld::Of(scene).lastStepStats().milliseconds);
+                    state.counters["contacts_max"] = std::max<double>(
+                        state.counters["contacts_max"], PhysicsWorld::Of(scene).lastStepStats().contacts);
+                }
                 if (steps) {
                     state.counters["live_debris_max"] =
                         std::max<double>(state.counters["live_debris_max"], destructor->liveDebris());
@@ -154,10 +157,9 @@ void BM_WorstBlast(benchmark::State& state) {
         state.counters["step_ms_p95"] = steps.empty() ? 0 : steps[steps.size() * 95 / 100];
         state.counters["step_ms_max"] = steps.empty() ? 0 : steps.back();
         state.counters["fighters"] = sites * kFightersPerSite;
-        int awake = 0;
-        for (const Ref<Block>& block : destructor->blocks)
-            awake += block && block->body && block->body->IsAwake();
-        state.counters["debris_awake_end"] = awake;
+        int settled = 0;
+        for (const Ref<Block>& block : destructor->blocks) settled += block && block->settled();
+        state.counters["debris_settled_end"] = settled;
         state.counters["debris_end"] = destructor->liveDebris();
         Scene::SetActive(nullptr);
     }

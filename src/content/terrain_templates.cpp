@@ -121,7 +121,7 @@ void ConfigureDestructor(WorldDestructor& destructor) {
     DebrisBudget::Settings settings;
     settings.maxBodies = budget.at("maxBodies").get<int>();
     settings.minBodies = budget.at("minBodies").get<int>();
-    settings.stepGoalMilliseconds = budget.at("stepGoalMilliseconds").get<float>();
+    settings.contactGoal = budget.at("contactGoal").get<int>();
     settings.shrink = budget.at("shrink").get<float>();
     settings.regrowth = budget.at("regrowth").get<int>();
     settings.maxNewPerFrame = budget.at("maxNewPerFrame").get<int>();

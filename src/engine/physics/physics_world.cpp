@@ -190,6 +190,7 @@ void PhysicsWorld::FixedStep(float dt) {
     // The cost of the physics itself, before gameplay hears of it.
     stats_.milliseconds =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+    stats_.contacts = world_->GetContactCount();
     DeliverEvents();
     ++steps_;
 }

@@ -65,6 +65,9 @@ public:
         int deliveredCalls = 0;
         // Wall-clock cost of the step up to the delivery of its calls.
         float milliseconds = 0;
+        // Pairs of shapes close enough to be checked, after the step: what the solver's work grows
+        // with, and the same on every run and machine.
+        int contacts = 0;
     };
     const StepStats& lastStepStats() const { return stats_; }
 

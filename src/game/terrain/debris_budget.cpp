@@ -4,13 +4,13 @@
 
 namespace rb {
 
-void DebrisBudget::Watch(float stepMilliseconds, int liveBodies) {
+void DebrisBudget::Watch(int stepContacts, int liveBodies) {
     madeThisFrame_ = 0;
-    if (stepMilliseconds > settings_.stepGoalMilliseconds) {
+    if (stepContacts > settings_.contactGoal) {
         const int kept =
             static_cast<int>(static_cast<float>(std::min(limit_, liveBodies)) * settings_.shrink);
         limit_ = std::max(settings_.minBodies, kept);
-    } else if (stepMilliseconds < settings_.stepGoalMilliseconds * 0.5f) {
+    } else if (stepContacts < settings_.contactGoal / 2) {
         limit_ = std::min(settings_.maxBodies, limit_ + settings_.regrowth);
     }
 }

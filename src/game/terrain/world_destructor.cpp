@@ -212,7 +212,7 @@ Block* WorldDestructor::SpawnBlock(const Sprite& tile, Vec3 pos, Vec2 dirEffect)
 void WorldDestructor::Update() {
     perfomanceToDoTimer += Time::deltaTime;
     if (const PhysicsWorld* physics = PhysicsWorld::Find(scene()))
-        budget.Watch(physics->lastStepStats().milliseconds, liveDebris());
+        budget.Watch(physics->lastStepStats().contacts, liveDebris());
     KeepToBudget();
     if (perfomanceToDoTimer > kShedAfter && fpsCounter && fpsCounter->FPS() <= kShedAtFps)
         ShedFarthestBlock();

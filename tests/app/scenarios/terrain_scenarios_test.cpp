@@ -1,10 +1,16 @@
 // Runs the terrain's headless scenarios through the game binary and reads their figures.
 #include <gtest/gtest.h>
 
-#include "helpers/run_scenario.h"
+#include <string>
+
+#include "support/headless_report.h"
 
 namespace rb {
 namespace {
+
+nlohmann::json RunScenario(const std::string& name, const std::string& extra, int seed = 1) {
+    return test::HeadlessReport("--scenario " + name + " --seed " + std::to_string(seed) + " " + extra);
+}
 
 TEST(TerrainScenarios, AWalkCreatesOneChunkAFrameAndNeverSinksIntoTheGround) {
     for (int seed : {1, 2}) {

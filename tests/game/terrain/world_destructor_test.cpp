@@ -199,23 +199,22 @@ TEST(DebrisBudgetRules, TheLimitFollowsTheStepCost) {
     DebrisBudget::Settings settings;
     settings.maxBodies = 700;
     settings.minBodies = 120;
-    settings.stepGoalMilliseconds = 4;
+    settings.contactGoal = 4000;
     settings.shrink = 0.5f;
     settings.regrowth = 10;
     DebrisBudget budget(settings);
     struct Step {
-        float ms;
-        int live, limit;
+        int contacts, live, limit;
     } steps[] = {
-        {3, 600, 700},                    // under the goal but not well under: unchanged
-        {9, 600, 300},                    // over: half of what lives
-        {9, 300, 150},    {9, 150, 120},  // never below the floor
-        {1, 120, 130},                    // well under: grows back a little a frame
-        {1.9f, 130, 140}, {2, 140, 140},
+        {3000, 600, 700},                    // under the goal but not well under: unchanged
+        {9000, 600, 300},                    // over: half of what lives
+        {9000, 300, 150}, {9000, 150, 120},  // never below the floor
+        {1000, 120, 130},                    // well under: grows back a little a frame
+        {1999, 130, 140}, {2000, 140, 140},
     };
     for (const Step& s : steps) {
-        budget.Watch(s.ms, s.live);
-        EXPECT_EQ(budget.limit(), s.limit) << s.ms << " ms with " << s.live << " live";
+        budget.Watch(s.contacts, s.live);
+        EXPECT_EQ(budget.limit(), s.limit) << s.contacts << " contacts with " << s.live << " live";
     }
     EXPECT_TRUE(budget.HasRoom(139));
     EXPECT_FALSE(budget.HasRoom(140));
@@ -224,7 +223,7 @@ TEST(DebrisBudgetRules, TheLimitFollowsTheStepCost) {
     perFrame.Made();
     perFrame.Made();
     EXPECT_FALSE(perFrame.HasRoom(0)) << "two new bodies this frame already";
-    perFrame.Watch(3, 2);
+    perFrame.Watch(3000, 2);
     EXPECT_TRUE(perFrame.HasRoom(2)) << "a new frame";
 }
 
