@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/charge_templates.h"
 #include "content/terrain_templates.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
@@ -18,6 +19,7 @@
 #include "engine/render/tilemap_renderer.h"
 #include "engine/tilemap/tilemap.h"
 #include "game/body/collision_handler.h"
+#include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
 #include "game/terrain/block.h"
@@ -193,6 +195,16 @@ TEST_F(WorldDestructorTest, ABlockAtRestSettlesAndABreakNearbyFreesIt) {
     destructor->Destruct(&map, {46.5f, 86.5f}, 2);
     EXPECT_FALSE(block->settled());
     EXPECT_EQ(block->body->bodyType(), RigidbodyType2D::Dynamic);
+}
+
+TEST_F(WorldDestructorTest, AChargeBreaksTheChunkItsCircleTouchesAndNothingElse) {
+    RunAtFps(60, 0.6);
+    Tilemap& map = SolidChunck({0, 0});
+    scene.Instantiate(TntTemplate(), Vec2{44.5f, 44.5f}, 0)->GetComponent<TNT>()->radius = 5;
+    scene.Instantiate(TntTemplate(), Vec2{44.5f, 200}, 0);  // in the air: pushes, breaks nothing
+    RunAtFps(60, 0.1);
+    EXPECT_EQ(88 * 88 - map.tileCount(), Disc::CellCount(5));
+    EXPECT_FALSE(map.HasTile({44, 44}));
 }
 
 TEST(DebrisBudgetRules, TheLimitFollowsTheStepCost) {
