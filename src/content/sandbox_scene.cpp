@@ -5,12 +5,15 @@
 #include "content/effect_templates.h"
 #include "content/fighter_builder.h"
 #include "content/fighter_rig.h"
+#include "content/level_interface.h"
+#include "content/level_view.h"
 #include "content/prop_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/json/json_values.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/platform/system_info.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/animation/noob_animation_handler.h"
@@ -43,17 +46,25 @@ GameObject* Block(Scene& scene, const char* name, Vec2 center, Vec2 size, Color 
     return block;
 }
 
-void BuildGround(Scene& scene, float width, const nlohmann::json& wallsX) {
+enum class GroundLook { Flat, Tiled };
+
+void BuildGround(Scene& scene, float width, const nlohmann::json& wallsX, GroundLook look) {
     const auto& floorDef = Sandbox().at("floor");
     const float depth = floorDef.at("depth").get<float>();
     GameObject* floor =
         Block(scene, "Floor", {0, -depth / 2}, {width, depth}, ParseHexColor(floorDef.at("color")));
     floor->AddComponent<EnvironmentObject>()->fixedPosY = kSurfaceLift;
-    GameObject* grass = scene.CreateObject("Grass", &floor->transform());
-    grass->transform().SetPosition({0, -kGrassThickness / 2});
-    auto* top = grass->AddComponent<SpriteRenderer>(SpriteShape::Box, Vec2{width, kGrassThickness});
-    top->color = ParseHexColor(floorDef.at("topColor"));
-    top->SetSortingOrder(kGroundOrder + 1);
+    if (look == GroundLook::Tiled) {
+        floor->GetComponent<SpriteRenderer>()->SetEnabled(false);
+        const int half = static_cast<int>(width / 2);
+        BuildGroundLook(scene, -half, half, 0, static_cast<int>(depth));
+    } else {
+        GameObject* grass = scene.CreateObject("Grass", &floor->transform());
+        grass->transform().SetPosition({0, -kGrassThickness / 2});
+        auto* top = grass->AddComponent<SpriteRenderer>(SpriteShape::Box, Vec2{width, kGrassThickness});
+        top->color = ParseHexColor(floorDef.at("topColor"));
+        top->SetSortingOrder(kGroundOrder + 1);
+    }
 
     const auto& walls = Sandbox().at("walls");
     const float height = walls.at("height").get<float>(), thick = walls.at("width").get<float>();
@@ -90,24 +101,37 @@ void BuildCamera(Scene& scene) {
     AddPushTool(*object);
 }
 
+void BuildServices(Scene& scene) {
+    scene.CreateObject("Game Manager")->AddComponent<GameManager>();
+    BuildEffectServices(scene);
+}
+
+// The level's cameras, sky, backdrop and interface, looking at the player's start.
+void BuildSandboxView(Scene& scene, float playerX) {
+    const LevelCameras cameras = BuildLevelCameras(scene, playerX, 0);
+    AddPushTool(*cameras.eye);
+    BuildBackdrop(scene, 0);
+    BuildLevelInterface(scene, *cameras.main, LevelInterfaceSettings{SystemInfo::isPhone()});
+}
+
 }  // namespace
 
 void BuildLevelServices(Scene& scene) {
-    scene.CreateObject("Game Manager")->AddComponent<GameManager>();
-    BuildEffectServices(scene);
+    BuildServices(scene);
     BuildCamera(scene);
 }
 
 void BuildFighterRange(Scene& scene) {
     const auto& range = Sandbox().at("range");
     BuildLevelServices(scene);
-    BuildGround(scene, range.at("width").get<float>(), range.at("walls"));
+    BuildGround(scene, range.at("width").get<float>(), range.at("walls"), GroundLook::Flat);
 }
 
 void BuildSandbox(Scene& scene) {
     const auto& def = Sandbox();
-    BuildLevelServices(scene);
-    BuildGround(scene, def.at("floor").at("width").get<float>(), def.at("walls").at("x"));
+    BuildServices(scene);
+    BuildSandboxView(scene, def.at("player").get<float>());
+    BuildGround(scene, def.at("floor").at("width").get<float>(), def.at("walls").at("x"), GroundLook::Tiled);
     FighterRole player;
     player.localControl = true;
     SpawnFighter(scene, {def.at("player").get<float>(), 0}, player);
