@@ -77,12 +77,22 @@ void InputHandler::Dragging(Vec2 world) {
 }
 
 void InputHandler::StartDrag(Vec2 world) {
+    // Among hits of one kind the one nearest the pointer wins, so the limb under the finger is the
+    // one taken rather than whichever the query listed first.
     Collider2D* limb = nullptr;
     Collider2D* loose = nullptr;
+    float limbGap = Mathf::Infinity, looseGap = Mathf::Infinity;
     for (const RaycastHit2D& hit : Physics2D::CircleCastAll(world, kGrabRadius, Vec2::zero(), 0)) {
         if (!hit.collider->attachedRigidbody()) continue;
-        if (!limb && hit.collider->GetComponent<CollisionHandler>()) limb = hit.collider;
-        if (!loose) loose = hit.collider;
+        const float gap = (hit.collider->ClosestPoint(world) - world).Magnitude();
+        if (hit.collider->GetComponent<CollisionHandler>() && gap < limbGap) {
+            limb = hit.collider;
+            limbGap = gap;
+        }
+        if (gap < looseGap) {
+            loose = hit.collider;
+            looseGap = gap;
+        }
     }
     Collider2D* chosen = limb ? limb : loose;
     if (!chosen) return;
