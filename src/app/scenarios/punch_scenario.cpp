@@ -71,6 +71,8 @@ public:
         figures["puncher_upright"] = first_.puncherUpright;
         figures["blood_splashes"] = first_.bloodSplashes;
         figures["puncher_dx"] = first_.puncherDx;
+        figures["victim_dx"] = first_.victimDx;
+        figures["press_to_contact_s"] = first_.pressToContact;
         if (runs_ == 1) return;
         figures["runs"] = runs_;
         figures["runs_destroyed"] = destroyedRuns_;
@@ -88,6 +90,8 @@ private:
         bool puncherUpright = false;
         int bloodSplashes = 0;
         float puncherDx = 0;
+        float victimDx = 0;
+        double pressToContact = -1;  // -1: the punch never landed
     };
 
     void StartRun(Scene& scene) {
@@ -95,6 +99,7 @@ private:
         dummy_ = FindOpponent(scene);
         puncher_ = FindLocalFighter(scene);
         puncherStart_ = puncher_ ? HipPosition(*puncher_).x : 0.0f;
+        victimStart_ = dummy_ ? HipPosition(*dummy_).x : 0.0f;
         input_ = std::make_unique<ScriptedInput>();
         destroyedEvents_ = 0;
         criticalEvents_ = 0;
@@ -116,7 +121,9 @@ private:
                         criticalEvents_ > 0,
                         puncher_ && IsUpright(*puncher_),
                         BloodOnSurfaces(*scene_),
-                        puncher_ ? HipPosition(*puncher_).x - puncherStart_ : 0.0f};
+                        puncher_ ? HipPosition(*puncher_).x - puncherStart_ : 0.0f,
+                        dummy_ ? HipPosition(*dummy_).x - victimStart_ : 0.0f,
+                        landedAt_ >= 0 ? landedAt_ - punchedAt_ : -1.0};
         if (run_ == 0) first_ = outcome;
         destroyedRuns_ += outcome.destroyed;
         oneEventRuns_ += outcome.destroyedEvents == 1;
@@ -130,7 +137,7 @@ private:
     Scene* scene_ = nullptr;
     Player* dummy_ = nullptr;
     Player* puncher_ = nullptr;
-    float puncherStart_ = 0;
+    float puncherStart_ = 0, victimStart_ = 0;
     std::unique_ptr<ScriptedInput> input_;
     ScenarioClock clock_;
     bool punched_ = false;

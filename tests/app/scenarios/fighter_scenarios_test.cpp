@@ -31,6 +31,9 @@ TEST(FighterScenarios, JumpsAndLandsOnItsFeet) {
     const auto figures = RunScenario("jump");
     EXPECT_GE(figures.value("hip_rise", 0.0), 0.8);
     EXPECT_TRUE(figures.value("landed_upright", false));
+    // Both feet leave the floor, and are back on it before the run ends.
+    EXPECT_GT(figures.value("air_seconds", 0.0), 0.2);
+    EXPECT_LT(figures.value("air_seconds", 9.0), 3.0);
 }
 
 TEST(FighterScenarios, APunchKnocksTheDummyOutWithABlast) {
@@ -39,6 +42,10 @@ TEST(FighterScenarios, APunchKnocksTheDummyOutWithABlast) {
     EXPECT_EQ(figures.value("destroyed_events", 0), 1);
     const int radius = figures.value("blast_radius", -1);
     EXPECT_EQ(radius, figures.value("critical", false) ? 8 : 2) << "the profile's punch and crit powers";
+    const double contact = figures.value("press_to_contact_s", -1.0);
+    EXPECT_GT(contact, 0.0) << "the punch landed after the key";
+    EXPECT_LT(contact, 1.0);
+    EXPECT_GT(figures.value("victim_dx", 0.0), 0.0) << "the dummy flies away from the puncher";
 }
 
 TEST(FighterScenarios, AboutTwoPunchesInTenAreCritical) {
