@@ -17,6 +17,11 @@ void FrameLoop::RunFrame(float realDelta) {
     SceneManager::ApplyPendingLoad();
 }
 
+float FrameLoop::stepFraction() const {
+    if (!(Time::fixedDeltaTime > 0)) return 1;
+    return std::clamp(static_cast<float>(accumulator_ / Time::fixedDeltaTime), 0.0f, 1.0f);
+}
+
 void FrameLoop::RunFrame(Scene& scene, float realDelta) {
     ++Time::frameCount;
     Time::realtimeSinceStartup += realDelta;
@@ -55,7 +60,11 @@ void FrameLoop::RunFrame(Scene& scene, float realDelta) {
     scene.ResumeRoutines();
     Tweens::Advance(Time::deltaTime);
     scene.LateUpdate();
-    if (render) render(scene);
+    if (render) {
+        scene.BeforeDraw(stepFraction());
+        render(scene);
+        scene.AfterDraw();
+    }
     scene.EndFrame();
 }
 

@@ -18,6 +18,9 @@ public:
     void RunFrame(float realDelta);
     void RunFrame(Scene& scene, float realDelta);
     int stepsLastFrame() const { return stepsLastFrame_; }
+    // Real time run past the last fixed step, in steps (0..1): how far between the last two steps
+    // the picture of this frame lies.
+    float stepFraction() const;
 
 private:
     double accumulator_ = 0;

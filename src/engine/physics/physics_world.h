@@ -37,6 +37,10 @@ public:
     static PhysicsWorld* Find(const Scene& scene);
 
     void FixedStep(float dt) override;
+    // Bodies are drawn between their poses of the last two steps, so motion looks smooth when the
+    // display runs faster than the physics; the simulation itself never sees those poses.
+    void BeforeDraw(float stepFraction) override;
+    void AfterDraw() override;
     // Makes pending colliders, joints and masses now; queries run it first.
     void Flush();
 
@@ -123,6 +127,12 @@ private:
     void SweepFastBodies(float dt);
     void RestoreAfterStep(float dt);
     void WriteBackPoses();
+    void RecordPosesBeforeStep();
+    // Bodies whose Transform shows their own body, parents first; `stepped` keeps those that moved
+    // in the last step.
+    void CollectShownBodies(bool stepped);
+    // Puts the pose on the body's Transform as if the physics had written it there.
+    static void ShowPose(Rigidbody2D& rb, Vec2 position, float degrees);
     void BreakOverloadedJoints(float dt);
     void QueueTriggerStays();
     void FinishPendingExits();
@@ -152,6 +162,7 @@ private:
     std::vector<Ref<Joint2D>> pendingJoints_;
     std::vector<Ref<Rigidbody2D>> pendingMass_;
     std::vector<Rigidbody2D*> writeOrder_;
+    std::vector<Rigidbody2D*> interpolated_;
 
     std::unordered_map<uint64_t, Pair> collisionPairs_;
     std::unordered_map<uint64_t, Pair> triggerPairs_;
