@@ -36,6 +36,14 @@ void CameraShake::OnDestroy() {
     if (tr == &transform()) tr = nullptr;
 }
 
+void CameraShake::ResetState() {
+    tr = nullptr;
+    elapsed = i_Duration = i_Power = 0;
+    percentComplete = 1;
+    i_Mode = ShakeMode::XYZ;
+    originalPos = {};
+}
+
 void CameraShake::Shake(float duration, float power) {
     Shake(duration, power, ShakeMode::XYZ);
 }

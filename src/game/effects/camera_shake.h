@@ -23,6 +23,8 @@ public:
 
     static void Shake(float duration, float power);
     static void Shake(float duration, float power, ShakeMode mode);
+    // No shake and nothing to shake, as a fresh process has it.
+    static void ResetState();
 
     void Start() override;
     void Update() override;

@@ -33,7 +33,8 @@ public:
     static constexpr const char* kHookName = "Hook (Created from code)";
 
     // The size every level starts with: close enough that a fighter fills a quarter of the height.
-    static inline float currentCamZoom = 3.5f;
+    static constexpr float kStartZoom = 3.5f;
+    static inline float currentCamZoom = kStartZoom;
 
     VirtualCamera* cam = nullptr;
     Ref<GameObject> hook;

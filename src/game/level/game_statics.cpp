@@ -3,7 +3,9 @@
 #include "engine/engine_statics.h"
 #include "game/effects/audio_manager.h"
 #include "game/effects/blood_manager.h"
+#include "game/effects/camera_shake.h"
 #include "game/effects/effect_manager.h"
+#include "game/input/input_handler.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
@@ -21,6 +23,8 @@ void GameStatics::Reset() {
     EffectManager::Inst = nullptr;
     BloodManager::instance = nullptr;
     User::SetData(User{});
+    InputHandler::currentCamZoom = InputHandler::kStartZoom;
+    CameraShake::ResetState();
 }
 
 }  // namespace rb

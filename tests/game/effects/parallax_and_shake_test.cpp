@@ -8,14 +8,14 @@
 #include "engine/render/camera.h"
 #include "game/effects/camera_shake.h"
 #include "game/effects/parallax_2d_background.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class BackdropTest : public ::testing::Test {
+class BackdropTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
         scene = std::make_unique<Scene>();
         Scene::SetActive(scene.get());
         eye = scene->CreateObject("Main Camera");

@@ -6,6 +6,7 @@
 #include "engine/input/scripted_input.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/body/stickman_controller.h"

@@ -17,21 +17,13 @@ class BarsAndHeartsTest : public SandboxTest {
 protected:
     void SetUp() override {
         SandboxTest::SetUp();
-        savedMaxHP_ = User::Data().maxHP;
         User::Data().maxHP = 5;
         Frames(3);
         player = Fighter(true);
         health = player->GetComponent<HealthComponent>();
     }
-    void TearDown() override {
-        User::Data().maxHP = savedMaxHP_;
-        SandboxTest::TearDown();
-    }
     Player* player = nullptr;
     HealthComponent* health = nullptr;
-
-private:
-    int savedMaxHP_ = 5;
 };
 
 TEST_F(BarsAndHeartsTest, HeartsShowHealthAgainstTheProfilesMaximum) {

@@ -9,14 +9,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class ProgressBarTest : public ::testing::Test {
+class ProgressBarTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
         scene = std::make_unique<Scene>();
         canvas = scene->CreateObject("Canvas")->AddComponent<Canvas>();
     }
