@@ -29,13 +29,6 @@ constexpr double kSettleSeconds = 1.7;
 constexpr double kLandTimeout = 3.0;
 constexpr double kAfterLanding = 1.0;
 
-int BloodOnSurfaces(Scene& scene) {
-    int splashes = 0;
-    for (EnvironmentObject* surface : scene.FindObjectsOfType<EnvironmentObject>())
-        splashes += static_cast<int>(surface->splashes.size());
-    return splashes;
-}
-
 class PunchScenario : public Scenario {
 public:
     explicit PunchScenario(const Options& options) : runs_(std::max(options.runs, 1)), seed_(options.seed) {}
