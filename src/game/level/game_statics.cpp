@@ -18,6 +18,8 @@ void GameStatics::Reset() {
     GameManager::Instance = nullptr;
     GameManager::Wave = 1;
     GameManager::DESTROY_BULLET = false;
+    GameManager::defaultTimeScale.reset();
+    GameManager::defaultFixedTime.reset();
     AudioManager::Instance = nullptr;
     AudioManager::SetMute(false);
     EffectManager::Inst = nullptr;
