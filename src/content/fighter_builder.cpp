@@ -130,6 +130,7 @@ void BuildFighter(GameObject& root, const FighterRole& setup) {
     }
     if (setup.aiControlled) {
         player->noobAIBehaviour = root.AddComponent<NoobAIBehaviour>();
+        player->noobAIBehaviour->currentState = setup.aiState;
         AddAreaChecker(root, *skeleton.root, *player, tuning);
     }
 }
