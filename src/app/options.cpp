@@ -65,6 +65,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                  "Print the debug lines on stderr too (the log file always has them)");
     app.add_option("--runs", o.runs, "Repetitions of a scenario with successive seeds")
         ->check(WholeNumberIn(1, kIntMax));
+    app.add_option("--mission", o.mission, "Mission the level scenario plays")
+        ->check(WholeNumberIn(1, kIntMax));
+    app.add_option("--wave", o.wave, "Wave a mission starts at")->check(WholeNumberIn(1, kIntMax));
+    app.add_flag("--bot", o.bot, "The player bot plays your fighter");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

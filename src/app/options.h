@@ -20,6 +20,9 @@ struct Options {
     std::string logDir;    // log folder; empty uses $XDG_STATE_HOME/ragbrawl
     bool verbose = false;  // debug lines on stderr too
     int runs = 1;
+    int mission = 0;   // the level scenario's mission number
+    int wave = 0;      // the wave the level starts at; 0 keeps the profile's
+    bool bot = false;  // the player bot plays the user's fighter
 };
 
 // A bound that keeps every frame count derived from the seconds well inside 64 bits.

@@ -4,10 +4,12 @@
 #include "app/pose_gallery_scenario.h"
 #include "app/scenario.h"
 #include "app/scenarios/fighter_scenarios.h"
+#include "app/scenarios/level_scenarios.h"
 #include "app/scenarios/terrain_scenarios.h"
 #include "app/sound_scenario.h"
 #include "content/demo_scene.h"
 #include "content/game_pictures.h"
+#include "content/mission_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/terrain_scene.h"
 #include "engine/core/scene_manager.h"
@@ -25,6 +27,7 @@ void RegisterScenes() {
         BuildDemoScene(scene, DemoSettings{SystemInfo::isPhone(), SystemInfo::isRussian()});
     });
     SceneManager::Register("Empty", [](Scene&) {});
+    RegisterMissionScenes();
 }
 
 void RegisterScenarios() {
@@ -42,6 +45,9 @@ void RegisterScenarios() {
     RegisterBlastScenario();
     RegisterImpactScenario();
     RegisterJoinScenario();
+    RegisterLevelScenario();
+    RegisterWavesScenario();
+    RegisterSlowmoScenario();
 }
 
 }  // namespace rb
