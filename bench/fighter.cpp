@@ -14,10 +14,10 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_system.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/physics/rigidbody2d.h"
+#include "stopwatch_systems.h"
 
 namespace rb {
 namespace {
@@ -28,24 +28,6 @@ constexpr float kStep = 0.02f;
 constexpr int kWarmUpFrames = 100;
 
 using Clock = std::chrono::steady_clock;
-
-// Two systems around the ones made while the range is built, so their time can be told apart.
-struct Stopwatch {
-    Clock::time_point started;
-    double seconds = 0;
-};
-struct StopwatchStart : SceneSystem {
-    explicit StopwatchStart(Stopwatch& w) : watch(w) {}
-    void FixedStep(float) override { watch.started = Clock::now(); }
-    Stopwatch& watch;
-};
-struct StopwatchStop : SceneSystem {
-    explicit StopwatchStop(Stopwatch& w) : watch(w) {}
-    void FixedStep(float) override {
-        watch.seconds += std::chrono::duration<double>(Clock::now() - watch.started).count();
-    }
-    Stopwatch& watch;
-};
 
 void StepFighters(benchmark::State& state, bool gameplay) {
     Time::Reset();

@@ -31,6 +31,8 @@ std::string PrepareMission(int number, int wave) {
     User profile;
     if (wave > 0) profile.Wave = wave;
     User::SetData(profile);
+    // The level reads the stored profile when it is made.
+    User::Data().ConvertToYG();
     return MissionSceneName(number);
 }
 
@@ -40,18 +42,20 @@ void LevelWatch::Begin(Scene& scene, bool bot) {
     GameObject* owner = ListenerOwner(scene);
     EventsHolder::onMissionComplete.AddListener(owner, [this] { outcome_.won = true; });
     EventsHolder::onMissionDefeat.AddListener(owner, [this] { outcome_.lost = true; });
-    // Fighters placed on the ground have started by now; whoever starts later was spawned.
-    EventsHolder::playerSpawnedAny.AddListener(owner, [this](Player* fighter) {
-        const Player* user = GameManager::Instance ? GameManager::Instance->LocalPlayer() : nullptr;
-        if (!user || fighter->Team() == user->Team()) return;
-        const double height = fighter->Hip()->position().y - user->Hip()->position().y;
+    if (bot) PlayerBot::AddTo(scene);
+    if (!GameManager::Instance) return;
+    GameManager::Instance->spawnPointChosen.AddListener(owner, [this](Vec2 point, Vec2 hip) {
+        const double height = point.y - hip.y;
         outcome_.minSpawnHeightAboveHip =
             anySpawned_ ? std::min(outcome_.minSpawnHeightAboveHip, height) : height;
         anySpawned_ = true;
         ++outcome_.enemiesSpawned;
-        if (outcome_.startHealth == 0) outcome_.startHealth = fighter->Ragdoll()->startHP;
     });
-    if (bot) PlayerBot::AddTo(scene);
+    // Fighters placed on the ground have started by now: whoever starts later came with the wave.
+    EventsHolder::playerSpawnedAny.AddListener(owner, [this](Player* fighter) {
+        if (fighter->Team() == Team::Hostile && outcome_.startHealth == 0)
+            outcome_.startHealth = fighter->Ragdoll()->startHP;
+    });
 }
 
 bool LevelWatch::AfterFrame(Scene&) {

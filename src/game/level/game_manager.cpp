@@ -112,7 +112,9 @@ void GameManager::SpawnEnemy() {
         Log::Warning("No fighter of the user in the level; an enemy of wave {0} was not spawned", Wave);
         return;
     }
-    const Vec2 point = SpawnPointSearch::Find(local->Hip()->position(), SpawnPointSearch::IsClear);
+    const Vec2 hip = local->Hip()->position();
+    const Vec2 point = SpawnPointSearch::Find(hip, SpawnPointSearch::IsClear);
+    if (spawnPointChosen.HasListeners()) spawnPointChosen.Invoke(point, hip);
     Tweens::DelayedCall(
         kSpawnDelay, [this, point] { CreateEnemy(point); }, this);
     EffectManager::SpawnEffectZombie(point);
@@ -127,7 +129,8 @@ void GameManager::CreateEnemy(Vec2 point) {
     if (AudioManager::Instance) AudioManager::Instance->ZombieSpawn(*fighter->Hip());
 }
 
-void GameManager::Enemy_Destroyed(Player*) {
+void GameManager::Enemy_Destroyed(Player* player) {
+    if (!destroyed_.Add(player)) return;
     ++countDestroyed;
     if (countDestroyed >= CountEnemies()) EventsHolder::onMissionComplete.Invoke();
 }

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/template.h"
 #include "game/interface/perk_data.h"
+#include "game/level/destroyed_fighters.h"
 
 namespace rb {
 
@@ -55,8 +57,10 @@ public:
     int countParts = 0;
     // Every fighter that started in the level, in start order.
     std::vector<Ref<Player>> allPlayers;
-    // Fighters destroyed during the level, of either team.
+    // Fighters destroyed during the level, of either team, each once.
     int countDestroyed = 0;
+    // Each spawn point the spawner chose, with the user's hip it was chosen around (diagnostics).
+    Event<Vec2, Vec2> spawnPointChosen;
 
     const Template& AiTemplate() const { return playerAITemplate; }
     // Hostile fighters in a wave: the wave number, at most 15.
@@ -84,6 +88,8 @@ private:
     Routine Spawner();
     void SpawnEnemy();
     void CreateEnemy(Vec2 point);
+
+    DestroyedFighters destroyed_;
 };
 
 }  // namespace rb

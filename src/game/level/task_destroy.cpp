@@ -21,12 +21,13 @@ int HostilesInLevel() {
 void TaskDestroy::Init() {
     Task::Init();
     currentDestroyed = 0;
+    destroyed_.Clear();
     // The task alone decides the level from now on: the other listeners of the event go.
     EventsHolder::onStickmanDestroyed.RemoveAllListeners();
     EventsHolder::onStickmanDestroyed.AddListener(FreshListener(), [this](Player* fighter) {
         if (!Available()) return;
         countNeedDestroy = HostilesInLevel();
-        if (!fighter || fighter->Team() != Team::Hostile) return;
+        if (!fighter || fighter->Team() != Team::Hostile || !destroyed_.Add(fighter)) return;
         ++currentDestroyed;
         Log::Info("Побито {0}", currentDestroyed);
         if (currentDestroyed >= countNeedDestroy) Complete();

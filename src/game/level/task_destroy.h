@@ -1,5 +1,6 @@
 #pragma once
 // Destroyed hostile fighters, until none of those in the level is left standing.
+#include "game/level/destroyed_fighters.h"
 #include "game/level/task.h"
 
 namespace rb {
@@ -9,6 +10,9 @@ public:
     int countNeedDestroy = 0;
     int currentDestroyed = 0;
     void Init() override;
+
+private:
+    DestroyedFighters destroyed_;
 };
 
 }  // namespace rb

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
+#include "game/fighters/player.h"
 #include "game/level/events_holder.h"
 #include "game/profile/user.h"
 #include "support/game_test.h"
@@ -101,16 +102,21 @@ TEST_F(GameManagerTest, ResumeRestoresTheSpeedFoundOnTheFirstLevelOfTheProcess) 
     EXPECT_EQ(Time::fixedDeltaTime, 0.015f);
 }
 
-TEST_F(GameManagerTest, DestructionsOfEitherTeamWinAtTheWavesCount) {
+TEST_F(GameManagerTest, DestructionsOfEitherTeamWinAtTheWavesCountEachFighterOnce) {
     User::Data().Wave = 3;
     GameManager* manager = MakeLevel();
     RunFor(0.05);
-    EventsHolder::onStickmanDestroyed.Invoke(nullptr);
-    EventsHolder::onStickmanDestroyed.Invoke(nullptr);
-    EXPECT_EQ(completions, 0);
-    EventsHolder::onStickmanDestroyed.Invoke(nullptr);
+    Player* fighters[4];
+    for (Player*& fighter : fighters) fighter = scene->CreateObject("Fighter")->AddComponent<Player>();
+    fighters[0]->team = Team::Friendly;
+    for (int i = 1; i < 4; ++i) fighters[i]->team = Team::Hostile;
+    EventsHolder::onStickmanDestroyed.Invoke(fighters[0]);
+    EventsHolder::onStickmanDestroyed.Invoke(fighters[1]);
+    EventsHolder::onStickmanDestroyed.Invoke(fighters[1]);
+    EXPECT_EQ(completions, 0) << "a knocked-out zombie punched again is not a second one";
+    EventsHolder::onStickmanDestroyed.Invoke(fighters[2]);
     EXPECT_EQ(completions, 1);
-    EventsHolder::onStickmanDestroyed.Invoke(nullptr);
+    EventsHolder::onStickmanDestroyed.Invoke(fighters[3]);
     EXPECT_EQ(completions, 2) << "every destruction past the count raises it again";
     EXPECT_EQ(manager->countDestroyed, 4);
 }

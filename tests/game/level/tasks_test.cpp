@@ -193,15 +193,17 @@ TEST_F(TasksTest, AnEqualityTaskPastItsTargetStillCompletes) {
 TEST_F(TasksTest, ADestroyTaskTakesTheEventOverAndCountsHostilesUntilNoneIsLeft) {
     int otherListener = 0;
     EventsHolder::onStickmanDestroyed.AddListener([&](Player*) { ++otherListener; });
-    MakeFighter(Team::Hostile);
+    Player* second = MakeFighter(Team::Hostile);
     auto destroy = std::make_shared<TaskDestroy>();
     Play({destroy});
     EventsHolder::onStickmanDestroyed.Invoke(friendly);
     EXPECT_EQ(destroy->currentDestroyed, 0) << "the user's fighter does not count";
     EXPECT_EQ(destroy->countNeedDestroy, 2) << "the hostile fighters in the level";
     EventsHolder::onStickmanDestroyed.Invoke(hostile);
-    EXPECT_EQ(won, 0);
     EventsHolder::onStickmanDestroyed.Invoke(hostile);
+    EXPECT_EQ(destroy->currentDestroyed, 1) << "a knocked-out fighter punched again counts once";
+    EXPECT_EQ(won, 0);
+    EventsHolder::onStickmanDestroyed.Invoke(second);
     EXPECT_EQ(won, 1);
     EXPECT_EQ(otherListener, 0) << "earlier listeners of the event are gone";
 }
