@@ -1,4 +1,5 @@
 #include "app/headless_run.h"
+#include "app/level_options.h"
 #include "app/log_setup.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
@@ -72,11 +73,13 @@ int main(int argc, char** argv) {
         window->onSdlEvent.AddListener([&](const SDL_Event& event) { sdlInput->HandleSdlEvent(event); });
     }
 
+    if (!scenarioDef) rb::ApplyWaveOption(options);
     if (!LoadStartScene(options, scenarioDef)) {
         rb::Graphics::Shutdown();
         return 2;
     }
     auto scenario = scenarioDef ? scenarioDef->create(options) : nullptr;
+    if (!scenarioDef) rb::ApplyBotOption(options, *rb::SceneManager::Current());
     rb::FrameLoop loop;
     loop.pollInput = [&] {
         if (window) window->PollEvents();

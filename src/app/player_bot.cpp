@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics2d.h"
 #include "game/ai/noob_ai_behaviour.h"
+#include "game/animation/noob_animation_handler.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
@@ -56,7 +57,6 @@ void PlayerBot::Stop() {
 }
 
 void PlayerBot::Update() {
-    sincePunch_ += Time::deltaTime;
     sinceJump_ += Time::deltaTime;
     if (!GameManager::Instance) return;
     // A sandbox level waits for its start button.
@@ -68,9 +68,17 @@ void PlayerBot::Update() {
         Stop();
         return;
     }
+    // A punch leaves the fighter in its attack state, where it neither turns nor walks; a person lets
+    // go of the stick now and then, which ends it.
+    if (user->PlayerState == PlayerState::Attack && user->noobAnimations->currentRate > kPunchRecovery) {
+        EventsHolder::onLeftJoystickUp.Invoke();
+        walking_ = false;
+    }
     const Vec2 gap = zombie->Hip()->position() - user->Hip()->position();
     const int side = gap.x > 0 ? 1 : -1;
-    if (std::abs(gap.x) > kPunchReachX || std::abs(gap.y) > kPunchReachY) {
+    const bool fistReady = user->noobAnimations->currentRate > user->noobAnimations->attackRate;
+    const bool inReach = std::abs(gap.x) <= kPunchReachX && std::abs(gap.y) <= kPunchReachY;
+    if (!inReach) {
         Walk(side);
         if (sinceJump_ > kJumpInterval && StepAhead(*user, side)) {
             EventsHolder::jumpClicked.Invoke();
@@ -83,10 +91,7 @@ void PlayerBot::Update() {
         return;
     }
     Stop();
-    if (sincePunch_ > kPunchInterval) {
-        EventsHolder::onPunchClicked.Invoke();
-        sincePunch_ = 0;
-    }
+    if (fistReady) EventsHolder::onPunchClicked.Invoke();
 }
 
 }  // namespace rb

@@ -14,9 +14,10 @@ class Scene;
 class PlayerBot : public Component {
 public:
     // Close enough to punch: the fist's reach, and not far above or below.
-    static constexpr float kPunchReachX = 1.25f;
+    static constexpr float kPunchReachX = 1.5f;
     static constexpr float kPunchReachY = 1.6f;
-    static constexpr float kPunchInterval = 0.3f;
+    // Seconds after a punch before the stick is let go to end the attack.
+    static constexpr float kPunchRecovery = 0.5f;
     static constexpr float kJumpInterval = 1.2f;
     // The step test: terrain this far ahead of the hip, at the hip's height.
     static constexpr float kStepProbeAhead = 0.9f;
@@ -34,7 +35,6 @@ private:
     void Stop();
 
     bool walking_ = false;
-    float sincePunch_ = kPunchInterval;
     float sinceJump_ = kJumpInterval;
 };
 

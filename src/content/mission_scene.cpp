@@ -54,7 +54,7 @@ void FollowingCamera(Scene& scene, Player& user, float size) {
     AddPushTool(*eye);
     auto* rig = scene.CreateObject("CM vcam")->AddComponent<VirtualCamera>();
     rig->orthographicSize = size;
-    rig->followOffset = {0, 1.5f};
+    rig->followOffset = {0, 3};
     rig->Follow(user.Hip());
     rig->SnapToTarget();
 }

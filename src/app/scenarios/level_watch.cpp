@@ -67,7 +67,9 @@ bool LevelWatch::AfterFrame(Scene&) {
         outcome_.destroyed += fighter && fighter->Team() == Team::Hostile && fighter->Ragdoll()->IsDestroyed;
     const Player* user = GameManager::Instance->LocalPlayer();
     outcome_.userDestroyed = user && user->Ragdoll()->IsDestroyed && !outcome_.lost;
-    return outcome_.won || outcome_.lost || outcome_.gameSeconds >= kLevelCapSeconds;
+    // A user's fighter knocked out with health left is neither won nor lost; it never gets up.
+    return outcome_.won || outcome_.lost || outcome_.userDestroyed ||
+           outcome_.gameSeconds >= kLevelCapSeconds;
 }
 
 }  // namespace rb

@@ -1,6 +1,7 @@
 #pragma once
 // Watches one play of a mission level, from its first frame to its end: won (the mission is
-// complete), lost (the user's fighter ran out of health) or out of time. Counts the enemies that
+// complete), lost (the user's fighter ran out of health), the user's fighter knocked out (its head
+// ran out of health; the level would go on without it for ever) or out of time. Counts the enemies that
 // appear during the level, how high they appear above the user's hip, their start health, the
 // fighters knocked out and the game time spent in slow motion.
 #include <string>

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kSeeds = 20;
 constexpr int kWaves = 5;
+constexpr const char* kBetweenLevels = "Empty";
 
 int FirstTerrainMission() {
     for (const MissionDef& mission : MissionCatalog::All())
@@ -37,10 +38,14 @@ class WavesScenario : public Scenario {
 public:
     explicit WavesScenario(const Options& options) : seed_(options.seed), mission_(FirstTerrainMission()) {}
 
-    void Begin(Scene&) override { StartLevel(); }
+    void Begin(Scene&) override { LoadLevel(); }
 
     bool AfterFrame(Scene& scene) override {
         if (mission_ == 0) return true;
+        if (scene.name() == kBetweenLevels) {
+            LoadLevel();
+            return false;
+        }
         if (scene.name() != scene_) return false;
         if (!watch_->started()) watch_->Begin(scene, true);
         if (!watch_->AfterFrame(scene)) return false;
@@ -51,7 +56,9 @@ public:
             seconds_[wave].push_back(outcome.gameSeconds);
         }
         if (++level_ == kSeeds * kWaves) return true;
-        StartLevel();
+        // The finished level goes first: the user's fighter stores its health as it goes, and the
+        // next level must read the profile prepared for it.
+        SceneManager::LoadScene(kBetweenLevels);
         return false;
     }
 
@@ -71,12 +78,11 @@ public:
 
 private:
     // Level k is wave k % 5 + 1 on seed k / 5.
-    void StartLevel() {
+    void LoadLevel() {
         if (mission_ == 0) return;
         Random::InitState(seed_ + static_cast<uint64_t>(level_ / kWaves));
         scene_ = PrepareMission(mission_, level_ % kWaves + 1);
         SceneManager::LoadScene(scene_);
-        // The reload happens before the next frame, so the next AfterFrame already sees it.
         watch_ = std::make_unique<LevelWatch>();
     }
 
@@ -92,8 +98,9 @@ private:
 }  // namespace
 
 void RegisterWavesScenario() {
-    ScenarioRegistry::Register(
-        {"waves", "Empty", [](const Options& options) { return std::make_unique<WavesScenario>(options); }});
+    ScenarioRegistry::Register({"waves", kBetweenLevels, [](const Options& options) {
+                                    return std::make_unique<WavesScenario>(options);
+                                }});
 }
 
 }  // namespace rb

@@ -52,6 +52,16 @@ TEST(LevelScenarios, ACriticalPunchSlowsTimeForOneGameSecondThenRestoresTheLevel
     EXPECT_EQ(figures.value("fixed_step_after", 0.0f), 0.02f);
 }
 
+TEST(LevelScenarios, TheBotPlaysTheFirstFiveWavesOnTwentySeeds) {
+    const auto figures = Scenario("waves", "--frames 5000000");
+    EXPECT_EQ(figures.value("levels", 0), 100);
+    EXPECT_GE(figures["wave_1"].value("share_won", 0.0), 0.85) << "one zombie is beaten almost always";
+    EXPECT_GE(figures.value("share_won", 0.0), 0.6);
+    for (int wave = 1; wave <= 5; ++wave)
+        EXPECT_GT(figures["wave_" + std::to_string(wave)].value("median_seconds", 0.0), 3.3)
+            << "no level is won before its wave has come";
+}
+
 TEST(LevelScenarios, AMissingMissionIsReported) {
     const auto figures = Scenario("level", "--mission 99");
     EXPECT_EQ(figures.value("error", ""), "no such mission");
