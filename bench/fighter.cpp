@@ -6,7 +6,6 @@
 // all, are timed apart: the counter `ours_us` is the frame less that, the game's own cost per step.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 #include "content/fighter_builder.h"
@@ -26,8 +25,6 @@ constexpr int kFighters = 16;
 constexpr float kSpacing = 2.2f;
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpFrames = 100;
-
-using Clock = std::chrono::steady_clock;
 
 void StepFighters(benchmark::State& state, bool gameplay) {
     Time::Reset();
@@ -49,18 +46,7 @@ void StepFighters(benchmark::State& state, bool gameplay) {
             for (Rigidbody2D* body : bodies) body->WakeUp();
         loop.RunFrame(scene, kStep);
     };
-    for (int i = 0; i < kWarmUpFrames; ++i) frame();
-    systems.seconds = 0;
-    const auto started = Clock::now();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    const double total = std::chrono::duration<double>(Clock::now() - started).count();
-    state.counters["bodies"] = static_cast<double>(bodies.size());
-    state.counters["physics_us"] = frames ? systems.seconds / static_cast<double>(frames) * 1e6 : 0;
-    state.counters["ours_us"] = frames ? (total - systems.seconds) / static_cast<double>(frames) * 1e6 : 0;
+    TimeFrames(state, systems, kWarmUpFrames, bodies, frame);
     Scene::SetActive(nullptr);
 }
 

@@ -5,7 +5,6 @@
 // without any gameplay component, kept awake as driven muscles keep them.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 #include "content/fighter_builder.h"
@@ -29,8 +28,6 @@ constexpr int kZombies = 15;
 constexpr float kStep = 0.02f;
 // Past the level's 3 s wait, the first search for targets and the first strikes.
 constexpr int kWarmUpFrames = 250;
-
-using Clock = std::chrono::steady_clock;
 
 void StepWave(benchmark::State& state, bool gameplay) {
     Time::Reset();
@@ -66,21 +63,7 @@ void StepWave(benchmark::State& state, bool gameplay) {
             for (Rigidbody2D* body : bodies) body->WakeUp();
         loop.RunFrame(scene, kStep);
     };
-    for (int i = 0; i < kWarmUpFrames; ++i) frame();
-    systems.seconds = 0;
-    const auto started = Clock::now();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    const double total = std::chrono::duration<double>(Clock::now() - started).count();
-    int awake = 0;
-    for (Rigidbody2D* body : bodies) awake += body->IsAwake();
-    state.counters["awake"] = awake;
-    state.counters["bodies"] = static_cast<double>(bodies.size());
-    state.counters["physics_us"] = frames ? systems.seconds / static_cast<double>(frames) * 1e6 : 0;
-    state.counters["ours_us"] = frames ? (total - systems.seconds) / static_cast<double>(frames) * 1e6 : 0;
+    TimeFrames(state, systems, kWarmUpFrames, bodies, frame);
     Scene::SetActive(nullptr);
 }
 
