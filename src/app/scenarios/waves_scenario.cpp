@@ -1,6 +1,6 @@
-// waves: the player bot plays waves 1 to 5 of the first terrain mission on 20 seeds (from --seed
-// up), each level fresh from the default profile at that wave. Reports the share of levels won,
-// overall and per wave, and the median game time of the won levels of each wave.
+// waves: the player bot plays waves 1 to 5 of the first terrain mission on 20 seeds (--runs N
+// seeds instead) from --seed up, each level fresh from the default profile at that wave. Reports the share of
+// levels won, overall and per wave, and the median game time of the won levels of each wave.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -17,7 +17,7 @@ namespace rb {
 
 namespace {
 
-constexpr int kSeeds = 20;
+constexpr int kDefaultSeeds = 20;
 constexpr int kWaves = 5;
 constexpr const char* kBetweenLevels = "Empty";
 
@@ -36,7 +36,10 @@ double Median(std::vector<double> values) {
 
 class WavesScenario : public Scenario {
 public:
-    explicit WavesScenario(const Options& options) : seed_(options.seed), mission_(FirstTerrainMission()) {}
+    explicit WavesScenario(const Options& options)
+        : seed_(options.seed),
+          seeds_(options.runs > 1 ? options.runs : kDefaultSeeds),
+          mission_(FirstTerrainMission()) {}
 
     void Begin(Scene&) override { LoadLevel(); }
 
@@ -55,7 +58,7 @@ public:
             ++won_[wave];
             seconds_[wave].push_back(outcome.gameSeconds);
         }
-        if (++level_ == kSeeds * kWaves) return true;
+        if (++level_ == seeds_ * kWaves) return true;
         // The finished level goes first: the user's fighter stores its health as it goes, and the
         // next level must read the profile prepared for it.
         SceneManager::LoadScene(kBetweenLevels);
@@ -70,7 +73,7 @@ public:
             const auto wave = static_cast<size_t>(w);
             won += won_[wave];
             figures["wave_" + std::to_string(w + 1)] = {
-                {"share_won", static_cast<double>(won_[wave]) / kSeeds},
+                {"share_won", static_cast<double>(won_[wave]) / seeds_},
                 {"median_seconds", Median(seconds_[wave])}};
         }
         figures["share_won"] = level_ > 0 ? static_cast<double>(won) / level_ : 0.0;
@@ -87,6 +90,7 @@ private:
     }
 
     const uint64_t seed_;
+    const int seeds_;
     const int mission_;
     int level_ = 0;
     std::string scene_;

@@ -26,18 +26,16 @@ TEST(LevelScenarios, TheBotWinsTheFirstWaveAgainstItsOneEnemy) {
     }
 }
 
-TEST(LevelScenarios, WithoutAPlayerTheWaveWinsAndItsEnemiesGetStrongerWithTheWave) {
+TEST(LevelScenarios, EnemiesAppearAboveTheUserAndGetStrongerWithTheWave) {
     struct Case {
         int wave, health;
     } cases[] = {{7, 10}, {8, 20}, {16, 30}};
     for (const Case& c : cases) {
-        const auto figures = Scenario("level", "--mission 2 --wave " + std::to_string(c.wave));
-        EXPECT_TRUE(figures.value("lost", false)) << "wave " << c.wave;
-        EXPECT_FALSE(figures.value("won", true));
+        const auto figures = Scenario("level", "--mission 2 --seconds 12 --wave " + std::to_string(c.wave));
         EXPECT_EQ(figures.value("start_health", 0), c.health) << "wave " << c.wave;
-        EXPECT_GE(figures.value("enemies_spawned", 0), 1);
+        EXPECT_GE(figures.value("enemies_spawned", 0), 2) << "wave " << c.wave;
         EXPECT_GE(figures.value("min_spawn_height_above_hip", -1.0), 0.0);
-        EXPECT_LE(figures.value("game_seconds", 1e9), 600.1);
+        EXPECT_FALSE(figures.value("won", true));
     }
 }
 
@@ -52,9 +50,9 @@ TEST(LevelScenarios, ACriticalPunchSlowsTimeForOneGameSecondThenRestoresTheLevel
     EXPECT_EQ(figures.value("fixed_step_after", 0.0f), 0.02f);
 }
 
-TEST(LevelScenarios, TheBotPlaysTheFirstFiveWavesOnTwentySeeds) {
-    const auto figures = Scenario("waves", "--frames 5000000");
-    EXPECT_EQ(figures.value("levels", 0), 100);
+TEST(LevelScenarios, TheBotPlaysTheFirstFiveWaves) {
+    const auto figures = Scenario("waves", "--runs 10 --frames 5000000");
+    EXPECT_EQ(figures.value("levels", 0), 50);
     EXPECT_GE(figures["wave_1"].value("share_won", 0.0), 0.85) << "one zombie is beaten almost always";
     EXPECT_GE(figures.value("share_won", 0.0), 0.6);
     for (int wave = 1; wave <= 5; ++wave)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "game/body/stickman_controller.h"
@@ -22,6 +23,11 @@ protected:
         player = Fighter(true);
         dummy = Fighter(false);
     }
+    // The camera's delays run on game time, which a critical punch's slow motion stretches.
+    void GameSeconds(float seconds) {
+        const double end = Time::time + seconds - 1e-4;
+        while (Time::time < end) Frames(1);
+    }
     CameraController* controller = nullptr;
     Player* player = nullptr;
     Player* dummy = nullptr;
@@ -38,14 +44,14 @@ TEST_F(CameraControllerTest, MainFollowsThePlayerAndEnemyCameraTheLivingEnemy) {
 TEST_F(CameraControllerTest, CriticalPunchSwingsOntoTheVictimForThreeSeconds) {
     EventsHolder::onCritPunch.Invoke(dummy);
     EXPECT_EQ(controller->cam->followTarget(), dummy->Hip());
-    Seconds(1);
+    GameSeconds(1);
     // A second punch re-targets; the first one's return still comes at its own time.
     EventsHolder::onCritPunch.Invoke(player);
     EXPECT_EQ(controller->cam->followTarget(), player->Hip());
     EventsHolder::onCritPunch.Invoke(dummy);
-    Seconds(1.9f);
+    GameSeconds(1.9f);
     EXPECT_EQ(controller->cam->followTarget(), dummy->Hip());
-    Seconds(0.2f);
+    GameSeconds(0.2f);
     EXPECT_EQ(controller->cam->followTarget(), player->Hip()) << "back on the player 3 s after the first";
 }
 
