@@ -42,6 +42,7 @@ void RegisterScenarios() {
     RegisterBlastScenario();
     RegisterImpactScenario();
     RegisterJoinScenario();
+    RegisterBladeScenario();
 }
 
 }  // namespace rb

@@ -24,6 +24,7 @@
 #include "game/body/trigger_component.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
+#include "game/input/weapon_controls.h"
 #include "game/level/constants.h"
 
 namespace rb {
@@ -127,6 +128,7 @@ void BuildFighter(GameObject& root, const FighterRole& setup) {
     if (setup.localControl) {
         root.AddComponent<HealthComponent>()->maxHeath = tuning.localHealth;
         root.AddComponent<PlayerBehaviour>();
+        root.AddComponent<WeaponControls>();
     }
     if (setup.aiControlled) {
         player->noobAIBehaviour = root.AddComponent<NoobAIBehaviour>();

@@ -1,0 +1,35 @@
+#pragma once
+// A zone with a highlight under a friendly AI fighter: a weapon the user drags and drops onto it is
+// handed to that fighter, at most one per drag and only within half a second of the drop.
+#include "engine/core/component.h"
+
+namespace rb {
+
+class Collider2D;
+class GameObject;
+class NoobAIBehaviour;
+class Player;
+class SpriteRenderer;
+class Weapon;
+
+class WeaponArea : public Component {
+public:
+    static constexpr float kTakeWindow = 0.5f;
+
+    SpriteRenderer* renderer = nullptr;
+    Player* player = nullptr;
+    NoobAIBehaviour* aIBehaviour = nullptr;
+    Weapon* keepedWeapon = nullptr;
+    bool takeAvailable = false;
+
+    void Item_Keeped(GameObject* item);
+
+    void Awake() override;
+    void Start() override;
+    void OnTriggerStay2D(Collider2D& other) override;
+
+private:
+    void IgnoreHeldWeapons(bool ignore);
+};
+
+}  // namespace rb
