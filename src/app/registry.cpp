@@ -43,6 +43,9 @@ void RegisterScenarios() {
     RegisterImpactScenario();
     RegisterJoinScenario();
     RegisterBladeScenario();
+    RegisterDisarmScenario();
+    RegisterGunScenario();
+    RegisterThrowScenario();
 }
 
 }  // namespace rb

@@ -15,7 +15,6 @@
 #include "engine/input/scripted_input.h"
 #include "engine/physics/fixed_joint2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/melee.h"
 #include "game/fighters/player.h"
@@ -61,11 +60,7 @@ public:
             if (who == fighter_ && weapon == sword_ && stuckAt_ >= 0 && releasedAt_ < 0)
                 releasedAt_ = clock_.Elapsed();
         });
-        for (Muscle& muscle : dummy_->Ragdoll()->muscles)
-            if (auto* hp = muscle.bone ? muscle.bone->GetComponent<HealthComponent>() : nullptr) {
-                last_.push_back(Seen{hp, -1.0f});
-                hp->valueChanged.AddListener(owner, [this](HealthComponent* health) { Changed(health); });
-            }
+        hits_.Watch(*dummy_, *owner);
         clock_.Start();
     }
 
@@ -97,8 +92,8 @@ public:
         figures["taken"] = taken_;
         figures["swings"] = swings_;
         figures["weapon_damage"] = sword_->damage;
-        figures["hits"] = hits_;
-        figures["weapon_hits"] = exactHits_;
+        figures["hits"] = hits_.hits();
+        figures["weapon_hits"] = hits_.HitsOf(sword_->damage);
         figures["dummy_health_lost"] = PartsHealthLost(*dummy_);
         figures["stuck"] = stuckAt_ >= 0;
         figures["released_after_stuck"] = releasedAt_ >= 0 ? releasedAt_ - stuckAt_ : -1.0;
@@ -108,32 +103,15 @@ public:
     }
 
 private:
-    struct Seen {
-        HealthComponent* hp;
-        float value;
-    };
-    void Changed(HealthComponent* health) {
-        for (Seen& seen : last_) {
-            if (seen.hp != health) continue;
-            const float before = seen.value < 0 ? health->MaxValue() : seen.value;
-            const float drop = before - health->Value();
-            seen.value = health->Value();
-            if (drop <= 0) return;
-            ++hits_;
-            if (drop == sword_->damage || (health->Value() == 0 && drop < sword_->damage)) ++exactHits_;
-            return;
-        }
-    }
-
     std::string report_;
     ScriptedInput input_;
     ScenarioClock clock_;
     Player* fighter_ = nullptr;
     Player* dummy_ = nullptr;
     Melee* sword_ = nullptr;
-    std::vector<Seen> last_;
+    PartHits hits_;
     bool taken_ = false, walking_ = false;
-    int swings_ = 0, hits_ = 0, exactHits_ = 0;
+    int swings_ = 0;
     double nextSwing_ = kFirstSwing, pictureAt_ = -1, stuckAt_ = -1, releasedAt_ = -1;
 };
 

@@ -37,6 +37,30 @@ void TakeWhenOffered(Scene& scene, ScriptedInput& input, Player& user, Weapon& w
         });
 }
 
+void PartHits::Watch(Player& fighter, GameObject& owner) {
+    for (Muscle& muscle : fighter.Ragdoll()->muscles)
+        if (auto* hp = muscle.bone ? muscle.bone->GetComponent<HealthComponent>() : nullptr) {
+            values_.emplace_back(hp, hp->Value());
+            hp->valueChanged.AddListener(&owner, [this](HealthComponent* health) { Changed(health); });
+        }
+}
+
+void PartHits::Changed(HealthComponent* health) {
+    for (auto& seen : values_) {
+        if (seen.first != health) continue;
+        // A drop from above the maximum is the part being set up, not a hit.
+        if (health->Value() < seen.second && seen.second <= health->MaxValue())
+            drops_.emplace_back(seen.second - health->Value(), health->Value() <= 0);
+        seen.second = health->Value();
+    }
+}
+
+int PartHits::HitsOf(float amount) const {
+    int count = 0;
+    for (const auto& drop : drops_) count += drop.first == amount || (drop.second && drop.first < amount);
+    return count;
+}
+
 float PartsHealthLost(const Player& fighter) {
     float lost = 0;
     for (const Muscle& muscle : fighter.Ragdoll()->muscles)
