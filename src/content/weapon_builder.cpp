@@ -87,6 +87,7 @@ void BuildWeapon(GameObject& root, const WeaponDef& def) {
     weapon->stepDamage = def.stepDamage;
     weapon->sortingOrderThenUsed = def.sortingOrderThenUsed;
     weapon->maxForce = def.maxForce;
+    weapon->RestRotation = def.restRotation;
     weapon->requaredForceArms = def.requaredForceArms;
     weapon->jointFirst = Grip(root, "Hilt", def.first);
     if (def.second) weapon->jointSecond = Grip(root, "Second Hilt", *def.second);

@@ -81,6 +81,7 @@ WeaponDef ReadWeaponDef(const std::string& name, const nlohmann::json& json) {
     def.requaredForceArms = json.value("requaredForceArms", def.requaredForceArms);
     def.sortingOrder = json.value("sortingOrder", def.sortingOrder);
     def.sortingOrderThenUsed = json.value("sortingOrderThenUsed", def.sortingOrderThenUsed);
+    def.restRotation = json.value("restRotation", def.restRotation);
     for (const auto& part : json.at("shapes")) def.shapes.push_back(ReadPart(part));
     Require(!def.shapes.empty(), "a weapon needs at least one collider shape");
     def.look = ReadLook(json.at("look"));

@@ -51,6 +51,9 @@ struct WeaponDef {
     int requaredForceArms = 100;
     int sortingOrder = 0;
     int sortingOrderThenUsed = 1;
+    // Degrees a held weapon is turned to before any aim (a throwable keeps it: 180 lifts it onto
+    // the hands that took it by its top).
+    float restRotation = 0;
     std::vector<ColliderPart2D> shapes;
     std::vector<LookPart> look;
     GripDef first;

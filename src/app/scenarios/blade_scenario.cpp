@@ -32,7 +32,7 @@ constexpr double kFirstSwing = 2.0;
 constexpr double kSwingEvery = 0.9;
 // The fighter swings from this far from the dummy's hip.
 constexpr float kReach = 1.0f;
-constexpr double kPictureAfterSwing = 0.25;
+constexpr double kPictureAfterSwing = 0.42;
 constexpr double kGiveUp = 25.0;
 // Watched after the holder let go, to see the sword stays in the dummy.
 constexpr double kAfterRelease = 1.0;

@@ -26,8 +26,8 @@ const char* const kWeapon = "Boulder";
 constexpr float kDummyX = 2.6f;
 // Thrown nearly level: the throw is fast enough to reach the dummy before it falls.
 constexpr Vec2 kThrowDir{0.995f, 0.1f};
-constexpr double kHoldOverhead = 1.2;
-constexpr double kPictureOverhead = 1.0;
+constexpr double kHoldOverhead = 2.2;
+constexpr double kPictureOverhead = 2.0;
 constexpr double kWatchAfterThrow = 3.0;
 constexpr double kGiveUp = 15.0;
 
