@@ -7,7 +7,6 @@
 // frame less that, the game's own cost per step.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 #include "content/fighter_builder.h"
@@ -26,6 +25,7 @@
 #include "game/fighters/long_range.h"
 #include "game/fighters/player.h"
 #include "game/fighters/projectile.h"
+#include "scene_stopwatch.h"
 
 namespace rb {
 namespace {
@@ -38,25 +38,6 @@ constexpr float kStep = 0.02f;
 constexpr int kWarmUpFrames = 100;
 // Steep enough to clear every fighter, so the bullets stay in flight.
 const Vec2 kAim = Vec2{0.2f, 1.0f}.Normalized();
-
-using Clock = std::chrono::steady_clock;
-
-struct Stopwatch {
-    Clock::time_point started;
-    double seconds = 0;
-};
-struct StopwatchStart : SceneSystem {
-    explicit StopwatchStart(Stopwatch& w) : watch(w) {}
-    void FixedStep(float) override { watch.started = Clock::now(); }
-    Stopwatch& watch;
-};
-struct StopwatchStop : SceneSystem {
-    explicit StopwatchStop(Stopwatch& w) : watch(w) {}
-    void FixedStep(float) override {
-        watch.seconds += std::chrono::duration<double>(Clock::now() - watch.started).count();
-    }
-    Stopwatch& watch;
-};
 
 Vec2 FeetOf(int i) {
     return {(static_cast<float>(i) - kFighters / 2.0f) * kSpacing, 0};
@@ -117,21 +98,9 @@ void StepBullets(benchmark::State& state, bool gameplay) {
             for (Rigidbody2D* body : bodies) body->WakeUp();
         loop.RunFrame(scene, kStep);
     };
-    for (int i = 0; i < kWarmUpFrames; ++i) frame();
-    systems.seconds = 0;
-    const int shotsBefore = shots;
-    const auto started = Clock::now();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    const int shotsTimed = shots - shotsBefore;
-    const double total = std::chrono::duration<double>(Clock::now() - started).count();
+    TimeFrames(state, systems, kWarmUpFrames, frame);
     state.counters["bullets"] =
         static_cast<double>(gameplay ? scene.FindObjectsOfType<Projectile>().size() : kBullets);
-    state.counters["physics_us"] = frames ? systems.seconds / static_cast<double>(frames) * 1e6 : 0;
-    state.counters["ours_us"] = frames ? (total - systems.seconds) / static_cast<double>(frames) * 1e6 : 0;
     Scene::SetActive(nullptr);
 }
 
