@@ -34,6 +34,7 @@ public:
     std::vector<HealthComponent*> hitsObjects;
     int weaponDamage = 0;
 
+    Rigidbody2D* Body() const { return body; }
     float DamageValue() const { return damageValue; }
     void SetDamageValue(float value) { damageValue = value; }
 

@@ -18,10 +18,16 @@ void WeaponArea::Awake() {
     renderer = GetComponent<SpriteRenderer>();
     player = GetComponentInParent<Player>();
     aIBehaviour = GetComponentInParent<NoobAIBehaviour>();
+    zone_ = GetComponent<Collider2D>();
+}
+
+void WeaponArea::SetZoneOn(bool on) {
+    if (zone_) zone_->SetEnabled(on);
 }
 
 void WeaponArea::Start() {
     if (renderer) renderer->SetEnabled(false);
+    SetZoneOn(false);
     if (aIBehaviour && player && player->Team() == Team::Friendly)
         EventsHolder::onPlayerKeepItem.AddListener(this, [this](GameObject* item) { Item_Keeped(item); });
 }
@@ -41,13 +47,17 @@ void WeaponArea::Item_Keeped(GameObject* item) {
         }
         keepedWeapon = weapon;
         if (renderer) renderer->SetEnabled(true);
+        SetZoneOn(true);
         player->Ragdoll()->IgnoreCollision(weapon->Collider(), true);
         IgnoreHeldWeapons(true);
         takeAvailable = false;
         return;
     }
     if (renderer) renderer->SetEnabled(false);
-    if (!keepedWeapon) return;
+    if (!keepedWeapon) {
+        SetZoneOn(false);
+        return;
+    }
     IgnoreHeldWeapons(false);
     player->Ragdoll()->IgnoreCollision(keepedWeapon->Collider(), false);
     takeAvailable = true;

@@ -1,6 +1,7 @@
 #pragma once
 // A zone with a highlight under a friendly AI fighter: a weapon the user drags and drops onto it is
-// handed to that fighter, at most one per drag and only within half a second of the drop.
+// handed to that fighter, at most one per drag and only within half a second of the drop. Its trigger
+// is on only from a drag of a weapon to the end of that window, so blades and areas never meet it.
 #include "engine/core/component.h"
 
 namespace rb {
@@ -30,6 +31,9 @@ public:
 
 private:
     void IgnoreHeldWeapons(bool ignore);
+    void SetZoneOn(bool on);
+
+    Collider2D* zone_ = nullptr;
 };
 
 }  // namespace rb

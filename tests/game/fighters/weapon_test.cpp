@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object_pool.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -25,6 +26,7 @@
 #include "game/fighters/projectile.h"
 #include "game/fighters/throwen.h"
 #include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
 #include "helpers/fighter_range_test.h"
 
 namespace rb {
@@ -275,6 +277,63 @@ TEST_F(WeaponTest, AThrowableIsCapturedOnceAfterBothGripsAndAPause) {
     const float rest = boulder->RestRotation;
     boulder->Rotate(-1);
     EXPECT_FLOAT_EQ(boulder->RestRotation, rest) << "a throwable is not mirrored";
+}
+
+TEST_F(WeaponTest, AFighterNearAFreeWeaponIsOfferedItAndToldWhenItLeft) {
+    auto* sword = Spawn<Melee>("Sword", {6, 0.2f});
+    std::vector<std::pair<Player*, double>> offers, exits;
+    EventsHolder::weaponTriggered.AddListener([&](Player* who, Weapon* what) {
+        if (what == sword) offers.emplace_back(who, Time::time);
+    });
+    EventsHolder::weaponTriggerExit.AddListener([&](Player* who, Weapon* what) {
+        if (what == sword) exits.emplace_back(who, Time::time);
+    });
+    Frames(10);
+    EXPECT_TRUE(offers.empty());
+    sword->transform().SetPosition({0.3f, 0.2f});
+    Frames(3);
+    ASSERT_FALSE(offers.empty());
+    EXPECT_EQ(offers.front().first, fighter);
+    EXPECT_EQ(sword->playersTriggered, std::vector<Player*>{fighter});
+    sword->transform().SetPosition({6, 0.2f});
+    Frames(3);
+    EXPECT_TRUE(exits.empty()) << "the leave report waits 0.3 s";
+    Frames(20);
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits.front().first, fighter);
+}
+
+TEST_F(WeaponTest, BulletsOutliveEightSecondsUnlessTheLevelDestroysThem) {
+    auto* rifle = Spawn<LongRange>("Rifle");
+    for (bool destroy : {false, true}) {
+        GameManager::DESTROY_BULLET = destroy;
+        Projectile* bullet = rifle->Shot(Projectile::GenerateID());
+        bullet->Body()->SetSimulated(false);  // hanging in the air, meeting nothing
+        bullet->Lifetime = Projectile::kMaxLifetime - 0.01f;
+        Frames(2);
+        EXPECT_EQ(bullet->gameObject()->activeSelf(), !destroy) << "DESTROY_BULLET " << destroy;
+    }
+    GameManager::DESTROY_BULLET = false;
+}
+
+TEST_F(WeaponTest, OnlyAFriendlyAIFightersZoneHandsOverADroppedWeapon) {
+    struct {
+        FighterRole role;
+        bool hands;
+    } cases[] = {{{Team::Friendly, false, true}, true}, {{Team::Hostile, false, true}, false}};
+    float x = 3;
+    for (const auto& c : cases) {
+        Player* mate = SpawnFighter(*scene, {x, 0}, c.role);
+        Frames(5);
+        auto* axe = Spawn<Melee>("Axe", {x + 6, 2});
+        EventsHolder::onPlayerKeepItem.Invoke(axe->gameObject());
+        axe->transform().SetPosition(mate->Hip()->position());
+        EventsHolder::onPlayerKeepItem.Invoke(nullptr);
+        Frames(20);
+        EXPECT_EQ(!mate->Weapons.empty() && mate->Weapons.front() == axe, c.hands)
+            << (c.role.team == Team::Friendly ? "friendly" : "hostile");
+        x += 4;
+    }
 }
 
 }  // namespace
