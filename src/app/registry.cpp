@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "app/catalogue_icons_scenario.h"
 #include "app/demo_picture_scenario.h"
 #include "app/pose_gallery_scenario.h"
 #include "app/scenario.h"
@@ -31,6 +32,7 @@ void RegisterScenarios() {
     RegisterDemoPictureScenario();
     RegisterSoundScenario();
     RegisterPoseGalleryScenario();
+    RegisterCatalogueIconsScenario();
     RegisterStandScenario();
     RegisterWalkScenario();
     RegisterJumpScenario();
