@@ -33,7 +33,7 @@ int Projectile::GenerateID() {
 void Projectile::IgnoreForFlight(Collider2D* other) {
     if (!other || !own_) return;
     if (ignoredThisFlight_.capacity() < kIgnoreReserve) ignoredThisFlight_.reserve(kIgnoreReserve);
-    Physics2D::IgnoreCollision(own_, other, true);
+    Physics2D::IgnoreCollision(own_.Get(), other, true);
     ignoredThisFlight_.emplace_back(other);
 }
 
@@ -86,7 +86,7 @@ void Projectile::Disappear() {
 
 void Projectile::OnDisable() {
     for (const Ref<Collider2D>& other : ignoredThisFlight_)
-        if (other && own_) Physics2D::IgnoreCollision(own_, other.Get(), false);
+        if (other && own_) Physics2D::IgnoreCollision(own_.Get(), other.Get(), false);
     ignoredThisFlight_.clear();
 }
 

@@ -51,7 +51,7 @@ public:
 private:
     void Disappear();
 
-    Collider2D* own_ = nullptr;
+    Ref<Collider2D> own_;
     std::vector<Ref<Collider2D>> ignoredThisFlight_;
 };
 

@@ -61,7 +61,7 @@ void WeaponArea::Item_Keeped(GameObject* item) {
     IgnoreHeldWeapons(false);
     player->Ragdoll()->IgnoreCollision(keepedWeapon->Collider(), false);
     takeAvailable = true;
-    keepedWeapon = nullptr;
+    keepedWeapon.Reset();
     Tweens::DelayedCall(
         kTakeWindow, [this] { takeAvailable = false; }, this);
 }

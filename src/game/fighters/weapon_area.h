@@ -3,6 +3,7 @@
 // handed to that fighter, at most one per drag and only within half a second of the drop. Its trigger
 // is on only from a drag of a weapon to the end of that window, so blades and areas never meet it.
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace rb {
 
@@ -20,7 +21,7 @@ public:
     SpriteRenderer* renderer = nullptr;
     Player* player = nullptr;
     NoobAIBehaviour* aIBehaviour = nullptr;
-    Weapon* keepedWeapon = nullptr;
+    Ref<Weapon> keepedWeapon;
     bool takeAvailable = false;
 
     void Item_Keeped(GameObject* item);
