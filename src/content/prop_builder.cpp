@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/buildable_block.h"
 #include "content/weapon_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -28,7 +29,10 @@ PropDef ReadPropDef(const std::string& name, const nlohmann::json& json) {
 
 Template PropTemplate(const PropDef& def) {
     return Template{def.name, [def](GameObject& root) {
-                        if (!def.tag.empty()) root.SetTag(def.tag);
+                        if (def.tag == "BLOCK")
+                            MakeBuildable(root, def.snapPoints, def.snapSize);
+                        else if (!def.tag.empty())
+                            root.SetTag(def.tag);
                         root.AddComponent<Rigidbody2D>()->SetMass(def.mass);
                         auto* collider = root.AddComponent<BoxCollider2D>();
                         collider->SetSize(def.size);

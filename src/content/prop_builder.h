@@ -1,6 +1,6 @@
 #pragma once
-// Plain placeable objects written wholly as data: a box body with a look, an optional tag ("BLOCK"
-// for buildable blocks) and the snap points other blocks join at.
+// Plain placeable objects written wholly as data: a box body with a look, and for a buildable block
+// (tag "BLOCK") the snap points other blocks join at.
 #include <string>
 #include <vector>
 
@@ -17,8 +17,9 @@ struct PropDef {
     Vec2 size{1, 1};
     float friction = 0.5f;
     std::string tag;
-    // Local points, each a child named "Snap Point".
+    // A "BLOCK" joins other blocks at these local points, through snap areas of snapSize.
     std::vector<Vec2> snapPoints;
+    float snapSize = 0.3f;
     std::vector<LookPart> look;
     int sortingOrder = 30;
 };
