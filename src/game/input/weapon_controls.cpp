@@ -40,11 +40,11 @@ void WeaponControls::Update() {
     }
     if (Input::GetKeyDown(KeyCode::G)) ThrowAll();
     Camera* camera = Camera::main();
-    if (Input::GetMouseButton(0) && camera && player->Hip()) {
+    if (Input::GetKey(KeyCode::Q) && camera && player->Hip()) {
         const Vec2 aim = camera->ScreenToWorldPoint(Input::mousePosition()) - player->Hip()->position();
         if (aim.SqrMagnitude() > 0) EventsHolder::rightJoystickMoved.Invoke(aim.Normalized());
     }
-    if (Input::GetMouseButtonUp(0)) EventsHolder::rightJoystickUp.Invoke();
+    if (Input::GetKeyUp(KeyCode::Q)) EventsHolder::rightJoystickUp.Invoke();
 }
 
 }  // namespace rb

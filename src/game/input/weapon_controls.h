@@ -1,7 +1,7 @@
 #pragma once
 // The desktop side of the take and throw buttons and of the aim stick, on the user's fighter: E takes
-// the weapon the fighter stands at, G lets go of every weapon held, the left mouse button held aims
-// (and attacks) from the hip towards the pointer and releasing it returns to idle.
+// the weapon the fighter stands at, G lets go of every weapon held, Q held aims (and attacks) from the
+// hip towards the mouse pointer and releasing it returns to idle.
 #include <functional>
 
 #include "engine/core/component.h"
