@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "app/catalogue_icons_scenario.h"
 #include "app/demo_picture_scenario.h"
 #include "app/pose_gallery_scenario.h"
 #include "app/scenario.h"
@@ -34,6 +35,7 @@ void RegisterScenarios() {
     RegisterDemoPictureScenario();
     RegisterSoundScenario();
     RegisterPoseGalleryScenario();
+    RegisterCatalogueIconsScenario();
     RegisterStandScenario();
     RegisterWalkScenario();
     RegisterJumpScenario();
@@ -48,6 +50,10 @@ void RegisterScenarios() {
     RegisterLevelScenario();
     RegisterWavesScenario();
     RegisterSlowmoScenario();
+    RegisterBladeScenario();
+    RegisterDisarmScenario();
+    RegisterGunScenario();
+    RegisterThrowScenario();
 }
 
 }  // namespace rb

@@ -1,5 +1,7 @@
 #include "content/game_pictures.h"
 
+#include "content/item_pictures.h"
+
 #include "engine/render/picture_catalog.h"
 #include "engine/render/picture_painter.h"
 
@@ -141,6 +143,7 @@ void RegisterGamePictures() {
     PictureCatalog::Register("Icon/Coin", Coin);
     PictureCatalog::Register("Icon/Knob", Knob);
     PictureCatalog::Register("Icon/Pad", Pad);
+    RegisterItemPictures();
 }
 
 }  // namespace rb

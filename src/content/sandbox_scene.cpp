@@ -5,6 +5,7 @@
 #include "content/effect_templates.h"
 #include "content/fighter_builder.h"
 #include "content/fighter_rig.h"
+#include "content/items_catalogue.h"
 #include "content/level_interface.h"
 #include "content/level_view.h"
 #include "content/prop_templates.h"
@@ -114,6 +115,14 @@ void BuildSandboxView(Scene& scene, float playerX) {
     BuildLevelInterface(scene, *cameras.main, LevelInterfaceSettings{SystemInfo::isPhone()});
 }
 
+// Free weapons lying on the floor, each a catalogue entry by title.
+void BuildRack(Scene& scene) {
+    for (const auto& slot : Sandbox().at("rack")) {
+        const Template weapon = CatalogueTemplate(slot.at("title").get<std::string>());
+        if (weapon.build) scene.Instantiate(weapon, JsonVec2(slot.at("at")), 0);
+    }
+}
+
 }  // namespace
 
 void BuildLevelServices(Scene& scene) {
@@ -142,6 +151,7 @@ void BuildSandbox(Scene& scene) {
     FaceLeft(*SpawnFighter(scene, {def.at("dummy").get<float>(), 0}, dummy));
     scene.Instantiate(CrateTemplate(), JsonVec2(def.at("crate")), 0);
     scene.Instantiate(BottleTemplate(), JsonVec2(def.at("bottle")), 0);
+    BuildRack(scene);
 }
 
 }  // namespace rb
