@@ -6,6 +6,7 @@
 // - lists and nested records read from the text replace those the constructor made;
 // - keys that match no member are ignored; a member missing from the text keeps its default;
 // - a value must fit its member: an int takes only whole numbers in range, a bool only true/false;
+// - text nested deeper than Json::kMaxDepth arrays and objects is refused before it is read;
 // - a reading error goes to the settings' error handler, then propagates as JsonError.
 #include <nlohmann/json.hpp>
 
@@ -63,6 +64,10 @@ struct JsonType {
 
 class Json {
 public:
+    // Far deeper than any document of the game, far shallower than what exhausts the stack of the
+    // recursive copies and writes of a value.
+    static constexpr int kMaxDepth = 128;
+
     // Created once; its error handler logs "{0} {1} {2}" (message, object, member).
     static const JsonSettings& Settings();
 
