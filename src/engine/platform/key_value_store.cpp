@@ -4,10 +4,10 @@
 
 #include <cctype>
 #include <cstring>
-#include <ctime>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/time_stamp.h"
 
 namespace rb {
 
@@ -53,11 +53,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
 
 // A name beside `file` that nothing uses yet, stamped with the local time.
 std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, ".bad-%Y%m%d-%H%M%S", &local);
+    const std::string stamp = ".bad-" + LocalTimeStamp();
     std::filesystem::path aside = WithSuffix(file, stamp);
     for (int n = 2; std::filesystem::exists(aside); ++n)
         aside = WithSuffix(file, fmt::format("{0}-{1}", stamp, n));
