@@ -5,6 +5,7 @@
 #include "app/scenario.h"
 #include "app/scenarios/fighter_scenarios.h"
 #include "app/scenarios/terrain_scenarios.h"
+#include "app/soak_scenario.h"
 #include "app/sound_scenario.h"
 #include "content/demo_scene.h"
 #include "content/game_pictures.h"
@@ -42,6 +43,7 @@ void RegisterScenarios() {
     RegisterBlastScenario();
     RegisterImpactScenario();
     RegisterJoinScenario();
+    RegisterSoakScenario();
 }
 
 }  // namespace rb

@@ -1,8 +1,12 @@
 #include "content/asset_loader.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/json/json.h"
 
 namespace rb {
 
@@ -19,10 +23,17 @@ nlohmann::json LoadJsonAsset(std::string_view relativePath) {
     if (!file) throw std::runtime_error("cannot open asset " + path);
     std::stringstream text;
     text << file.rdbuf();
+    return ParseJsonAsset(text.str(), path);
+}
+
+nlohmann::json ParseJsonAsset(std::string_view text, const std::string& name) {
     try {
-        return nlohmann::json::parse(text.str(), nullptr, true, true);
+        return nlohmann::json::parse(text, DepthLimit<nlohmann::json>(Json::kMaxDepth), true, true);
     } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error("asset " + path + ": " + e.what());
+        throw std::runtime_error("asset " + name + ": " + e.what());
+    } catch (const JsonTooDeep&) {
+        throw std::runtime_error(
+            fmt::format("asset {0}: nested deeper than {1} levels", name, Json::kMaxDepth));
     }
 }
 

@@ -30,8 +30,6 @@ std::string Json::Dump(const JsonValue& value, bool indented) {
 
 namespace {
 
-struct TooDeep {};
-
 // Writes at most `room` characters of `value` to `out`, never walking further into it than needed.
 void AppendExcerpt(const JsonValue& value, std::string& out, size_t room) {
     if (out.size() >= room) return;
@@ -54,20 +52,11 @@ void AppendExcerpt(const JsonValue& value, std::string& out, size_t room) {
 }  // namespace
 
 JsonValue Json::Parse(std::string_view text, const char* object) {
-    // The parser itself keeps its nesting on the heap; refusing deep text here keeps every later
-    // recursive walk of the value (copy, write, destroy) shallow.
-    const JsonValue::parser_callback_t refuseDeep = [](int depth, nlohmann::detail::parse_event_t event,
-                                                       JsonValue&) {
-        const bool opens = event == nlohmann::detail::parse_event_t::object_start ||
-                           event == nlohmann::detail::parse_event_t::array_start;
-        if (opens && depth >= kMaxDepth) throw TooDeep{};
-        return true;
-    };
     try {
-        return JsonValue::parse(text, refuseDeep);
+        return JsonValue::parse(text, DepthLimit<JsonValue>(kMaxDepth));
     } catch (const JsonValue::exception& e) {
         json_detail::Fail(e.what(), object, "");
-    } catch (const TooDeep&) {
+    } catch (const JsonTooDeep&) {
         json_detail::Fail(fmt::format("the text nests deeper than {0} levels", kMaxDepth), object, "");
     }
 }

@@ -42,6 +42,22 @@ private:
     std::string member_;
 };
 
+// Thrown while parsing text nested deeper than Json::kMaxDepth (see DepthLimit).
+struct JsonTooDeep {};
+
+// A parser callback for any nlohmann document type that refuses deep text by throwing JsonTooDeep.
+// The parser itself keeps its nesting on the heap; every later recursive walk of the value (copy,
+// write) would not.
+template <typename Document>
+typename Document::parser_callback_t DepthLimit(int maxDepth) {
+    return [maxDepth](int depth, nlohmann::detail::parse_event_t event, Document&) {
+        const bool opens = event == nlohmann::detail::parse_event_t::object_start ||
+                           event == nlohmann::detail::parse_event_t::array_start;
+        if (opens && depth >= maxDepth) throw JsonTooDeep{};
+        return true;
+    };
+}
+
 struct JsonSettings {
     int indentSpaces = 2;                           // for indented text
     std::function<void(const JsonError&)> onError;  // called before the error propagates
@@ -128,7 +144,9 @@ template <JsonRecord T>
 void Read(const JsonValue& value, T& out, const char* object, const char* member) {
     if (!value.is_object()) FailKind("an object", value, object, member);
     T read{};
-    for (const auto& [key, element] : value.template get_ref<const JsonValue::object_t&>()) {
+    for (const auto& entry : value.template get_ref<const JsonValue::object_t&>()) {
+        const std::string& key = entry.first;
+        const JsonValue& element = entry.second;
         if (element.is_null()) continue;
         std::apply([&](const auto&... field) { (ReadField(key, element, read, field) || ...); },
                    T::JsonFields());

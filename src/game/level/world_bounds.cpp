@@ -11,6 +11,11 @@
 
 namespace rb {
 
+namespace {
+// Farther from the hip than any part of a whole fighter reaches.
+constexpr float kFighterReach = 3;
+}  // namespace
+
 void WorldBounds::FixedUpdate() {
     for (Rigidbody2D* body : gameObject()->scene().FindObjectsOfType<Rigidbody2D>()) {
         if (body->gameObject()->IsDestroying() || bounds.Contains(body->position())) continue;
@@ -24,10 +29,13 @@ void WorldBounds::FixedUpdate() {
 
 void WorldBounds::BringBack(Player& fighter) {
     // Bodies are read rather than Transforms, which catch up only after the next step.
-    const auto* hip = fighter.Hip()->gameObject()->GetComponent<Rigidbody2D>();
-    const Vec2 offset = respawn - (hip ? hip->position() : fighter.Hip()->position());
+    const auto* hipBody = fighter.Hip()->gameObject()->GetComponent<Rigidbody2D>();
+    const Vec2 hip = hipBody ? hipBody->position() : fighter.Hip()->position();
     for (Rigidbody2D* part : fighter.GetComponentsInChildren<Rigidbody2D>()) {
-        part->SetPosition(part->position() + offset);
+        // A part torn off and flung away comes back with the rest, not as far from it as it was.
+        Vec2 fromHip = part->position() - hip;
+        if (fromHip.Magnitude() > kFighterReach) fromHip = {0, 0};
+        part->SetPosition(respawn + fromHip);
         part->SetVelocity({0, 0});
         part->SetAngularVelocity(0);
     }
