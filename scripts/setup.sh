@@ -8,6 +8,7 @@ packages=(
     nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libfmt-dev libcli11-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth imagemagick clang-format
+    clang libclang-rt-14-dev openssl
 )
 
 missing=()
