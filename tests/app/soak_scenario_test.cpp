@@ -8,11 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 TEST(SoakScenario, RandomInputLeavesNoBodyBeyondTheWorld) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "ragbrawl_soak";
-    std::filesystem::create_directories(dir);
+    const rb::test::TempFolder folder;  // of its own, so that parallel builds keep their reports
+    const std::filesystem::path& dir = folder.path();
     for (const int seed : {1, 2, 3}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const auto report = dir / ("report-" + std::to_string(seed) + ".json");
