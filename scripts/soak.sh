@@ -9,6 +9,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:?usage: soak.sh GAME_SECONDS [SEED]}"
 seed="${2:-1}"
 interval="${RAGBRAWL_SOAK_SAMPLE_SECONDS:-5}"
+# AddressSanitizer keeps the call stack of every distinct allocation for its reports, for good; over
+# a soak that alone grew the process by 2.5 GB in six minutes while the release build stayed flat.
+# Without those stacks a finding still stops the run and shows where it happened.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=0}"
 "$root/scripts/build.sh" sanitize >/dev/null
 out="$root/build/soak"
 mkdir -p "$out"
