@@ -7,6 +7,7 @@
 #include "app/scenarios/fighter_scenarios.h"
 #include "app/scenarios/level_scenarios.h"
 #include "app/scenarios/terrain_scenarios.h"
+#include "app/soak_scenario.h"
 #include "app/sound_scenario.h"
 #include "content/demo_scene.h"
 #include "content/game_pictures.h"
@@ -54,6 +55,7 @@ void RegisterScenarios() {
     RegisterDisarmScenario();
     RegisterGunScenario();
     RegisterThrowScenario();
+    RegisterSoakScenario();
 }
 
 }  // namespace rb

@@ -22,6 +22,7 @@
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 #include "game/level/game_manager.h"
+#include "game/level/world_bounds.h"
 
 namespace rb {
 
@@ -123,6 +124,16 @@ void BuildRack(Scene& scene) {
     }
 }
 
+// Above the spawn point, so that a fighter brought back in any pose drops onto the floor.
+constexpr float kRespawnDrop = 2;
+
+void BuildWorldBounds(Scene& scene, const nlohmann::json& def, Vec2 respawn) {
+    auto* world = scene.CreateObject("World Bounds")->AddComponent<WorldBounds>();
+    const float left = def.at("left").get<float>(), floor = def.at("floor").get<float>();
+    world->bounds = {left, floor, def.at("right").get<float>() - left, def.at("top").get<float>() - floor};
+    world->respawn = respawn + Vec2{0, FighterHipHeight() + kRespawnDrop};
+}
+
 }  // namespace
 
 void BuildLevelServices(Scene& scene) {
@@ -134,6 +145,7 @@ void BuildFighterRange(Scene& scene) {
     const auto& range = Sandbox().at("range");
     BuildLevelServices(scene);
     BuildGround(scene, range.at("width").get<float>(), range.at("walls"), GroundLook::Flat);
+    BuildWorldBounds(scene, range.at("bounds"), {0, 0});
 }
 
 void BuildSandbox(Scene& scene) {
@@ -141,6 +153,7 @@ void BuildSandbox(Scene& scene) {
     BuildServices(scene);
     BuildSandboxView(scene, def.at("player").get<float>());
     BuildGround(scene, def.at("floor").at("width").get<float>(), def.at("walls").at("x"), GroundLook::Tiled);
+    BuildWorldBounds(scene, def.at("bounds"), {def.at("player").get<float>(), 0});
     FighterRole player;
     player.localControl = true;
     SpawnFighter(scene, {def.at("player").get<float>(), 0}, player);

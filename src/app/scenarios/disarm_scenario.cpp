@@ -36,13 +36,13 @@ public:
         user_ = FindLocalFighter(scene);
         const Vec2 hand = dummy_->Ragdoll()->rightHandPoint->position();
         sword_ = SpawnCatalogueWeapon(scene, kWeapon, hand);
-        dummy_->rightWeapon = sword_;  // taken when the dummy starts
+        dummy_->rightWeapon = sword_.Get();  // taken when the dummy starts
         clock_.Start();
     }
 
     bool AfterFrame(Scene&) override {
         const double t = clock_.Elapsed();
-        heldBefore_ = heldBefore_ || (sword_->IsTaked() && !dummy_->Weapons.empty());
+        heldBefore_ = heldBefore_ || (sword_ && sword_->IsTaked() && !dummy_->Weapons.empty());
         if (!punched_ && t >= kPunchAt) {
             input_.PressKey(input_.frame(), KeyCode::F);
             input_.ReleaseKey(input_.frame() + 1, KeyCode::F);
@@ -53,6 +53,8 @@ public:
     }
 
     void Report(Scene&, nlohmann::ordered_json& figures) override {
+        figures["weapon_in_world"] = static_cast<bool>(sword_);
+        if (!sword_) return;  // flung out of the world by the blast, and removed with it
         const bool joined = sword_->GetComponent<HingeJoint2D>() != nullptr;
         figures["held_before"] = heldBefore_;
         figures["knocked_out"] = knockedAt_ >= 0;
@@ -69,7 +71,7 @@ private:
     ScenarioClock clock_;
     Player* dummy_ = nullptr;
     Player* user_ = nullptr;
-    Weapon* sword_ = nullptr;
+    Ref<Weapon> sword_;
     bool heldBefore_ = false, punched_ = false;
     double knockedAt_ = -1;
 };
