@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/platform/aside_name.h"
 
 namespace rb {
 
@@ -30,23 +31,6 @@ bool IsBadFile(int code) {
 
 std::string ErrorText(sqlite3* db, int code) {
     return fmt::format("{0} ({1})", db ? sqlite3_errmsg(db) : sqlite3_errstr(code), code);
-}
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    return std::filesystem::path(file.native() + suffix);
-}
-
-// A name beside `file` that nothing uses yet, stamped with the local time.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, ".bad-%Y%m%d-%H%M%S", &local);
-    std::filesystem::path aside = WithSuffix(file, stamp);
-    for (int n = 2; std::filesystem::exists(aside); ++n)
-        aside = WithSuffix(file, fmt::format("{0}-{1}", stamp, n));
-    return aside;
 }
 
 // Renames the file and its companions so that SQLite could still open them together.
