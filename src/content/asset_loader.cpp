@@ -4,10 +4,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/platform/assets_folder.h"
+
 namespace rb {
 
 std::string AssetPath(std::string_view relativePath) {
-    std::string path = RAGBRAWL_ASSETS_DIR;
+    std::string path = AssetsFolder();
     path += '/';
     path += relativePath;
     return path;
