@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_gamepad.h"
 #include "engine/input/sdl_input.h"
+#include "engine/platform/assets_folder.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/sdl_render_backend.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     rb::Options options;
     if (auto exitCode = rb::ParseOptions(argc, argv, options)) return *exitCode;
     rb::StartLogging(options);
+    rb::Log::Debug("Assets from {0}", rb::AssetsFolder());
     rb::Random::InitState(options.seed);
     rb::OpenSharedStore(options);
     rb::LoadSettings(options, options.headless || !options.scenario.empty());

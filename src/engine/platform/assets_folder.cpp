@@ -2,8 +2,6 @@
 
 #include <system_error>
 
-#include "engine/core/log.h"
-
 namespace rb {
 
 namespace {
@@ -30,11 +28,7 @@ std::filesystem::path FindAssetsFolder(const std::filesystem::path& programFolde
 }
 
 const std::string& AssetsFolder() {
-    static const std::string folder = [] {
-        const auto found = FindAssetsFolder(ProgramFolder(), RAGBRAWL_ASSETS_DIR).string();
-        Log::Debug("Assets from {0}", found);
-        return found;
-    }();
+    static const std::string folder = FindAssetsFolder(ProgramFolder(), RAGBRAWL_ASSETS_DIR).string();
     return folder;
 }
 
