@@ -18,6 +18,7 @@ enum class GameAction {
     PushBodies,
     AddCoins,
     Screenshot,
+    Pause,  // opens the pause menu (read by the menu)
     Count  // not an action: the number of them
 };
 

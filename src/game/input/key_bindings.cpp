@@ -24,6 +24,7 @@ KeyBindings::Map KeyBindings::Defaults() {
     map[static_cast<size_t>(GameAction::PushBodies)] = KeyCode::V;
     map[static_cast<size_t>(GameAction::AddCoins)] = KeyCode::G;
     map[static_cast<size_t>(GameAction::Screenshot)] = KeyCode::F12;
+    map[static_cast<size_t>(GameAction::Pause)] = KeyCode::Escape;
     return map;
 }
 
@@ -62,6 +63,8 @@ GamepadButton KeyBindings::PadButtonFor(GameAction action) {
             return GamepadButton::North;
         case GameAction::Throw:
             return GamepadButton::East;
+        case GameAction::Pause:
+            return GamepadButton::Start;
         default:
             return GamepadButton::Count;
     }

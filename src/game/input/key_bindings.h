@@ -1,7 +1,7 @@
 #pragma once
 // Which key does what. The game's keyboard is read only through here, so a rebinding moves an
 // action to its new key everywhere at once. A gamepad's buttons do the same actions: South jumps,
-// West punches, North takes, East throws.
+// West punches, North takes, East throws, Start pauses.
 #include <array>
 #include <utility>
 #include <vector>
@@ -17,7 +17,7 @@ public:
     using Map = std::array<KeyCode, kGameActionCount>;
 
     // A and D walk, Space jumps, F punches, E takes, Q throws, N mirrors, J limps, V pushes, G adds
-    // coins in the menu, F12 takes a screenshot.
+    // coins in the menu, F12 takes a screenshot, Esc pauses.
     static Map Defaults();
     static const Map& Current();
     static KeyCode KeyFor(GameAction action);
