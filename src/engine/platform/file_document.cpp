@@ -9,9 +9,13 @@
 
 namespace rb {
 
-std::optional<std::string> FileDocument::Read() {
+bool FileDocument::Exists() const {
     std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return std::nullopt;
+    return std::filesystem::exists(path_, ec);
+}
+
+std::optional<std::string> FileDocument::Read() {
+    if (!Exists()) return std::nullopt;
     std::ifstream in(path_, std::ios::binary);
     std::string text(std::istreambuf_iterator<char>(in), {});
     if (!in && !in.eof()) {

@@ -10,6 +10,7 @@ class FileDocument : public TextDocument {
 public:
     explicit FileDocument(std::filesystem::path path) : path_(std::move(path)) {}
 
+    bool Exists() const override;
     std::optional<std::string> Read() override;
     bool Write(const std::string& text) override;
     std::string KeepAside() override;

@@ -9,6 +9,8 @@ namespace rb {
 class TextDocument {
 public:
     virtual ~TextDocument() = default;
+    // Whether there is a text at all, readable or not.
+    virtual bool Exists() const = 0;
     // The whole text; nothing when there is none yet or it cannot be read (logged).
     virtual std::optional<std::string> Read() = 0;
     // Replaces the text in one step, so a crash leaves the old or the new text, never half.

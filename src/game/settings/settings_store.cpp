@@ -6,6 +6,11 @@ namespace rb {
 
 Settings SettingsStore::Load(TextDocument& document) {
     Settings settings;
+    // The first start writes the defaults, so the player finds every setting by name.
+    if (!document.Exists()) {
+        Save(document, settings);
+        return settings;
+    }
     const std::optional<std::string> text = document.Read();
     if (!text) return settings;
     if (ParseSettings(*text, settings)) return settings;

@@ -7,7 +7,7 @@ namespace rb {
 
 class SettingsStore {
 public:
-    // Reads the settings from `document` (defaults when it holds none). A text that is not a
+    // Reads the settings from `document`; writes the defaults there when it holds none. A text that is not a
     // settings document is moved aside, logged, and the defaults are used: nothing the player had
     // is lost and the game still starts.
     static Settings Load(TextDocument& document);

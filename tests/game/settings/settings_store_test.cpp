@@ -44,10 +44,12 @@ TEST(SettingsStoreTest, EverySettingReadsBackEqualAfterASave) {
     EXPECT_EQ(SettingsStore::Load(document), saved);
 }
 
-TEST(SettingsStoreTest, NoFileGivesTheDefaults) {
+TEST(SettingsStoreTest, NoFileGivesTheDefaultsAndWritesThemForThePlayer) {
     test::TempFolder folder;
-    FileDocument document(folder.path() / "settings.json");
+    FileDocument document(folder.path() / "config" / "settings.json");
     EXPECT_EQ(SettingsStore::Load(document), Settings{});
+    ASSERT_TRUE(document.Exists());
+    EXPECT_NE(document.Read()->find("\"walk_right\": \"D\""), std::string::npos) << *document.Read();
 }
 
 TEST(SettingsStoreTest, ADamagedFileKeepsTheDefaultsAndIsKeptAside) {
