@@ -22,7 +22,11 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr const char* kSeenFile = "crash-reports-seen";
 constexpr int kMaxFrames = 64;
 
+constexpr int kSignalCount = sizeof kFatalSignals / sizeof kFatalSignals[0];
+
 char folderPath[4096];
+// What handled the signals before (the default, or a sanitizer's reporter), to hand over to.
+struct sigaction previous[kSignalCount];
 char exceptionText[512];
 // A stack of its own, so that a stack overflow can still be reported.
 alignas(16) char signalStack[64 * 1024];
@@ -134,7 +138,9 @@ void WriteReport(int signal) {
 
 void OnFatalSignal(int signal) {
     WriteReport(signal);
-    // The handler was reset on entry: the default action ends the process as the signal meant.
+    // The one before goes on from here: the default action ends the process as the signal meant.
+    for (int i = 0; i < kSignalCount; ++i)
+        if (kFatalSignals[i] == signal) sigaction(signal, &previous[i], nullptr);
     raise(signal);
 }
 
@@ -162,6 +168,10 @@ bool CrashReport::Install(const std::filesystem::path& folder) {
         return false;
     }
     std::memcpy(folderPath, path.c_str(), path.size() + 1);
+    // Once only: a second time would hand the signals over to this very handler.
+    static bool installed = false;
+    if (installed) return true;
+    installed = true;
     // The first backtrace loads its unwinder, which allocates: better now than in the handler.
     void* warmUp[1];
     backtrace(warmUp, 1);
@@ -172,9 +182,9 @@ bool CrashReport::Install(const std::filesystem::path& folder) {
     sigaltstack(&stack, nullptr);
     struct sigaction action {};
     action.sa_handler = OnFatalSignal;
-    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+    action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);
-    for (int signal : kFatalSignals) sigaction(signal, &action, nullptr);
+    for (int i = 0; i < kSignalCount; ++i) sigaction(kFatalSignals[i], &action, &previous[i]);
     std::set_terminate(OnTerminate);
     return true;
 }

@@ -9,7 +9,8 @@ namespace rb {
 
 class CrashReport {
 public:
-    // Creates the folder and installs the handlers; false (logged) when the folder cannot be made.
+    // Creates the folder and installs the handlers, which hand on to the ones before them once the
+    // report is written; false (logged) when the folder cannot be made. Again later: a new folder.
     static bool Install(const std::filesystem::path& folder);
     // Logs one line when a report newer than the last one mentioned is in the folder.
     static void MentionEarlierCrash(const std::filesystem::path& folder);
