@@ -1,9 +1,13 @@
 #include "engine/platform/crash_report.h"
 
-#include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
+// glibc's; the web build's C library has none and its reports go without a stack.
+#if __has_include(<execinfo.h>)
+#include <execinfo.h>
+#define RAGBRAWL_HAVE_BACKTRACE 1
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +24,6 @@ namespace rb {
 namespace {
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr const char* kSeenFile = "crash-reports-seen";
-constexpr int kMaxFrames = 64;
 
 constexpr int kSignalCount = sizeof kFatalSignals / sizeof kFatalSignals[0];
 
@@ -129,8 +132,12 @@ void WriteReport(int signal) {
         Put(fd, "\n");
     }
     Put(fd, "\nStack trace:\n");
-    void* frames[kMaxFrames];
-    backtrace_symbols_fd(frames, backtrace(frames, kMaxFrames), fd);
+#ifdef RAGBRAWL_HAVE_BACKTRACE
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), fd);
+#else
+    Put(fd, "(not available on this platform)\n");
+#endif
     Put(fd, "\nLast log lines:\n");
     RecentLines::WriteTo(fd);
     close(fd);
@@ -172,9 +179,11 @@ bool CrashReport::Install(const std::filesystem::path& folder) {
     static bool installed = false;
     if (installed) return true;
     installed = true;
+#ifdef RAGBRAWL_HAVE_BACKTRACE
     // The first backtrace loads its unwinder, which allocates: better now than in the handler.
     void* warmUp[1];
     backtrace(warmUp, 1);
+#endif
 
     stack_t stack{};
     stack.ss_sp = signalStack;
