@@ -85,6 +85,11 @@ void ReadKeys(const json& doc, KeyBindings::Map& keys) {
     }
 }
 
+// The shortest decimal that reads back as the same float: 0.3, not 0.30000001192092896.
+double ShortDecimal(float value) {
+    return json::parse(fmt::format("{}", value)).get<double>();  // not stod: it follows the locale
+}
+
 void WarnUnknown(const json& doc) {
     static constexpr std::array<std::string_view, 13> kKnown = {
         "master_volume", "effects_volume", "voice_volume", "mute",     "fullscreen",
@@ -118,9 +123,9 @@ bool ParseSettings(const std::string& text, Settings& settings) {
 std::string SettingsText(const Settings& settings) {
     nlohmann::ordered_json doc;
     doc["version"] = 1;
-    doc["master_volume"] = settings.masterVolume;
-    doc["effects_volume"] = settings.effectsVolume;
-    doc["voice_volume"] = settings.voiceVolume;
+    doc["master_volume"] = ShortDecimal(settings.masterVolume);
+    doc["effects_volume"] = ShortDecimal(settings.effectsVolume);
+    doc["voice_volume"] = ShortDecimal(settings.voiceVolume);
     doc["mute"] = settings.mute;
     doc["fullscreen"] = settings.fullscreen;
     doc["window_width"] = settings.windowWidth;

@@ -27,8 +27,8 @@ TEST(SettingsStoreTest, EverySettingReadsBackEqualAfterASave) {
     test::TempFolder folder;
     FileDocument document(folder.path() / "config" / "settings.json");
     Settings saved;
-    saved.masterVolume = 0.25f;
-    saved.effectsVolume = 0.5f;
+    saved.masterVolume = 0.3f;
+    saved.effectsVolume = 0.123457f;
     saved.voiceVolume = 0;
     saved.mute = true;
     saved.fullscreen = true;
@@ -42,6 +42,7 @@ TEST(SettingsStoreTest, EverySettingReadsBackEqualAfterASave) {
     saved.adverts = false;
     ASSERT_TRUE(SettingsStore::Save(document, saved));
     EXPECT_EQ(SettingsStore::Load(document), saved);
+    EXPECT_NE(document.Read()->find("\"master_volume\": 0.3,"), std::string::npos) << *document.Read();
 }
 
 TEST(SettingsStoreTest, NoFileGivesTheDefaultsAndWritesThemForThePlayer) {
