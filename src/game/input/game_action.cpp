@@ -4,7 +4,7 @@ namespace rb {
 
 namespace {
 constexpr std::array<std::string_view, kGameActionCount> kNames = {
-    "walk_left", "walk_right", "jump",        "punch",     "take",      "throw",
+    "walk_left", "walk_right", "jump",        "punch",     "take",       "throw",
     "mirror",    "limp",       "push_bodies", "add_coins", "screenshot", "pause"};
 }  // namespace
 

@@ -19,7 +19,7 @@ enum class GameAction {
     AddCoins,
     Screenshot,
     Pause,  // opens the pause menu (read by the menu)
-    Count  // not an action: the number of them
+    Count   // not an action: the number of them
 };
 
 inline constexpr size_t kGameActionCount = static_cast<size_t>(GameAction::Count);
