@@ -74,8 +74,12 @@ TEST(CrashReportTest, AFatalSignalOrAnUncaughtExceptionWritesAReportAndLeavesThe
         const std::string before = ReadAll(profile);
 
         const int status = CrashInChild(state.path(), data.path(), c.crash);
-        ASSERT_TRUE(WIFSIGNALED(status)) << c.name;
-        EXPECT_EQ(WTERMSIG(status), c.signal) << c.name;
+        // The handler hands on to the one before it: the default action ends the process by the
+        // signal, a sanitizer's reporter exits with an error of its own.
+        if (WIFSIGNALED(status))
+            EXPECT_EQ(WTERMSIG(status), c.signal) << c.name;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << c.name;
 
         const auto reports = Reports(state.path());
         ASSERT_EQ(reports.size(), 1u) << c.name;
