@@ -6,18 +6,24 @@
 #include "app/registry.h"
 #include "app/report.h"
 #include "app/scenario.h"
+#include "app/settings_setup.h"
 #include "app/shared_store_setup.h"
 #include "app/windowed_run.h"
+#include "engine/audio/audio.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/game_pause.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/input/sdl_gamepad.h"
 #include "engine/input/sdl_input.h"
+#include "engine/platform/assets_folder.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/window/window.h"
+#include "game/settings/settings_store.h"
 
 namespace {
 
@@ -41,8 +47,10 @@ int main(int argc, char** argv) {
     rb::Options options;
     if (auto exitCode = rb::ParseOptions(argc, argv, options)) return *exitCode;
     rb::StartLogging(options);
+    rb::Log::Debug("Assets from {0}", rb::AssetsFolder());
     rb::Random::InitState(options.seed);
     rb::OpenSharedStore(options);
+    rb::LoadSettings(options, options.headless || !options.scenario.empty());
     rb::RegisterScenes();
     rb::RegisterScenarios();
 
@@ -60,7 +68,7 @@ int main(int argc, char** argv) {
     if (headless) {
         offscreen = rb::SdlRenderBackend::Offscreen({1280, 720});
         if (!offscreen) offscreen = std::make_unique<rb::HeadlessBackend>();
-    } else if (!(window = rb::Window::Open({}))) {
+    } else if (!(window = rb::Window::Open(rb::WindowSettingsOf(rb::SettingsStore::Current())))) {
         return 1;
     }
     // After the window, so a run without a display stops with that one line.
@@ -68,9 +76,14 @@ int main(int argc, char** argv) {
     rb::Graphics::Init(window ? window->backend() : *offscreen);
     // Before the first scene, which may ask whether a touch screen is there.
     std::unique_ptr<rb::SdlInput> sdlInput;
+    std::unique_ptr<rb::SdlGamepads> gamepads;
     if (window) {
         sdlInput = std::make_unique<rb::SdlInput>();
-        window->onSdlEvent.AddListener([&](const SDL_Event& event) { sdlInput->HandleSdlEvent(event); });
+        gamepads = std::make_unique<rb::SdlGamepads>();
+        window->onSdlEvent.AddListener([&](const SDL_Event& event) {
+            sdlInput->HandleSdlEvent(event);
+            gamepads->HandleSdlEvent(event);
+        });
     }
 
     if (!scenarioDef) rb::ApplyWaveOption(options);
@@ -83,6 +96,8 @@ int main(int argc, char** argv) {
     rb::FrameLoop loop;
     loop.pollInput = [&] {
         if (window) window->PollEvents();
+        // Sound stands still with the game.
+        rb::Audio::SetPaused(rb::GamePause::active());
         rb::Input::BeginFrame();
     };
     nlohmann::ordered_json figures =
@@ -91,6 +106,7 @@ int main(int argc, char** argv) {
     scenario.reset();
     rb::SceneManager::Reset();
     rb::Graphics::Shutdown();
+    gamepads.reset();
     sdlInput.reset();
     window.reset();
     offscreen.reset();

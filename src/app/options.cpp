@@ -49,6 +49,7 @@ constexpr uint64_t kIntMax = std::numeric_limits<int>::max();
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     CLI::App app{"Ragbrawl: a ragdoll fighting sandbox"};
+    app.set_version_flag("--version", fmt::format("ragbrawl {0}", RAGBRAWL_VERSION));
     app.add_flag("--headless", o.headless, "Run without a window");
     app.add_option("--frames", o.frames, "Frames to run")->check(WholeNumberIn(0, kIntMax));
     app.add_option("--seconds", o.seconds, "Game seconds to run")->check(SecondsInRange());
@@ -61,6 +62,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     app.add_flag("--touch-ui", o.touchUi, "Show the on-screen controls");
     app.add_option("--data-dir", o.dataDir, "Folder of the saved profile");
     app.add_option("--log-dir", o.logDir, "Folder of the log file (default $XDG_STATE_HOME/ragbrawl)");
+    app.add_option("--config-dir", o.configDir, "Folder of the settings (default $XDG_CONFIG_HOME/ragbrawl)");
     app.add_flag("--verbose", o.verbose,
                  "Print the debug lines on stderr too (the log file always has them)");
     app.add_option("--runs", o.runs, "Repetitions of a scenario with successive seeds")

@@ -10,11 +10,12 @@
 #include <stdexcept>
 
 #include "engine/json/json.h"
+#include "engine/platform/assets_folder.h"
 
 namespace rb {
 
 std::string AssetPath(std::string_view relativePath) {
-    std::string path = RAGBRAWL_ASSETS_DIR;
+    std::string path = AssetsFolder();
     path += '/';
     path += relativePath;
     return path;

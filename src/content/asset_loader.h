@@ -1,5 +1,5 @@
 #pragma once
-// Reads the game's JSON data from the assets folder the build names (RAGBRAWL_ASSETS_DIR).
+// Reads the game's JSON data from the assets folder found beside the program (AssetsFolder).
 #include <string>
 #include <string_view>
 #include <vector>

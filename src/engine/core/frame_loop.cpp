@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/game_pause.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -26,7 +27,7 @@ void FrameLoop::RunFrame(Scene& scene, float realDelta) {
     ++Time::frameCount;
     Time::realtimeSinceStartup += realDelta;
     Time::unscaledDeltaTime = std::min(std::max(realDelta, 0.0f), Time::maximumDeltaTime);
-    Time::deltaTime = Time::unscaledDeltaTime * Time::timeScale;
+    Time::deltaTime = GamePause::active() ? 0.0f : Time::unscaledDeltaTime * Time::timeScale;
     Time::time += Time::deltaTime;
 
     if (pollInput) pollInput();

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/core/time_stamp.h"
+#include "engine/platform/aside_name.h"
 
 namespace rb {
 
@@ -45,19 +45,6 @@ bool IsEnvironmentError(int code) {
 
 std::string ErrorText(sqlite3* db, int code) {
     return fmt::format("{0} ({1})", db ? sqlite3_errmsg(db) : sqlite3_errstr(code), code);
-}
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    return std::filesystem::path(file.native() + suffix);
-}
-
-// A name beside `file` that nothing uses yet, stamped with the local time.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::string stamp = ".bad-" + LocalTimeStamp();
-    std::filesystem::path aside = WithSuffix(file, stamp);
-    for (int n = 2; std::filesystem::exists(aside); ++n)
-        aside = WithSuffix(file, fmt::format("{0}-{1}", stamp, n));
-    return aside;
 }
 
 // Renames the file and its companions so that SQLite could still open them together.

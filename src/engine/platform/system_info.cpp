@@ -14,9 +14,9 @@ std::string& LanguageOverride() {
     static std::string code;
     return code;
 }
-bool& TouchUiOverride() {
-    static bool force = false;
-    return force;
+TouchUiMode& TouchUi() {
+    static TouchUiMode mode = TouchUiMode::Auto;
+    return mode;
 }
 
 std::string PlatformLanguage() {
@@ -53,11 +53,22 @@ void SystemInfo::SetLanguageOverride(std::string_view code) {
 }
 
 bool SystemInfo::isPhone() {
-    return TouchUiOverride() || Input::touchSupported();
+    switch (TouchUi()) {
+        case TouchUiMode::On:
+            return true;
+        case TouchUiMode::Off:
+            return false;
+        default:
+            return Input::touchSupported();
+    }
 }
 
 void SystemInfo::SetTouchUiOverride(bool forcePhone) {
-    TouchUiOverride() = forcePhone;
+    TouchUi() = forcePhone ? TouchUiMode::On : TouchUiMode::Auto;
+}
+
+void SystemInfo::SetTouchUiMode(TouchUiMode mode) {
+    TouchUi() = mode;
 }
 
 std::string_view SystemInfo::version() {

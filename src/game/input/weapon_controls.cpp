@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
+#include "game/input/key_bindings.h"
 #include "game/level/events_holder.h"
 
 namespace rb {
@@ -34,17 +35,17 @@ void WeaponControls::ThrowAll() {
 
 void WeaponControls::Update() {
     if (!player) return;
-    if (Input::GetKeyDown(KeyCode::E) && takeWeapon) {
+    if (KeyBindings::Pressed(GameAction::Take) && takeWeapon) {
         auto take = takeWeapon;
         take();
     }
-    if (Input::GetKeyDown(KeyCode::G)) ThrowAll();
+    if (KeyBindings::Pressed(GameAction::Throw)) ThrowAll();
     Camera* camera = Camera::main();
-    if (Input::GetKey(KeyCode::Q) && camera && player->Hip()) {
+    if (KeyBindings::Held(GameAction::Aim) && camera && player->Hip()) {
         const Vec2 aim = camera->ScreenToWorldPoint(Input::mousePosition()) - player->Hip()->position();
         if (aim.SqrMagnitude() > 0) EventsHolder::rightJoystickMoved.Invoke(aim.Normalized());
     }
-    if (Input::GetKeyUp(KeyCode::Q)) EventsHolder::rightJoystickUp.Invoke();
+    if (KeyBindings::Released(GameAction::Aim)) EventsHolder::rightJoystickUp.Invoke();
 }
 
 }  // namespace rb

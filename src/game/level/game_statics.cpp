@@ -6,9 +6,11 @@
 #include "game/effects/camera_shake.h"
 #include "game/effects/effect_manager.h"
 #include "game/input/input_handler.h"
+#include "game/input/key_bindings.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
+#include "game/settings/settings_store.h"
 
 namespace rb {
 
@@ -27,6 +29,8 @@ void GameStatics::Reset() {
     User::SetData(User{});
     InputHandler::currentCamZoom = InputHandler::kStartZoom;
     CameraShake::ResetState();
+    KeyBindings::Reset();
+    SettingsStore::Current() = Settings{};
 }
 
 }  // namespace rb
