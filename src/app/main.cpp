@@ -1,3 +1,4 @@
+#include "app/game_services_setup.h"
 #include "app/headless_run.h"
 #include "app/level_options.h"
 #include "app/log_setup.h"
@@ -15,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_gamepad.h"
 #include "engine/input/sdl_input.h"
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
     }
     // After the window, so a run without a display stops with that one line.
     rb::StartPlatformServices(options, headless);
+    rb::StartGameServices(rb::ServicesOptionsFor(options));
     rb::Graphics::Init(window ? window->backend() : *offscreen);
     // Before the first scene, which may ask whether a touch screen is there.
     std::unique_ptr<rb::SdlInput> sdlInput;
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
         // Sound stands still with the game.
         rb::Audio::SetPaused(rb::GamePause::active());
         rb::Input::BeginFrame();
+        rb::TickGameServices(rb::Time::unscaledDeltaTime);
     };
     nlohmann::ordered_json figures =
         window ? rb::RunWindowed(options, loop, *window) : rb::RunHeadless(options, loop, scenario.get());
@@ -114,6 +118,7 @@ int main(int argc, char** argv) {
     if (!options.report.empty() && !rb::WriteReport(options.report, figures)) return 1;
     rb::Log::Info("Ran {0} frames, {1} physics steps", figures["frames"].get<int64_t>(),
                   figures["physics_steps"].get<int64_t>());
+    rb::StopGameServices();
     rb::StopPlatformServices();
     rb::StopLogging();
     return 0;

@@ -20,6 +20,7 @@ struct Options {
     std::string logDir;     // log folder; empty uses $XDG_STATE_HOME/ragbrawl
     std::string configDir;  // settings folder; empty uses $XDG_CONFIG_HOME/ragbrawl
     bool verbose = false;   // debug lines on stderr too
+    bool noAds = false;     // no adverts between levels
     int runs = 1;
     int mission = 0;   // the level scenario's mission number
     int wave = 0;      // the wave the level starts at; 0 keeps the profile's

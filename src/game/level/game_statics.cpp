@@ -10,6 +10,7 @@
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
+#include "game/services/advertising.h"
 #include "game/settings/settings_store.h"
 
 namespace rb {
@@ -31,6 +32,8 @@ void GameStatics::Reset() {
     CameraShake::ResetState();
     KeyBindings::Reset();
     SettingsStore::Current() = Settings{};
+    Advertising::countGameSession = 1;
+    Advertising::SetService(nullptr);
 }
 
 }  // namespace rb
