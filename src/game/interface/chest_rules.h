@@ -1,16 +1,20 @@
 #pragma once
 // The chest: 10 general cards buy a random weapon of the catalogue with 1 to 7 of its cards.
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "game/profile/user.h"
 
 namespace rb {
 
-// What the chest needs of a catalogue weapon entry.
+// What the chest needs of a catalogue weapon entry (ItemStoreData with isWeapon set).
 struct ChestWeapon {
     int id = 0;
     int price = 0;
+    std::string title;
+    Sprite icon;
 };
 
 struct ChestReward {
