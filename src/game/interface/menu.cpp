@@ -11,12 +11,14 @@
 #include "game/interface/layout_fix.h"
 #include "game/interface/panel_chest_reward.h"
 #include "game/interface/panel_missions.h"
+#include "game/interface/store.h"
 
 namespace rb {
 
 void Menu::Start() {
     panelMissions->Init();
-    if (store) store->SetActive(false);
+    store->Init();
+    store->gameObject()->SetActive(false);
     panelBuyCards->SetActive(false);
     panelChestReward->gameObject()->SetActive(false);
     for (ItemBuyCards* offer : itemsBuyCards)
@@ -40,7 +42,8 @@ void Menu::UpdateCoins() {
 }
 
 void Menu::BtnStore_Clicked() {
-    if (store) store->SetActive(true);
+    store->gameObject()->SetActive(true);
+    store->UpdateItems();
 }
 
 void Menu::BtnChest_Clicked() {

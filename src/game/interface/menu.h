@@ -13,6 +13,7 @@ class ItemBuyCards;
 class LayoutFix;
 class PanelChestReward;
 class PanelMissions;
+class Store;
 class UiText;
 
 class Menu : public Component {
@@ -20,8 +21,7 @@ public:
     static constexpr int kCheatCoinsPerFrame = 50;
 
     PanelMissions* panelMissions = nullptr;
-    // The store screen's object; its own component refreshes it when shown.
-    GameObject* store = nullptr;
+    Store* store = nullptr;
     PanelChestReward* panelChestReward = nullptr;
     Button* btnStore = nullptr;
     Button* btnChest = nullptr;

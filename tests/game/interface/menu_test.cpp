@@ -14,8 +14,10 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/interface/item_buy_cards.h"
+#include "game/interface/item_info.h"
 #include "game/interface/panel_chest_reward.h"
 #include "game/interface/panel_missions.h"
+#include "game/interface/store.h"
 #include "game/interface/store_rules.h"
 #include "game/level/events_holder.h"
 #include "game/profile/user.h"
@@ -49,7 +51,10 @@ protected:
         icon.texture = 42;
         missions->missions = {{3, "Hills", icon}, {4, "Caves", {}}};
         menu->panelMissions = missions;
-        menu->store = scene.CreateObject("Store", &root->transform());
+        menu->store = scene.CreateObject("Store", &root->transform())->AddComponent<Store>();
+        menu->store->itemsParent = &menu->store->transform();
+        GameObject* info = scene.CreateObject("itemInfo", &menu->store->transform());
+        menu->store->itemInfo = info->AddComponent<ItemInfo>();
         chest = scene.CreateObject("panelChestReward", &root->transform())->AddComponent<PanelChestReward>();
         chest->icon = chest->gameObject()->AddComponent<UiImage>();
         chest->count = Text("count", chest->transform());
@@ -92,11 +97,11 @@ TEST_F(MenuTest, StartsWithPanelsClosedAndShowsCoinsAndCards) {
     Frame();
     EXPECT_EQ(menu->allCoins->text, "100");
     EXPECT_EQ(menu->allCards->text, "4/10");
-    EXPECT_FALSE(menu->store->activeSelf());
+    EXPECT_FALSE(menu->store->gameObject()->activeSelf());
     EXPECT_FALSE(menu->panelBuyCards->activeSelf());
     EXPECT_FALSE(chest->gameObject()->activeSelf());
     menu->btnStore->onClick.Invoke();
-    EXPECT_TRUE(menu->store->activeSelf());
+    EXPECT_TRUE(menu->store->gameObject()->activeSelf());
 }
 
 TEST_F(MenuTest, TenCardsOpenTheChestNineOpenTheOffers) {
