@@ -52,7 +52,10 @@ void Menu::BtnChest_Clicked() {
         return;
     }
     panelChestReward->gameObject()->SetActive(true);
-    if (!panelChestReward->Init()) return;
+    if (!panelChestReward->Init()) {
+        panelChestReward->gameObject()->SetActive(false);  // nothing to show; the cards are kept
+        return;
+    }
     User::Data().countCards -= ChestRules::kCardsPerChest;
     UpdateCoins();
 }
