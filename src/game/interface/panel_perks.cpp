@@ -1,5 +1,6 @@
 #include "game/interface/panel_perks.h"
 
+#include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "game/interface/perk_rules.h"
@@ -11,7 +12,10 @@ namespace rb {
 void PanelPerks::Init() {
     perkInfo->gameObject()->SetActive(false);
     Clear();
-    for (const PerkData* perk : PerkRules::Draw(perks)) {
+    RB_ASSERT(GameManager::Instance,
+              "The perk panel draws from the level manager's perks; create the level manager first");
+    if (!GameManager::Instance) return;
+    for (const PerkData* perk : PerkRules::Draw(GameManager::Instance->perks)) {
         GameObject* card = scene().Instantiate(perkViewTemplate, perksParent);
         auto* view = card->GetComponent<PerkView>();
         view->Init(*perk);

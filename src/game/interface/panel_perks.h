@@ -1,7 +1,5 @@
 #pragma once
-// Three perk cards drawn from the level's perks; choosing one applies it.
-#include <vector>
-
+// Three perk cards drawn from the level manager's perks; choosing one applies it.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/template.h"
@@ -19,8 +17,6 @@ public:
     Transform* perksParent = nullptr;
     PerkInfo* perkInfo = nullptr;
     Event<const PerkData&> onPerkClicked;
-    // The level's perks (the level manager's list).
-    std::vector<PerkData> perks;
 
     void Init();
     void Perk_Clicked(const PerkData& data);

@@ -55,7 +55,7 @@ protected:
         perks->perkInfo->back = info->AddComponent<UiImage>();
         perks->perkInfo->title = Text("title", info->transform());
         perks->perkInfo->txtDescr = Text("txtDescr", info->transform());
-        perks->perks = {{"Health Point", "One more heart", 1, "", Color::Red()}};
+        manager->perks = {{"Health Point", "One more heart", 1, "", Color::Red()}};
         complete->perkClicked.AddListener([this] { ++perkChoices; });
     }
     UiText* Text(const char* name, Transform& parent) {
