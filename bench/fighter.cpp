@@ -6,7 +6,6 @@
 // all, are timed apart: the counter `ours_us` is the frame less that, the game's own cost per step.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 #include "content/fighter_builder.h"
@@ -14,10 +13,10 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_system.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/physics/rigidbody2d.h"
+#include "stopwatch_systems.h"
 
 namespace rb {
 namespace {
@@ -26,26 +25,6 @@ constexpr int kFighters = 16;
 constexpr float kSpacing = 2.2f;
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpFrames = 100;
-
-using Clock = std::chrono::steady_clock;
-
-// Two systems around the ones made while the range is built, so their time can be told apart.
-struct Stopwatch {
-    Clock::time_point started;
-    double seconds = 0;
-};
-struct StopwatchStart : SceneSystem {
-    explicit StopwatchStart(Stopwatch& w) : watch(w) {}
-    void FixedStep(float) override { watch.started = Clock::now(); }
-    Stopwatch& watch;
-};
-struct StopwatchStop : SceneSystem {
-    explicit StopwatchStop(Stopwatch& w) : watch(w) {}
-    void FixedStep(float) override {
-        watch.seconds += std::chrono::duration<double>(Clock::now() - watch.started).count();
-    }
-    Stopwatch& watch;
-};
 
 void StepFighters(benchmark::State& state, bool gameplay) {
     Time::Reset();
@@ -67,18 +46,7 @@ void StepFighters(benchmark::State& state, bool gameplay) {
             for (Rigidbody2D* body : bodies) body->WakeUp();
         loop.RunFrame(scene, kStep);
     };
-    for (int i = 0; i < kWarmUpFrames; ++i) frame();
-    systems.seconds = 0;
-    const auto started = Clock::now();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    const double total = std::chrono::duration<double>(Clock::now() - started).count();
-    state.counters["bodies"] = static_cast<double>(bodies.size());
-    state.counters["physics_us"] = frames ? systems.seconds / static_cast<double>(frames) * 1e6 : 0;
-    state.counters["ours_us"] = frames ? (total - systems.seconds) / static_cast<double>(frames) * 1e6 : 0;
+    TimeFrames(state, systems, kWarmUpFrames, bodies, frame);
     Scene::SetActive(nullptr);
 }
 

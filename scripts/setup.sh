@@ -5,9 +5,10 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config ccache
     libbox2d-dev libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core libopenal-dev libasound2-dev
-    nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev libcli11-dev libstb-dev
+    nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libfmt-dev libcli11-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth imagemagick clang-format
+    clang libclang-rt-14-dev openssl
 )
 
 missing=()

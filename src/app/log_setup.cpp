@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/platform/crash_report.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/log_file.h"
 
@@ -15,6 +16,9 @@ void StartLogging(const Options& options) {
         Log::Warning("No folder for the log file (HOME is not set); logging to stderr only");
         return;
     }
+    // Crash reports live beside the log, whatever becomes of the log file.
+    CrashReport::MentionEarlierCrash(folder);
+    CrashReport::Install(folder);
     std::string error;
     std::shared_ptr<LogFile> file = LogFile::Open(folder, error);
     if (!file) {

@@ -1,22 +1,31 @@
+#include "app/game_services_setup.h"
 #include "app/headless_run.h"
+#include "app/level_options.h"
 #include "app/log_setup.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
 #include "app/registry.h"
 #include "app/report.h"
 #include "app/scenario.h"
+#include "app/settings_setup.h"
 #include "app/shared_store_setup.h"
 #include "app/windowed_run.h"
+#include "engine/audio/audio.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/game_pause.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/sdl_gamepad.h"
 #include "engine/input/sdl_input.h"
+#include "engine/platform/assets_folder.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/window/window.h"
+#include "game/settings/settings_store.h"
 
 namespace {
 
@@ -40,8 +49,10 @@ int main(int argc, char** argv) {
     rb::Options options;
     if (auto exitCode = rb::ParseOptions(argc, argv, options)) return *exitCode;
     rb::StartLogging(options);
+    rb::Log::Debug("Assets from {0}", rb::AssetsFolder());
     rb::Random::InitState(options.seed);
     rb::OpenSharedStore(options);
+    rb::LoadSettings(options, options.headless || !options.scenario.empty());
     rb::RegisterScenes();
     rb::RegisterScenarios();
 
@@ -59,28 +70,39 @@ int main(int argc, char** argv) {
     if (headless) {
         offscreen = rb::SdlRenderBackend::Offscreen({1280, 720});
         if (!offscreen) offscreen = std::make_unique<rb::HeadlessBackend>();
-    } else if (!(window = rb::Window::Open({}))) {
+    } else if (!(window = rb::Window::Open(rb::WindowSettingsOf(rb::SettingsStore::Current())))) {
         return 1;
     }
     // After the window, so a run without a display stops with that one line.
     rb::StartPlatformServices(options, headless);
+    rb::StartGameServices(rb::ServicesOptionsFor(options));
     rb::Graphics::Init(window ? window->backend() : *offscreen);
     // Before the first scene, which may ask whether a touch screen is there.
     std::unique_ptr<rb::SdlInput> sdlInput;
+    std::unique_ptr<rb::SdlGamepads> gamepads;
     if (window) {
         sdlInput = std::make_unique<rb::SdlInput>();
-        window->onSdlEvent.AddListener([&](const SDL_Event& event) { sdlInput->HandleSdlEvent(event); });
+        gamepads = std::make_unique<rb::SdlGamepads>();
+        window->onSdlEvent.AddListener([&](const SDL_Event& event) {
+            sdlInput->HandleSdlEvent(event);
+            gamepads->HandleSdlEvent(event);
+        });
     }
 
+    if (!scenarioDef) rb::ApplyWaveOption(options);
     if (!LoadStartScene(options, scenarioDef)) {
         rb::Graphics::Shutdown();
         return 2;
     }
     auto scenario = scenarioDef ? scenarioDef->create(options) : nullptr;
+    if (!scenarioDef) rb::ApplyBotOption(options, *rb::SceneManager::Current());
     rb::FrameLoop loop;
     loop.pollInput = [&] {
         if (window) window->PollEvents();
+        // Sound stands still with the game.
+        rb::Audio::SetPaused(rb::GamePause::active());
         rb::Input::BeginFrame();
+        rb::TickGameServices(rb::Time::unscaledDeltaTime);
     };
     nlohmann::ordered_json figures =
         window ? rb::RunWindowed(options, loop, *window) : rb::RunHeadless(options, loop, scenario.get());
@@ -88,6 +110,7 @@ int main(int argc, char** argv) {
     scenario.reset();
     rb::SceneManager::Reset();
     rb::Graphics::Shutdown();
+    gamepads.reset();
     sdlInput.reset();
     window.reset();
     offscreen.reset();
@@ -95,6 +118,7 @@ int main(int argc, char** argv) {
     if (!options.report.empty() && !rb::WriteReport(options.report, figures)) return 1;
     rb::Log::Info("Ran {0} frames, {1} physics steps", figures["frames"].get<int64_t>(),
                   figures["physics_steps"].get<int64_t>());
+    rb::StopGameServices();
     rb::StopPlatformServices();
     rb::StopLogging();
     return 0;

@@ -49,6 +49,7 @@ constexpr uint64_t kIntMax = std::numeric_limits<int>::max();
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     CLI::App app{"Ragbrawl: a ragdoll fighting sandbox"};
+    app.set_version_flag("--version", fmt::format("ragbrawl {0}", RAGBRAWL_VERSION));
     app.add_flag("--headless", o.headless, "Run without a window");
     app.add_option("--frames", o.frames, "Frames to run")->check(WholeNumberIn(0, kIntMax));
     app.add_option("--seconds", o.seconds, "Game seconds to run")->check(SecondsInRange());
@@ -59,12 +60,18 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     app.add_option("--report", o.report, "Where to write the run's figures (JSON)");
     app.add_option("--lang", o.lang, "Language of the texts")->check(CLI::IsMember({"ru", "en"}));
     app.add_flag("--touch-ui", o.touchUi, "Show the on-screen controls");
+    app.add_flag("--no-ads", o.noAds, "Show no adverts between levels");
     app.add_option("--data-dir", o.dataDir, "Folder of the saved profile");
     app.add_option("--log-dir", o.logDir, "Folder of the log file (default $XDG_STATE_HOME/ragbrawl)");
+    app.add_option("--config-dir", o.configDir, "Folder of the settings (default $XDG_CONFIG_HOME/ragbrawl)");
     app.add_flag("--verbose", o.verbose,
                  "Print the debug lines on stderr too (the log file always has them)");
     app.add_option("--runs", o.runs, "Repetitions of a scenario with successive seeds")
         ->check(WholeNumberIn(1, kIntMax));
+    app.add_option("--mission", o.mission, "Mission the level scenario plays")
+        ->check(WholeNumberIn(1, kIntMax));
+    app.add_option("--wave", o.wave, "Wave a mission starts at")->check(WholeNumberIn(1, kIntMax));
+    app.add_flag("--bot", o.bot, "The player bot plays your fighter");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

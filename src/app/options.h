@@ -16,10 +16,15 @@ struct Options {
     std::string report;    // JSON file (or folder, for scenarios that write many files)
     std::string lang;      // "ru" or "en"; empty follows the system
     bool touchUi = false;
-    std::string dataDir;   // save folder; empty uses $XDG_DATA_HOME/ragbrawl
-    std::string logDir;    // log folder; empty uses $XDG_STATE_HOME/ragbrawl
-    bool verbose = false;  // debug lines on stderr too
+    std::string dataDir;    // save folder; empty uses $XDG_DATA_HOME/ragbrawl
+    std::string logDir;     // log folder; empty uses $XDG_STATE_HOME/ragbrawl
+    std::string configDir;  // settings folder; empty uses $XDG_CONFIG_HOME/ragbrawl
+    bool verbose = false;   // debug lines on stderr too
+    bool noAds = false;     // no adverts between levels
     int runs = 1;
+    int mission = 0;   // the level scenario's mission number
+    int wave = 0;      // the wave the level starts at; 0 keeps the profile's
+    bool bot = false;  // the player bot plays the user's fighter
 };
 
 // A bound that keeps every frame count derived from the seconds well inside 64 bits.

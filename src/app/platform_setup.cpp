@@ -9,8 +9,9 @@
 namespace rb {
 
 void StartPlatformServices(const Options& options, bool headless) {
-    SystemInfo::SetLanguageOverride(options.lang);
-    SystemInfo::SetTouchUiOverride(options.touchUi);
+    // Over what the settings chose.
+    if (!options.lang.empty()) SystemInfo::SetLanguageOverride(options.lang);
+    if (options.touchUi) SystemInfo::SetTouchUiOverride(true);
     RegisterSynthesizedClips();
     if (headless) {
         UrlOpener::SetLauncher([](const std::string& url) {

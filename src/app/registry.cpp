@@ -1,13 +1,19 @@
 #include "app/registry.h"
 
+#include "app/catalogue_icons_scenario.h"
 #include "app/demo_picture_scenario.h"
 #include "app/pose_gallery_scenario.h"
 #include "app/scenario.h"
 #include "app/scenarios/fighter_scenarios.h"
+#include "app/scenarios/level_scenarios.h"
+#include "app/scenarios/terrain_scenarios.h"
+#include "app/soak_scenario.h"
 #include "app/sound_scenario.h"
 #include "content/demo_scene.h"
 #include "content/game_pictures.h"
+#include "content/mission_scene.h"
 #include "content/sandbox_scene.h"
+#include "content/terrain_scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/system_info.h"
 
@@ -18,22 +24,38 @@ void RegisterScenes() {
     RegisterGamePictures();
     SceneManager::Register(kSandboxScene, BuildSandbox);
     SceneManager::Register(kFighterRangeScene, BuildFighterRange);
+    SceneManager::Register(kTerrainScene, BuildTerrainScene);
     SceneManager::Register("Demo", [](Scene& scene) {
         BuildDemoScene(scene, DemoSettings{SystemInfo::isPhone(), SystemInfo::isRussian()});
     });
     SceneManager::Register("Empty", [](Scene&) {});
+    RegisterMissionScenes();
 }
 
 void RegisterScenarios() {
     RegisterDemoPictureScenario();
     RegisterSoundScenario();
     RegisterPoseGalleryScenario();
+    RegisterCatalogueIconsScenario();
     RegisterStandScenario();
     RegisterWalkScenario();
     RegisterJumpScenario();
     RegisterPunchScenario();
     RegisterFallScenario();
     RegisterTntScenario();
+    RegisterTerrainWalkScenario();
+    RegisterTerrainPicturesScenario();
+    RegisterBlastScenario();
+    RegisterImpactScenario();
+    RegisterJoinScenario();
+    RegisterLevelScenario();
+    RegisterWavesScenario();
+    RegisterSlowmoScenario();
+    RegisterBladeScenario();
+    RegisterDisarmScenario();
+    RegisterGunScenario();
+    RegisterThrowScenario();
+    RegisterSoakScenario();
 }
 
 }  // namespace rb

@@ -3,8 +3,10 @@
 #include <chrono>
 
 #include "app/page_status.h"
+#include "app/screenshots.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/time.h"
+#include "engine/platform/data_folder.h"
 #include "engine/render/render_system.h"
 #include "engine/window/frame_driver.h"
 #include "engine/window/window.h"
@@ -16,7 +18,12 @@ constexpr double kClaimedVsyncSlack = 1.25;
 }  // namespace
 
 nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Window& window) {
-    loop.render = [&](Scene& scene) { RenderSystem::Of(scene).Draw(window.backend()); };
+    Screenshots screenshots(ResolvePicturesFolder(""));
+    loop.render = [&](Scene& scene) {
+        RenderSystem::Of(scene).Draw(window.backend(), false);
+        screenshots.AfterDraw(window.backend(), Time::unscaledDeltaTime);
+        window.backend().EndFrame();
+    };
 
     const auto started = std::chrono::steady_clock::now();
     const int64_t firstFrame = Time::frameCount;

@@ -2,7 +2,6 @@
 
 #include "content/crate_dropper.h"
 #include "content/crate_pusher.h"
-#include "content/ui_elements.h"
 
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -83,6 +83,36 @@ void BuildFloor(Scene& scene) {
     auto* slab = scene.CreateObject("FloorCollider", &floor->transform())->AddComponent<BoxCollider2D>();
     slab->SetSize({static_cast<float>(kFloorRight - kFloorLeft), static_cast<float>(kFloorRows)});
     slab->SetOffset({static_cast<float>(kFloorLeft + kFloorRight) / 2, static_cast<float>(kFloorRows) / 2});
+}
+
+RectTransform* Element(Scene& scene, const char* name, Transform& parent) {
+    return scene.CreateObject(name, &parent)->AddComponent<RectTransform>();
+}
+
+UiText* Label(Scene& scene, Transform& parent, const std::string& text, float size) {
+    RectTransform* rect = Element(scene, "label", parent);
+    rect->Stretch();
+    auto* label = rect->gameObject()->AddComponent<UiText>();
+    label->text = text;
+    label->fontSize = size;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+void BuildStick(Scene& scene, Transform& canvas, const char* name, Vec2 anchor, Vec2 offset) {
+    RectTransform* pad = Element(scene, name, canvas);
+    pad->SetAnchors(anchor, anchor);
+    pad->SetSizeDelta({300, 300});
+    pad->SetAnchoredPosition(offset);
+    pad->gameObject()->AddComponent<UiImage>()->sprite = Graphics::GetSprite("Icon/Pad");
+    auto* stick = pad->gameObject()->AddComponent<Joystick>();
+    RectTransform* knob = Element(scene, "knob", pad->transform());
+    knob->SetSizeDelta({130, 130});
+    auto* knobImage = knob->gameObject()->AddComponent<UiImage>();
+    knobImage->sprite = Graphics::GetSprite("Icon/Knob");
+    knobImage->raycastTarget = false;
+    stick->SetHandle(knob);
 }
 
 void BuildInterface(Scene& scene, const DemoSettings& settings, CrateDropper& dropper) {

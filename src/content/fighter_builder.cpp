@@ -24,6 +24,8 @@
 #include "game/body/trigger_component.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
+#include "game/fighters/weapon_area.h"
+#include "game/input/weapon_controls.h"
 #include "game/level/constants.h"
 
 namespace rb {
@@ -58,6 +60,18 @@ void AddAreaChecker(GameObject& root, GameObject& skeleton, Player& player, cons
     checker->leftTop = AddArea(skeleton, "Left Top", {-top.x, top.y}, tuning.topAreaSize);
     checker->rightLow = AddArea(skeleton, "Right Low", low, tuning.lowAreaSize);
     checker->rightTop = AddArea(skeleton, "Right Top", top, tuning.topAreaSize);
+}
+
+// Hangs on the skeleton with the area sensor; only a friendly AI fighter's zone ever takes a weapon.
+void AddWeaponArea(GameObject& skeleton, const FighterTuning& tuning) {
+    GameObject* zone = skeleton.scene().CreateObject("Weapon Area", &skeleton.transform());
+    zone->transform().SetLocalPosition(tuning.weaponAreaOffset);
+    auto* box = zone->AddComponent<BoxCollider2D>();
+    box->SetSize(tuning.weaponAreaSize);
+    box->SetIsTrigger(true);
+    auto* highlight = zone->AddComponent<SpriteRenderer>(SpriteShape::Box, tuning.weaponAreaSize);
+    highlight->color = tuning.weaponAreaColor;
+    zone->AddComponent<WeaponArea>();
 }
 
 SpriteRenderer* LookOf(const Ragdoll& ragdoll, const std::string& bone) {
@@ -127,10 +141,13 @@ void BuildFighter(GameObject& root, const FighterRole& setup) {
     if (setup.localControl) {
         root.AddComponent<HealthComponent>()->maxHeath = tuning.localHealth;
         root.AddComponent<PlayerBehaviour>();
+        root.AddComponent<WeaponControls>();
     }
     if (setup.aiControlled) {
         player->noobAIBehaviour = root.AddComponent<NoobAIBehaviour>();
+        player->noobAIBehaviour->currentState = setup.aiState;
         AddAreaChecker(root, *skeleton.root, *player, tuning);
+        AddWeaponArea(*skeleton.root, tuning);
     }
 }
 

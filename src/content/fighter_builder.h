@@ -4,6 +4,7 @@
 // area sensor. Spawn positions are the hip's.
 #include "engine/core/math.h"
 #include "engine/core/template.h"
+#include "game/ai/ai_behaviour.h"
 #include "game/level/enums.h"
 
 namespace rb {
@@ -18,6 +19,8 @@ struct FighterRole {
     bool localControl = false;
     // Driven by the AI: the AI component and the area sensor.
     bool aiControlled = false;
+    // The AI's role.
+    AIBehaviour::AIState aiState = AIBehaviour::AIState::None;
     // The zombie look instead of the player's.
     bool zombieLook = false;
     // Off: bodies, joints and look only, no gameplay components (benchmarks).

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/asset_loader.h"
+#include "content/fighter_rig.h"
 #include "engine/json/json_values.h"
 #include "engine/json/tunable_checks.h"
 
@@ -74,6 +75,10 @@ FighterTuning FighterTuning::FromJson(const nlohmann::json& document, std::strin
     t.lowAreaSize = JsonVec2(areas.at("lowSize"));
     t.topAreaOffset = JsonVec2(areas.at("topOffset"));
     t.topAreaSize = JsonVec2(areas.at("topSize"));
+    const auto& weaponArea = json.at("weaponArea");
+    t.weaponAreaOffset = JsonVec2(weaponArea.at("offset"));
+    t.weaponAreaSize = JsonVec2(weaponArea.at("size"));
+    t.weaponAreaColor = ParseHexColor(weaponArea.at("color").get<std::string>());
     t.localHealth = json.at("localHealth").get<float>();
     return t;
 }

@@ -34,6 +34,9 @@ struct FighterTuning {
     float footFriction = 0.15f;
 
     Vec2 lowAreaOffset, lowAreaSize, topAreaOffset, topAreaSize;
+    // The zone around an AI fighter that hands it a weapon dropped on it, and its highlight.
+    Vec2 weaponAreaOffset, weaponAreaSize;
+    Color weaponAreaColor;
     float localHealth = 5;
 
     // Refused numbers keep their defaults, each with a warning naming `file` and the field.

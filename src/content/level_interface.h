@@ -1,15 +1,17 @@
 #pragma once
-// The interface a fighting level is played with: the level's controls and, on a touch screen, the
-// movement and aim sticks and the jump and punch buttons.
+// The level's interface (assets/scenes/level_view.json): a health bar over every fighter, the
+// hearts row, the camera button, and with touch controls the two sticks with the punch and jump
+// buttons laid out for thumbs on a phone held sideways. Also the pointer's handler in the world.
 namespace rb {
 
 class Scene;
+class VirtualCamera;
 
 struct LevelInterfaceSettings {
     bool touchUi = false;
-    bool russian = false;
 };
 
-void BuildLevelInterface(Scene& scene, const LevelInterfaceSettings& settings);
+// Build it before the fighters start, so that every fighter gets its bar.
+void BuildLevelInterface(Scene& scene, VirtualCamera& mainCamera, const LevelInterfaceSettings& settings);
 
 }  // namespace rb

@@ -5,7 +5,9 @@
 #include "content/effect_templates.h"
 #include "content/fighter_builder.h"
 #include "content/fighter_rig.h"
+#include "content/items_catalogue.h"
 #include "content/level_interface.h"
+#include "content/level_view.h"
 #include "content/prop_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -19,7 +21,9 @@
 #include "game/body/environment_object.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
+#include "game/interface/level_completion.h"
 #include "game/level/game_manager.h"
+#include "game/level/world_bounds.h"
 
 namespace rb {
 
@@ -45,17 +49,25 @@ GameObject* Block(Scene& scene, const char* name, Vec2 center, Vec2 size, Color 
     return block;
 }
 
-void BuildGround(Scene& scene, float width, const nlohmann::json& wallsX) {
+enum class GroundLook { Flat, Tiled };
+
+void BuildGround(Scene& scene, float width, const nlohmann::json& wallsX, GroundLook look) {
     const auto& floorDef = Sandbox().at("floor");
     const float depth = floorDef.at("depth").get<float>();
     GameObject* floor =
         Block(scene, "Floor", {0, -depth / 2}, {width, depth}, ParseHexColor(floorDef.at("color")));
     floor->AddComponent<EnvironmentObject>()->fixedPosY = kSurfaceLift;
-    GameObject* grass = scene.CreateObject("Grass", &floor->transform());
-    grass->transform().SetPosition({0, -kGrassThickness / 2});
-    auto* top = grass->AddComponent<SpriteRenderer>(SpriteShape::Box, Vec2{width, kGrassThickness});
-    top->color = ParseHexColor(floorDef.at("topColor"));
-    top->SetSortingOrder(kGroundOrder + 1);
+    if (look == GroundLook::Tiled) {
+        floor->GetComponent<SpriteRenderer>()->SetEnabled(false);
+        const int half = static_cast<int>(width / 2);
+        BuildGroundLook(scene, -half, half, 0, static_cast<int>(depth));
+    } else {
+        GameObject* grass = scene.CreateObject("Grass", &floor->transform());
+        grass->transform().SetPosition({0, -kGrassThickness / 2});
+        auto* top = grass->AddComponent<SpriteRenderer>(SpriteShape::Box, Vec2{width, kGrassThickness});
+        top->color = ParseHexColor(floorDef.at("topColor"));
+        top->SetSortingOrder(kGroundOrder + 1);
+    }
 
     const auto& walls = Sandbox().at("walls");
     const float height = walls.at("height").get<float>(), thick = walls.at("width").get<float>();
@@ -88,30 +100,63 @@ void BuildCamera(Scene& scene) {
     GameObject* object = scene.CreateObject("Main Camera");
     object->SetTag("MainCamera");
     object->transform().SetPosition(JsonVec2(def.at("center")));
-    auto* camera = object->AddComponent<Camera>();
-    camera->orthographicSize = def.at("size").get<float>();
-    camera->minHalfWidth = def.at("minHalfWidth").get<float>();
+    object->AddComponent<Camera>()->orthographicSize = def.at("size").get<float>();
     AddPushTool(*object);
+}
+
+void BuildServices(Scene& scene) {
+    GameObject* manager = scene.CreateObject("Game Manager");
+    manager->AddComponent<GameManager>();
+    manager->AddComponent<LevelCompletion>();
+    BuildEffectServices(scene);
+}
+
+// The level's cameras, sky, backdrop and interface, looking at the player's start.
+void BuildSandboxView(Scene& scene, float playerX) {
+    const LevelCameras cameras = BuildLevelCameras(scene, playerX, 0);
+    AddPushTool(*cameras.eye);
+    BuildBackdrop(scene, 0);
+    BuildLevelInterface(scene, *cameras.main, LevelInterfaceSettings{SystemInfo::isPhone()});
+}
+
+// Free weapons lying on the floor, each a catalogue entry by title.
+void BuildRack(Scene& scene) {
+    for (const auto& slot : Sandbox().at("rack")) {
+        const Template weapon = CatalogueTemplate(slot.at("title").get<std::string>());
+        if (weapon.build) scene.Instantiate(weapon, JsonVec2(slot.at("at")), 0);
+    }
+}
+
+// Above the spawn point, so that a fighter brought back in any pose drops onto the floor.
+constexpr float kRespawnDrop = 2;
+
+void BuildWorldBounds(Scene& scene, const nlohmann::json& def, Vec2 respawn) {
+    auto* world = scene.CreateObject("World Bounds")->AddComponent<WorldBounds>();
+    const float left = def.at("left").get<float>(), floor = def.at("floor").get<float>();
+    world->bounds = {left, floor, def.at("right").get<float>() - left, def.at("top").get<float>() - floor};
+    world->respawn = respawn + Vec2{0, FighterHipHeight() + kRespawnDrop};
 }
 
 }  // namespace
 
 void BuildLevelServices(Scene& scene) {
-    scene.CreateObject("Game Manager")->AddComponent<GameManager>();
-    BuildEffectServices(scene);
+    BuildServices(scene);
     BuildCamera(scene);
 }
 
 void BuildFighterRange(Scene& scene) {
     const auto& range = Sandbox().at("range");
     BuildLevelServices(scene);
-    BuildGround(scene, range.at("width").get<float>(), range.at("walls"));
+    BuildGround(scene, range.at("width").get<float>(), range.at("walls"), GroundLook::Flat);
+    BuildWorldBounds(scene, range.at("bounds"), {0, 0});
 }
 
 void BuildSandbox(Scene& scene) {
     const auto& def = Sandbox();
-    BuildLevelServices(scene);
-    BuildGround(scene, def.at("floor").at("width").get<float>(), def.at("walls").at("x"));
+    BuildServices(scene);
+    BuildSandboxView(scene, def.at("player").get<float>());
+    BuildGround(scene, def.at("floor").at("width").get<float>(), def.at("walls").at("x"), GroundLook::Tiled);
+    BuildWorldBounds(scene, def.at("bounds"), {def.at("player").get<float>(), 0});
     FighterRole player;
     player.localControl = true;
     SpawnFighter(scene, {def.at("player").get<float>(), 0}, player);
@@ -122,7 +167,7 @@ void BuildSandbox(Scene& scene) {
     FaceLeft(*SpawnFighter(scene, {def.at("dummy").get<float>(), 0}, dummy));
     scene.Instantiate(CrateTemplate(), JsonVec2(def.at("crate")), 0);
     scene.Instantiate(BottleTemplate(), JsonVec2(def.at("bottle")), 0);
-    BuildLevelInterface(scene, {SystemInfo::isPhone(), SystemInfo::isRussian()});
+    BuildRack(scene);
 }
 
 }  // namespace rb

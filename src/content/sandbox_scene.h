@@ -1,7 +1,8 @@
 #pragma once
 // The sandbox (assets/scenes/sandbox.json): a flat floor between two walls, the user's fighter, a
-// hostile dummy standing in front of it, a loose crate and a bottle. The fighter range is the same
-// ground with nothing on it, for scripted runs that place their own fighters.
+// hostile dummy standing in front of it, a loose crate, a bottle and a rack of weapons. The fighter
+// range is the same ground with nothing on it, for scripted runs that place their own fighters. Both
+// keep their bodies within the world's bounds (WorldBounds).
 namespace rb {
 
 class Scene;

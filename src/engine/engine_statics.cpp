@@ -1,6 +1,7 @@
 #include "engine/engine_statics.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/game_pause.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -16,6 +17,7 @@ namespace rb {
 
 void EngineStatics::Reset() {
     Time::Reset();
+    GamePause::Reset();
     Tweens::Clear();
     Physics2D::ResetSettings();
     Input::Reset();

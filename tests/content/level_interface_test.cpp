@@ -9,13 +9,15 @@
 #include "engine/core/scene.h"
 #include "engine/core/tween.h"
 #include "engine/platform/key_value_store.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/screen.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
-#include "game/interface/level_controls.h"
+#include "game/interface/level_completion.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
@@ -35,7 +37,12 @@ protected:
     }
     void TearDown() override { Graphics::Shutdown(); }
     void Build(bool touchUi) {
-        BuildLevelInterface(scene, {touchUi, false});
+        auto* eye = scene.CreateObject("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<Camera>();
+        BuildLevelInterface(scene, *scene.CreateObject("CM vcam")->AddComponent<VirtualCamera>(),
+                            LevelInterfaceSettings{touchUi});
+        scene.CreateObject("Game Manager")->AddComponent<LevelCompletion>();
         if (auto* events = scene.FindObjectOfType<EventSystem>())
             events->pointerSource = [this] { return pointers; };
         Frame({});
@@ -61,9 +68,8 @@ protected:
     std::vector<PointerSample> pointers;
 };
 
-TEST_F(LevelInterfaceTest, ADesktopLevelHasItsControlsButNothingOnScreen) {
+TEST_F(LevelInterfaceTest, ADesktopLevelHasNoSticks) {
     Build(false);
-    EXPECT_NE(scene.FindObjectOfType<LevelControls>(), nullptr);
     EXPECT_EQ(scene.FindObjectOfType<Joystick>(), nullptr);
 }
 
@@ -100,7 +106,7 @@ TEST_F(LevelInterfaceTest, AWonLevelSavesTheNextWaveThreeSecondsLater) {
     KeyValueStore::SetShared(KeyValueStore::Open(folder.path()));
     Build(false);
     EventsHolder::onMissionComplete.Invoke();
-    Tweens::Advance(LevelControls::kCompletionDelay - 0.1f);
+    Tweens::Advance(LevelCompletion::kCompletionDelay - 0.1f);
     EXPECT_EQ(GameManager::Wave, 1);
     Tweens::Advance(0.2f);
     EXPECT_EQ(GameManager::Wave, 2);
@@ -112,7 +118,7 @@ TEST_F(LevelInterfaceTest, ALostLevelIsNotWon) {
     Build(false);
     EventsHolder::onMissionDefeat.Invoke();
     EventsHolder::onMissionComplete.Invoke();
-    Tweens::Advance(LevelControls::kCompletionDelay + 1);
+    Tweens::Advance(LevelCompletion::kCompletionDelay + 1);
     EXPECT_EQ(GameManager::Wave, 1);
     EXPECT_FALSE(KeyValueStore::Shared().HasKey(User::kDataKey));
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/audio/audio.h"
+#include "engine/core/game_pause.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -27,6 +29,9 @@ TEST(EngineStaticsTest, ResetLeavesWhatAFreshProcessHas) {
         Screen::width = 300;
         SystemInfo::SetLanguageOverride(systemLanguage == "ja" ? "de" : "ja");
         Random::InitState(99);
+        GamePause::Hold(PauseReason::Menu);
+        Audio::SetMasterVolume(0.2f);
+        Audio::SetPaused(true);
         Scene::SetActive(nullptr);
     }
     EngineStatics::Reset();
@@ -36,6 +41,9 @@ TEST(EngineStaticsTest, ResetLeavesWhatAFreshProcessHas) {
     EXPECT_EQ(Physics2D::gravity, (Vec2{0, -9.81f}));
     EXPECT_EQ(Screen::width, Screen::kStartWidth);
     EXPECT_EQ(SystemInfo::language(), systemLanguage) << "no override left";
+    EXPECT_FALSE(GamePause::active());
+    EXPECT_EQ(Audio::GainOf(AudioChannel::Effects), 1.0f);
+    EXPECT_FALSE(Audio::paused());
     EXPECT_EQ(Random::NextBits(), firstDraw) << "the generator starts over from the process's seed";
 }
 

@@ -19,16 +19,17 @@ function fail(message) {
     throw new Error(message);
 }
 
-// Canvas points of the level's controls: the canvas scales a 1920x1080 layout by the geometric
-// mean of the width and height ratios; offsets are from the bottom corners.
+// Canvas points of the level's controls, as assets/scenes/level_view.json places them: the canvas
+// scales a 1920x1080 layout by the geometric mean of the width and height ratios; offsets are from
+// the bottom corners.
 function controls(view) {
     const s = Math.sqrt((view.width / 1920) * (view.height / 1080));
     const fromRight = (x, y) => ({ x: view.width - x * s, y: view.height - y * s });
     return {
-        moveStick: { x: 260 * s, y: view.height - 260 * s },
+        moveStick: { x: 250 * s, y: view.height - 250 * s },
         stickReach: 100 * s,
-        punch: fromRight(260, 540),
-        jump: fromRight(260, 760),
+        punch: fromRight(560, 250),
+        jump: fromRight(340, 520),
     };
 }
 

@@ -1,16 +1,22 @@
 #include "app/scenarios/fighter_probe.h"
 
+#include <algorithm>
+
 #include "content/fighter_builder.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/body/environment_object.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
 
 namespace rb {
 
 namespace {
+constexpr float kStartJitter = 1;
+
 Vec2 CentreOf(const Transform& part) {
     const auto* body = part.gameObject()->GetComponent<Rigidbody2D>();
     return body ? body->worldCenterOfMass() : part.position();
@@ -46,10 +52,25 @@ GameObject* ListenerOwner(Scene& scene) {
     return scene.CreateObject("Scenario Listeners");
 }
 
+int BloodOnSurfaces(Scene& scene) {
+    int splashes = 0;
+    for (EnvironmentObject* surface : scene.FindObjectsOfType<EnvironmentObject>())
+        splashes += static_cast<int>(surface->splashes.size());
+    return splashes;
+}
+
+float RightWallFace(Scene& scene) {
+    float face = 0;
+    for (EnvironmentObject* surface : scene.FindObjectsOfType<EnvironmentObject>())
+        if (surface->angle > 0) face = std::max(face, surface->fixedPosX);
+    return face;
+}
+
 void UserFighterScenario::Begin(Scene& scene) {
     FighterRole setup;
     setup.localControl = true;
-    fighter_ = SpawnFighter(scene, {0, 0}, setup);
+    const Vec2 start = StartPosition(scene) + Vec2{Random::Range(-kStartJitter, kStartJitter), 0};
+    fighter_ = SpawnFighter(scene, start, setup);
     clock_.Start();
 }
 

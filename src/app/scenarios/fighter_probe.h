@@ -23,6 +23,10 @@ Player* FindOpponent(Scene& scene);
 
 // Owns listeners for as long as the scene lives.
 GameObject* ListenerOwner(Scene& scene);
+// Blood splashes on the floor, the walls and the props.
+int BloodOnSurfaces(Scene& scene);
+// The x of the inner face of the scene's rightmost wall; 0 without walls.
+float RightWallFace(Scene& scene);
 
 // Seconds of game time since Start.
 class ScenarioClock {
@@ -34,12 +38,16 @@ private:
     double start_ = 0;
 };
 
-// A scenario about the user's fighter alone on the range, its clock started with it.
+// A scenario about the user's fighter on the range, its clock started with it. The seed moves the
+// start by up to a unit either way, so runs over several seeds try more than one case.
 class UserFighterScenario : public Scenario {
 public:
     void Begin(Scene& scene) override;
 
 protected:
+    // Where the fighter stands before the seed's offset.
+    virtual Vec2 StartPosition(Scene& /*scene*/) { return Vec2::zero(); }
+
     Player* fighter_ = nullptr;
     ScenarioClock clock_;
 };

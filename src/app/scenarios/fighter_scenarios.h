@@ -8,5 +8,9 @@ void RegisterJumpScenario();
 void RegisterPunchScenario();
 void RegisterFallScenario();
 void RegisterTntScenario();
+void RegisterBladeScenario();
+void RegisterDisarmScenario();
+void RegisterGunScenario();
+void RegisterThrowScenario();
 
 }  // namespace rb

@@ -1,4 +1,5 @@
-// jump: Space while standing; the hip must rise and the fighter land on its feet.
+// jump: Space while standing; the hip must rise and the fighter land on its feet. Reports how high
+// the hip rose and how long both feet were off the floor.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -7,7 +8,12 @@
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
 #include "content/sandbox_scene.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/input/scripted_input.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 
 namespace rb {
@@ -18,6 +24,8 @@ constexpr double kSettleSeconds = 1.0;
 constexpr double kAfterJumpSeconds = 3.0;
 // Landed means upright with the hip back near its standing height.
 constexpr float kLandedHipTolerance = 0.3f;
+// A foot whose lowest point is higher than this above the floor is off it.
+constexpr float kFootClearance = 0.06f;
 
 class JumpScenario : public UserFighterScenario {
 public:
@@ -33,6 +41,7 @@ public:
         }
         if (!jumped_) return false;
         highestHip_ = std::max(highestHip_, hipY);
+        if (FeetOffFloor()) airSeconds_ += Time::deltaTime;
         if (clock_.Elapsed() < kSettleSeconds + kAfterJumpSeconds) return false;
         landedUpright_ = IsUpright(*fighter_) && std::fabs(hipY - standingHip_) < kLandedHipTolerance;
         return true;
@@ -40,10 +49,20 @@ public:
     void Report(Scene&, nlohmann::ordered_json& figures) override {
         figures["hip_rise"] = highestHip_ - standingHip_;
         figures["landed_upright"] = landedUpright_;
+        figures["air_seconds"] = airSeconds_;
     }
 
 private:
+    // The range's floor top is y = 0.
+    bool FeetOffFloor() const {
+        for (Rigidbody2D* leg : {fighter_->Ragdoll()->RightLeg(), fighter_->Ragdoll()->LeftLeg()})
+            if (auto* foot = leg ? leg->GetComponent<Collider2D>() : nullptr)
+                if (foot->bounds().y < kFootClearance) return false;
+        return true;
+    }
+
     ScriptedInput input_;
+    double airSeconds_ = 0;
     bool jumped_ = false;
     bool landedUpright_ = false;
     float standingHip_ = 0, highestHip_ = 0;

@@ -29,13 +29,6 @@ constexpr double kSettleSeconds = 1.7;
 constexpr double kLandTimeout = 3.0;
 constexpr double kAfterLanding = 1.0;
 
-int BloodOnSurfaces(Scene& scene) {
-    int splashes = 0;
-    for (EnvironmentObject* surface : scene.FindObjectsOfType<EnvironmentObject>())
-        splashes += static_cast<int>(surface->splashes.size());
-    return splashes;
-}
-
 class PunchScenario : public Scenario {
 public:
     explicit PunchScenario(const Options& options) : runs_(std::max(options.runs, 1)), seed_(options.seed) {}
@@ -71,6 +64,8 @@ public:
         figures["puncher_upright"] = first_.puncherUpright;
         figures["blood_splashes"] = first_.bloodSplashes;
         figures["puncher_dx"] = first_.puncherDx;
+        figures["victim_dx"] = first_.victimDx;
+        figures["press_to_contact_s"] = first_.pressToContact;
         if (runs_ == 1) return;
         figures["runs"] = runs_;
         figures["runs_destroyed"] = destroyedRuns_;
@@ -88,6 +83,8 @@ private:
         bool puncherUpright = false;
         int bloodSplashes = 0;
         float puncherDx = 0;
+        float victimDx = 0;
+        double pressToContact = -1;  // -1: the punch never landed
     };
 
     void StartRun(Scene& scene) {
@@ -95,6 +92,7 @@ private:
         dummy_ = FindOpponent(scene);
         puncher_ = FindLocalFighter(scene);
         puncherStart_ = puncher_ ? HipPosition(*puncher_).x : 0.0f;
+        victimStart_ = dummy_ ? HipPosition(*dummy_).x : 0.0f;
         input_ = std::make_unique<ScriptedInput>();
         destroyedEvents_ = 0;
         criticalEvents_ = 0;
@@ -116,7 +114,9 @@ private:
                         criticalEvents_ > 0,
                         puncher_ && IsUpright(*puncher_),
                         BloodOnSurfaces(*scene_),
-                        puncher_ ? HipPosition(*puncher_).x - puncherStart_ : 0.0f};
+                        puncher_ ? HipPosition(*puncher_).x - puncherStart_ : 0.0f,
+                        dummy_ ? HipPosition(*dummy_).x - victimStart_ : 0.0f,
+                        landedAt_ >= 0 ? landedAt_ - punchedAt_ : -1.0};
         if (run_ == 0) first_ = outcome;
         destroyedRuns_ += outcome.destroyed;
         oneEventRuns_ += outcome.destroyedEvents == 1;
@@ -130,7 +130,7 @@ private:
     Scene* scene_ = nullptr;
     Player* dummy_ = nullptr;
     Player* puncher_ = nullptr;
-    float puncherStart_ = 0;
+    float puncherStart_ = 0, victimStart_ = 0;
     std::unique_ptr<ScriptedInput> input_;
     ScenarioClock clock_;
     bool punched_ = false;

@@ -1,10 +1,13 @@
-// walk: D held for 5 s, then A for 5 s; the hip must travel each way while the fighter stays up.
+// walk: D held for 5 s into the range's right wall, then A for 5 s into a crate on the way back;
+// the hip must travel each way while the fighter stays up, and walking into things draws no blood.
 #include <memory>
 
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
+#include "content/prop_templates.h"
 #include "content/sandbox_scene.h"
+#include "engine/core/scene.h"
 #include "engine/input/scripted_input.h"
 #include "game/fighters/player.h"
 
@@ -14,9 +17,18 @@ namespace {
 
 constexpr double kSettleSeconds = 0.5;
 constexpr double kWalkSeconds = 5;
+constexpr float kStartFromWall = 11;
+constexpr float kCrateBehind = 6;
+constexpr float kCrateLift = 0.45f;
 
 class WalkScenario : public UserFighterScenario {
 public:
+    void Begin(Scene& scene) override {
+        UserFighterScenario::Begin(scene);
+        scene.Instantiate(CrateTemplate(), {HipPosition(*fighter_).x - kCrateBehind, kCrateLift}, 0);
+        scene_ = &scene;
+    }
+
     bool AfterFrame(Scene&) override {
         const double t = clock_.Elapsed();
         if (phase_ == Phase::Settle && t >= kSettleSeconds)
@@ -42,7 +54,12 @@ public:
         figures["upright_share_left"] = left_.Share();
         // A fighter that runs on its feet carries its hip near the standing height (about 0.8).
         figures["hip_height_walking"] = (right_.MeanHipHeight() + left_.MeanHipHeight()) / 2;
+        figures["blood_splashes"] = scene_ ? BloodOnSurfaces(*scene_) : 0;
     }
+
+protected:
+    // Far enough from the wall to get going, near enough to reach it well before the 5 s are up.
+    Vec2 StartPosition(Scene& scene) override { return {RightWallFace(scene) - kStartFromWall, 0}; }
 
 private:
     enum class Phase { Settle, Right, Left, Done };
@@ -71,6 +88,7 @@ private:
     Phase phase_ = Phase::Settle;
     KeyCode held_ = KeyCode::None;
     Walk right_, left_;
+    Scene* scene_ = nullptr;
 };
 
 }  // namespace

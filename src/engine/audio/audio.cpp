@@ -18,6 +18,9 @@ struct State {
     Vec2 listener;
     bool hasListener = false;
     bool reportedSilence = false;
+    float master = 1;
+    float channels[2] = {1, 1};
+    bool paused = false;
 };
 
 // Never destroyed: clips held by other statics still let go of their buffers at exit.
@@ -55,6 +58,32 @@ void Audio::Reset() {
     S().reportedSilence = false;
     S().listener = {};
     S().hasListener = false;
+    S().master = 1;
+    S().channels[0] = S().channels[1] = 1;
+    S().paused = false;
+}
+
+void Audio::SetMasterVolume(float volume) {
+    S().master = Mathf::Clamp01(volume);
+}
+
+void Audio::SetChannelVolume(AudioChannel channel, float volume) {
+    S().channels[static_cast<int>(channel)] = Mathf::Clamp01(volume);
+}
+
+float Audio::GainOf(AudioChannel channel) {
+    return S().master * S().channels[static_cast<int>(channel)];
+}
+
+void Audio::SetPaused(bool paused) {
+    State& s = S();
+    if (s.paused == paused) return;
+    s.paused = paused;
+    if (s.device) s.device->SetPaused(paused);
+}
+
+bool Audio::paused() {
+    return S().paused;
 }
 
 bool Audio::hasDevice() {

@@ -8,6 +8,9 @@
 
 namespace rb {
 
+// Which volume setting a sound answers to besides the master volume.
+enum class AudioChannel { Effects, Voice };
+
 class AudioClip;
 class AudioDevice;
 class AudioSource;
@@ -21,6 +24,16 @@ public:
     static bool hasDevice();
     // Closes the device and forgets that silence was reported (tests).
     static void Reset();
+
+    // 0 .. 1; every source's volume is scaled by the master volume and by its channel's.
+    static void SetMasterVolume(float volume);
+    static void SetChannelVolume(AudioChannel channel, float volume);
+    static float GainOf(AudioChannel channel);
+
+    // Paused sound holds every playing source where it is (the window lost focus, the game paused);
+    // sources started meanwhile wait too.
+    static void SetPaused(bool paused);
+    static bool paused();
 
     // Stops every source of every scene.
     static void StopAll();

@@ -17,6 +17,8 @@ public:
     // `pan` -1 (left) .. 1 (right).
     virtual void UpdateVoice(int voice, float gain, float pitch, float pan) = 0;
     virtual void StopVoice(int voice) = 0;
+    // Holds every voice where it is, or lets them all go on; voices started while paused wait.
+    virtual void SetPaused(bool paused) = 0;
     virtual void ForgetClip(const AudioClip& clip) = 0;
 };
 

@@ -45,7 +45,7 @@ void AudioSource::Halt() {
 }
 
 void AudioSource::LateUpdate() {
-    if (!playing_) return;
+    if (!playing_ || Audio::paused()) return;
     playhead_ += Time::unscaledDeltaTime * std::max(pitch, 0.0f);
     const float length = clip ? clip->length() : 0;
     if (playhead_ >= length) {
@@ -64,8 +64,8 @@ void AudioSource::OnDisable() {
 
 void AudioSource::Mix() {
     const float blend = Audio::hasListener() ? spatialBlend : 0.0f;
-    mix_ = SpatialMix(transform().position(), Audio::listenerPosition(), volume, blend, minDistance,
-                      maxDistance);
+    mix_ = SpatialMix(transform().position(), Audio::listenerPosition(), volume * Audio::GainOf(channel),
+                      blend, minDistance, maxDistance);
     AudioDevice* device = Audio::device();
     if (voice_ >= 0 && device) device->UpdateVoice(voice_, mix_.gain, pitch, mix_.pan);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Plays a clip from its object's position. Settings may change while it plays and take effect in
-// the same frame. Playback runs on real time, so pausing the game (time scale 0) does not pause it.
+// the same frame. Playback runs on real time, so pausing the game (time scale 0) does not pause it;
+// pausing the sound (Audio::SetPaused) does.
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/spatial_mix.h"
 #include "engine/core/component.h"
@@ -11,8 +13,9 @@ namespace rb {
 class AudioSource : public Component {
 public:
     AudioClipRef clip;
-    float pitch = 1;         // speed and pitch together; 2 plays an octave higher in half the time
-    float volume = 1;        // 0 .. 1
+    float pitch = 1;   // speed and pitch together; 2 plays an octave higher in half the time
+    float volume = 1;  // 0 .. 1
+    AudioChannel channel = AudioChannel::Effects;
     float spatialBlend = 0;  // 0 heard the same everywhere, 1 placed in the world
     bool loop = false;
     bool playOnAwake = false;

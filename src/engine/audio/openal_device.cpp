@@ -74,6 +74,17 @@ public:
         v.clipId = 0;
     }
 
+    void SetPaused(bool paused) override {
+        paused_ = paused;
+        for (const Voice& v : voices_) {
+            if (!v.busy) continue;
+            ALint state = 0;
+            alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+            if (paused && state == AL_PLAYING) alSourcePause(v.source);
+            if (!paused && state == AL_PAUSED) alSourcePlay(v.source);
+        }
+    }
+
     void ForgetClip(const AudioClip& clip) override {
         auto it = buffers_.find(clip.id());
         if (it == buffers_.end()) return;
@@ -127,6 +138,7 @@ private:
     ALCdevice* device_;
     ALCcontext* context_;
     std::vector<Voice> voices_;
+    bool paused_ = false;
     std::unordered_map<uint64_t, ALuint> buffers_;
 };
 

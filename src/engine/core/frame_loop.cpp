@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/game_pause.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -17,11 +18,16 @@ void FrameLoop::RunFrame(float realDelta) {
     SceneManager::ApplyPendingLoad();
 }
 
+float FrameLoop::stepFraction() const {
+    if (!(Time::fixedDeltaTime > 0)) return 1;
+    return std::clamp(static_cast<float>(accumulator_ / Time::fixedDeltaTime), 0.0f, 1.0f);
+}
+
 void FrameLoop::RunFrame(Scene& scene, float realDelta) {
     ++Time::frameCount;
     Time::realtimeSinceStartup += realDelta;
     Time::unscaledDeltaTime = std::min(std::max(realDelta, 0.0f), Time::maximumDeltaTime);
-    Time::deltaTime = Time::unscaledDeltaTime * Time::timeScale;
+    Time::deltaTime = GamePause::active() ? 0.0f : Time::unscaledDeltaTime * Time::timeScale;
     Time::time += Time::deltaTime;
 
     if (pollInput) pollInput();
@@ -30,7 +36,12 @@ void FrameLoop::RunFrame(Scene& scene, float realDelta) {
     stepsLastFrame_ = 0;
     while (Time::fixedDeltaTime > 0 && accumulator_ >= Time::fixedDeltaTime) {
         if (stepsLastFrame_ == Time::maximumFixedStepsPerFrame) {
-            accumulator_ = 0;  // a stall: drop the backlog instead of spiralling
+            // Overloaded: the backlog is dropped rather than spiralling, and so is the game time it
+            // stood for, so animation and routines keep to what physics did and the whole game runs
+            // slower than real time instead of dropping to a few frames a second.
+            Time::time -= accumulator_;
+            Time::deltaTime = std::max(0.0f, Time::deltaTime - static_cast<float>(accumulator_));
+            accumulator_ = 0;
             break;
         }
         const float step = Time::fixedDeltaTime;
@@ -50,7 +61,11 @@ void FrameLoop::RunFrame(Scene& scene, float realDelta) {
     scene.ResumeRoutines();
     Tweens::Advance(Time::deltaTime);
     scene.LateUpdate();
-    if (render) render(scene);
+    if (render) {
+        scene.BeforeDraw(stepFraction());
+        render(scene);
+        scene.AfterDraw();
+    }
     scene.EndFrame();
 }
 

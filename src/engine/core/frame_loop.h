@@ -1,7 +1,8 @@
 #pragma once
 // One frame, in order: poll input; fixed steps while the scaled-time accumulator holds a step
 // (FixedUpdate, physics, contact calls; capped per frame); Update; routines; tweens and delayed
-// calls; LateUpdate; draw; end-of-frame destruction; a requested scene switch.
+// calls; LateUpdate; draw; end-of-frame destruction; a requested scene switch. While the game is
+// paused (GamePause) the frame still runs, with no game time passing and no fixed steps.
 #include <functional>
 
 namespace rb {
@@ -18,6 +19,9 @@ public:
     void RunFrame(float realDelta);
     void RunFrame(Scene& scene, float realDelta);
     int stepsLastFrame() const { return stepsLastFrame_; }
+    // Real time run past the last fixed step, in steps (0..1): how far between the last two steps
+    // the picture of this frame lies.
+    float stepFraction() const;
 
 private:
     double accumulator_ = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/log_repeat_limit.h"
+#include "engine/core/recent_lines.h"
 
 namespace rb {
 namespace {
@@ -30,6 +31,7 @@ double SecondsNow() {
 
 void Output(LogLevel level, std::string_view line) {
     State& s = S();
+    RecentLines::Add(line);
     if (s.record) s.record(level, line);
     if (level < s.stderrLevel) return;
     // Bytes go out untouched: UTF-8 lines (Russian included) print as they are.

@@ -1,6 +1,7 @@
 #pragma once
 // Diagnostics as plain log lines; texts use fmt's positional `{0}` placeholders. Every line goes to
 // the record (the log file, when the platform set one up) and, from the stderr level up, to stderr.
+// The last lines are also kept in memory for crash reports (RecentLines).
 // Lines made from one text template are held back once they repeat quickly, so a fault that logs
 // every physics step cannot flood either.
 #include <fmt/format.h>

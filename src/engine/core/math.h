@@ -148,7 +148,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
                  float maxSpeed = Infinity);
 Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime,
                 float maxSpeed = Infinity);
-// Gradient noise in about [0, 1], continuous in both coordinates.
+// Gradient noise in [0, 1], continuous in both coordinates: PerlinNoise::Sample.
 float PerlinNoise(float x, float y);
 constexpr float Sign(float v) {
     return v >= 0 ? 1.0f : -1.0f;

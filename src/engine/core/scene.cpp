@@ -146,6 +146,14 @@ void Scene::LateUpdate() {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateFrame();
 }
 
+void Scene::BeforeDraw(float stepFraction) {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeDraw(stepFraction);
+}
+
+void Scene::AfterDraw() {
+    for (size_t i = systems_.size(); i-- > 0;) systems_[i]->AfterDraw();
+}
+
 void Scene::Destroy(GameObject* object, float delay) {
     if (!object || !object->IsAlive()) return;
     if (delay > 0) {

@@ -91,6 +91,9 @@ public:
     void Update();
     void ResumeRoutines();
     void LateUpdate();
+    // Around the frame's drawing; see SceneSystem.
+    void BeforeDraw(float stepFraction);
+    void AfterDraw();
     void EndFrame();
 
 private:

@@ -10,6 +10,10 @@ public:
     virtual void FixedStep(float /*dt*/) {}
     // After LateUpdate, before the frame is drawn.
     virtual void LateFrame() {}
+    // Around drawing: `stepFraction` (0..1) is how far real time has run past the last fixed step,
+    // in steps. What a system changes for the picture it puts back in AfterDraw.
+    virtual void BeforeDraw(float /*stepFraction*/) {}
+    virtual void AfterDraw() {}
 };
 
 }  // namespace rb

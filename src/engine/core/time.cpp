@@ -10,7 +10,7 @@ void Time::Reset() {
     frameCount = fixedStepCount = 0;
     targetFrameRate = -1;
     maximumDeltaTime = 1.0f / 3.0f;
-    maximumFixedStepsPerFrame = 8;
+    maximumFixedStepsPerFrame = 3;
     inFixedStep = false;
 }
 

@@ -21,8 +21,9 @@ struct Time {
     static inline int targetFrameRate = -1;
     // Longest real frame that counts; a longer stall is clipped so the world does not leap.
     static inline float maximumDeltaTime = 1.0f / 3.0f;
-    // Fixed steps per frame at most; the rest of a backlog is dropped rather than spiralling.
-    static inline int maximumFixedStepsPerFrame = 8;
+    // Fixed steps per frame at most; the rest of a backlog is dropped with its game time, so an
+    // overloaded game runs slower than real time rather than spiralling into a few frames a second.
+    static inline int maximumFixedStepsPerFrame = 3;
     static inline bool inFixedStep = false;
 
     static void Reset();

@@ -28,6 +28,8 @@ struct Channel {
 struct State {
     std::array<Switch, kKeyCodeCount> keys;
     std::array<Switch, Input::kMouseButtonCount> buttons;
+    std::array<Switch, kGamepadButtonCount> padButtons;
+    std::array<float, kGamepadAxisCount> padAxes{};
     Vec2 pointer;
     Vec2 scroll;
     std::vector<Touch> touches;
@@ -56,6 +58,9 @@ bool ChannelOf(const InputEvent& e, Channel& out) {
         case InputEvent::Kind::TouchUp:
         case InputEvent::Kind::TouchCancel:
             out = {2, e.fingerId};
+            return true;
+        case InputEvent::Kind::GamepadButton:
+            out = {3, e.button};
             return true;
         default:
             return false;
@@ -150,6 +155,13 @@ bool Apply(const InputEvent& e) {
         case InputEvent::Kind::TouchUp:
         case InputEvent::Kind::TouchCancel:
             return ApplyTouchEnd(e);
+        case InputEvent::Kind::GamepadButton:
+            if (e.button < 0 || e.button >= static_cast<int>(kGamepadButtonCount)) return true;
+            return Change(s.padButtons[static_cast<size_t>(e.button)], e.down);
+        case InputEvent::Kind::GamepadAxis:
+            if (e.button >= 0 && e.button < static_cast<int>(kGamepadAxisCount))
+                s.padAxes[static_cast<size_t>(e.button)] = e.position.x;
+            return true;
         case InputEvent::Kind::ReleaseAll:
             return true;  // expanded by the caller
     }
@@ -166,6 +178,10 @@ std::vector<InputEvent> Releases() {
         if (!Finished(t)) out.push_back(InputEvent::TouchCancel(t.fingerId));
     for (int b = 0; b < Input::kMouseButtonCount; ++b)
         if (s.buttons[static_cast<size_t>(b)].held) out.push_back(InputEvent::ButtonUp(b));
+    for (size_t b = 0; b < s.padButtons.size(); ++b)
+        if (s.padButtons[b].held) out.push_back(InputEvent::PadButton(static_cast<GamepadButton>(b), false));
+    for (size_t a = 0; a < s.padAxes.size(); ++a)
+        if (s.padAxes[a] != 0) out.push_back(InputEvent::PadAxis(static_cast<GamepadAxis>(a), 0));
     return out;
 }
 
@@ -195,6 +211,7 @@ void StartFrame() {
     State& s = S();
     for (auto& k : s.keys) k.down = k.up = false;
     for (auto& b : s.buttons) b.down = b.up = false;
+    for (auto& b : s.padButtons) b.down = b.up = false;
     s.scroll = {};
     s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(), Finished), s.touches.end());
     for (Touch& t : s.touches) {
@@ -212,6 +229,12 @@ const Switch& KeySwitch(KeyCode key) {
 const Switch& ButtonSwitch(int button) {
     static const Switch none;
     return button >= 0 && button < Input::kMouseButtonCount ? S().buttons[static_cast<size_t>(button)] : none;
+}
+
+const Switch& PadSwitch(GamepadButton button) {
+    static const Switch none;
+    const auto index = static_cast<size_t>(button);
+    return index < kGamepadButtonCount ? S().padButtons[index] : none;
 }
 
 }  // namespace
@@ -244,6 +267,20 @@ Vec2 Input::mousePosition() {
 }
 Vec2 Input::mouseScrollDelta() {
     return S().scroll;
+}
+
+bool Input::GetGamepadButton(GamepadButton button) {
+    return PadSwitch(button).held;
+}
+bool Input::GetGamepadButtonDown(GamepadButton button) {
+    return PadSwitch(button).down;
+}
+bool Input::GetGamepadButtonUp(GamepadButton button) {
+    return PadSwitch(button).up;
+}
+float Input::GetGamepadAxis(GamepadAxis axis) {
+    const auto index = static_cast<size_t>(axis);
+    return index < kGamepadAxisCount ? S().padAxes[index] : 0.0f;
 }
 
 int Input::touchCount() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/gamepad.h"
 #include "engine/input/input_event.h"
 #include "engine/input/key_code.h"
 #include "engine/input/touch.h"
@@ -46,6 +47,19 @@ public:
     static int touchCount();
     static const Touch& GetTouch(int index);
     static bool touchSupported();
+
+    // Any attached gamepad; several pads add up as one.
+    static bool GetGamepadButton(GamepadButton button);
+    static bool GetGamepadButtonDown(GamepadButton button);
+    static bool GetGamepadButtonUp(GamepadButton button);
+    // -1 .. 1 for sticks (y up), 0 .. 1 for triggers; 0 without a pad.
+    static float GetGamepadAxis(GamepadAxis axis);
+    static Vec2 leftStick() {
+        return {GetGamepadAxis(GamepadAxis::LeftX), GetGamepadAxis(GamepadAxis::LeftY)};
+    }
+    static Vec2 rightStick() {
+        return {GetGamepadAxis(GamepadAxis::RightX), GetGamepadAxis(GamepadAxis::RightY)};
+    }
 
     // Applies what the sources report and what was held back from the last frame.
     static void BeginFrame();

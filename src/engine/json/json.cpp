@@ -28,11 +28,36 @@ std::string Json::Dump(const JsonValue& value, bool indented) {
                       nlohmann::detail::error_handler_t::replace);
 }
 
+namespace {
+
+// Writes at most `room` characters of `value` to `out`, never walking further into it than needed.
+void AppendExcerpt(const JsonValue& value, std::string& out, size_t room) {
+    if (out.size() >= room) return;
+    if (!value.is_structured()) {
+        out += Json::Serialize(value);
+        return;
+    }
+    const bool isObject = value.is_object();
+    out += isObject ? '{' : '[';
+    bool first = true;
+    for (auto element = value.begin(); element != value.end() && out.size() < room; ++element) {
+        if (!first) out += ',';
+        first = false;
+        if (isObject) out += Json::Serialize(JsonValue(element.key())) + ':';
+        AppendExcerpt(element.value(), out, room);
+    }
+    if (out.size() < room) out += isObject ? '}' : ']';
+}
+
+}  // namespace
+
 JsonValue Json::Parse(std::string_view text, const char* object) {
     try {
-        return JsonValue::parse(text);
+        return JsonValue::parse(text, DepthLimit<JsonValue>(kMaxDepth));
     } catch (const JsonValue::exception& e) {
         json_detail::Fail(e.what(), object, "");
+    } catch (const JsonTooDeep&) {
+        json_detail::Fail(fmt::format("the text nests deeper than {0} levels", kMaxDepth), object, "");
     }
 }
 
@@ -46,7 +71,8 @@ void Fail(const std::string& message, const char* object, const char* member) {
 
 void FailKind(const char* expected, const JsonValue& found, const char* object, const char* member) {
     constexpr size_t kShownLength = 40;  // enough to recognise the value, short enough for one line
-    std::string shown = Json::Serialize(found);
+    std::string shown;
+    AppendExcerpt(found, shown, kShownLength + 1);
     if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + "...";
     Fail(fmt::format("expected {0}, found {1} {2}", expected, found.type_name(), shown), object, member);
 }

@@ -6,6 +6,7 @@
 // - lists and nested records read from the text replace those the constructor made;
 // - keys that match no member are ignored; a member missing from the text keeps its default;
 // - a value must fit its member: an int takes only whole numbers in range, a bool only true/false;
+// - text nested deeper than Json::kMaxDepth arrays and objects is refused before it is read;
 // - a reading error goes to the settings' error handler, then propagates as JsonError.
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,22 @@ private:
     std::string member_;
 };
 
+// Thrown while parsing text nested deeper than Json::kMaxDepth (see DepthLimit).
+struct JsonTooDeep {};
+
+// A parser callback for any nlohmann document type that refuses deep text by throwing JsonTooDeep.
+// The parser itself keeps its nesting on the heap; every later recursive walk of the value (copy,
+// write) would not.
+template <typename Document>
+typename Document::parser_callback_t DepthLimit(int maxDepth) {
+    return [maxDepth](int depth, nlohmann::detail::parse_event_t event, Document&) {
+        const bool opens = event == nlohmann::detail::parse_event_t::object_start ||
+                           event == nlohmann::detail::parse_event_t::array_start;
+        if (opens && depth >= maxDepth) throw JsonTooDeep{};
+        return true;
+    };
+}
+
 struct JsonSettings {
     int indentSpaces = 2;                           // for indented text
     std::function<void(const JsonError&)> onError;  // called before the error propagates
@@ -63,6 +80,10 @@ struct JsonType {
 
 class Json {
 public:
+    // Far deeper than any document of the game, far shallower than what exhausts the stack of the
+    // recursive copies and writes of a value.
+    static constexpr int kMaxDepth = 128;
+
     // Created once; its error handler logs "{0} {1} {2}" (message, object, member).
     static const JsonSettings& Settings();
 
@@ -125,8 +146,8 @@ void Read(const JsonValue& value, T& out, const char* object, const char* member
     T read{};
     // Named, not bound: clang 14 cannot capture structured bindings in the lambda below.
     for (const auto& entry : value.template get_ref<const JsonValue::object_t&>()) {
-        const auto& key = entry.first;
-        const auto& element = entry.second;
+        const std::string& key = entry.first;
+        const JsonValue& element = entry.second;
         if (element.is_null()) continue;
         std::apply([&](const auto&... field) { (ReadField(key, element, read, field) || ...); },
                    T::JsonFields());

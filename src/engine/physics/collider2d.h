@@ -32,6 +32,12 @@ public:
     float bounciness() const { return bounciness_; }
     void SetBounciness(float bounciness);
 
+    // Off: contacts between two such colliders are not recorded and call nothing (loose debris that
+    // nobody listens to among itself); contacts with any other collider still are. Set it before the
+    // collider first touches anything.
+    bool contactEvents() const { return contactEvents_; }
+    void SetContactEvents(bool report) { contactEvents_ = report; }
+
     // Null for a stand-alone collider.
     Rigidbody2D* attachedRigidbody() const;
     // The point of this collider nearest to `worldPoint`; the point itself when inside.
@@ -81,6 +87,7 @@ private:
     bool isTrigger_ = false;
     float friction_ = 0.4f;
     float bounciness_ = 0.0f;
+    bool contactEvents_ = true;
 
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* attached_ = nullptr;

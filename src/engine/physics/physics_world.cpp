@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -98,6 +99,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
 }
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
     Unlist(bodies_, body);
+    interpolated_.erase(std::remove(interpolated_.begin(), interpolated_.end(), &body), interpolated_.end());
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
@@ -171,11 +173,13 @@ void PhysicsWorld::Flush() {
 
 void PhysicsWorld::FixedStep(float dt) {
     if (!(dt > 0) || !(Time::timeScale > 0)) return;
+    const auto started = std::chrono::steady_clock::now();
     stats_ = {};
     Flush();
     SyncFromTransforms(dt);
     Flush();
     SweepFastBodies(dt);
+    RecordPosesBeforeStep();
     world_->SetGravity({Physics2D::gravity.x, Physics2D::gravity.y});
     world_->Step(dt, std::max(1, Physics2D::velocityIterations), std::max(1, Physics2D::positionIterations));
     lastInvDt_ = 1.0f / dt;
@@ -185,6 +189,10 @@ void PhysicsWorld::FixedStep(float dt) {
     FinishPendingExits();
     QueueTriggerStays();
     OrderStepEvents();
+    // The cost of the physics itself, before gameplay hears of it.
+    stats_.milliseconds =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+    stats_.contacts = world_->GetContactCount();
     DeliverEvents();
     ++steps_;
 }
@@ -288,6 +296,65 @@ void PhysicsWorld::WriteBackPoses() {
         for (Collider2D* c : rb->colliders_)
             if (c->syncedBeforeWriteBack_) c->syncedVersion_ = c->transform().version();
     }
+}
+
+void PhysicsWorld::RecordPosesBeforeStep() {
+    for (Rigidbody2D* rb : bodies_) {
+        const b2Body* body = rb->body_;
+        if (!body || body->GetType() == b2_staticBody) continue;
+        rb->poseBeforeStep_ = {body->GetPosition().x, body->GetPosition().y};
+        rb->angleBeforeStep_ = body->GetAngle() * Mathf::Rad2Deg;
+        rb->poseRecordedStep_ = steps_;
+    }
+}
+
+void PhysicsWorld::CollectShownBodies(bool stepped) {
+    interpolated_.clear();
+    bool nested = false;
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* body = rb->body_;
+        if (!body || body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+        if (stepped && (rb->poseRecordedStep_ < 0 || rb->poseRecordedStep_ != steps_ - 1)) continue;
+        // A Transform moved since the step is a teleport waiting for the next one: leave it alone.
+        if (rb->syncedVersion_ != rb->transform().version()) continue;
+        rb->depth_ = Depth(rb->transform());
+        nested |= rb->depth_ > 0;
+        interpolated_.push_back(rb);
+    }
+    if (nested)
+        std::stable_sort(interpolated_.begin(), interpolated_.end(),
+                         [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+}
+
+void PhysicsWorld::ShowPose(Rigidbody2D& rb, Vec2 position, float degrees) {
+    for (Collider2D* c : rb.colliders_)
+        c->syncedBeforeWriteBack_ = c->syncedVersion_ == c->transform().version();
+    Transform& t = rb.transform();
+    t.SetPositionAndRotation(position, degrees);
+    rb.syncedVersion_ = t.version();
+    for (Collider2D* c : rb.colliders_)
+        if (c->syncedBeforeWriteBack_) c->syncedVersion_ = c->transform().version();
+}
+
+void PhysicsWorld::BeforeDraw(float stepFraction) {
+    CollectShownBodies(true);
+    for (Rigidbody2D* rb : interpolated_) {
+        const b2Body* body = rb->body_;
+        const Vec2 now{body->GetPosition().x, body->GetPosition().y};
+        const float angle = body->GetAngle() * Mathf::Rad2Deg;
+        ShowPose(*rb, Vec2::Lerp(rb->poseBeforeStep_, now, stepFraction),
+                 Mathf::LerpUnclamped(rb->angleBeforeStep_, angle, stepFraction));
+    }
+}
+
+void PhysicsWorld::AfterDraw() {
+    // Parents first again: putting a parent back moves its children, which then put themselves back.
+    for (Rigidbody2D* rb : interpolated_) {
+        const b2Body* body = rb->body_;
+        if (!body) continue;
+        ShowPose(*rb, {body->GetPosition().x, body->GetPosition().y}, body->GetAngle() * Mathf::Rad2Deg);
+    }
+    interpolated_.clear();
 }
 
 void PhysicsWorld::BreakOverloadedJoints(float dt) {

@@ -37,6 +37,10 @@ public:
     static PhysicsWorld* Find(const Scene& scene);
 
     void FixedStep(float dt) override;
+    // Bodies are drawn between their poses of the last two steps, so motion looks smooth when the
+    // display runs faster than the physics; the simulation itself never sees those poses.
+    void BeforeDraw(float stepFraction) override;
+    void AfterDraw() override;
     // Makes pending colliders, joints and masses now; queries run it first.
     void Flush();
 
@@ -63,6 +67,11 @@ public:
         int sweptBodies = 0;
         int heldBackBodies = 0;
         int deliveredCalls = 0;
+        // Wall-clock cost of the step up to the delivery of its calls.
+        float milliseconds = 0;
+        // Pairs of shapes close enough to be checked, after the step: what the solver's work grows
+        // with, and the same on every run and machine.
+        int contacts = 0;
     };
     const StepStats& lastStepStats() const { return stats_; }
 
@@ -118,6 +127,12 @@ private:
     void SweepFastBodies(float dt);
     void RestoreAfterStep(float dt);
     void WriteBackPoses();
+    void RecordPosesBeforeStep();
+    // Bodies whose Transform shows their own body, parents first; `stepped` keeps those that moved
+    // in the last step.
+    void CollectShownBodies(bool stepped);
+    // Puts the pose on the body's Transform as if the physics had written it there.
+    static void ShowPose(Rigidbody2D& rb, Vec2 position, float degrees);
     void BreakOverloadedJoints(float dt);
     void QueueTriggerStays();
     void FinishPendingExits();
@@ -131,6 +146,8 @@ private:
     // Delivers queued calls; calls queued meanwhile are delivered in the same pass.
     void DeliverEvents();
     void Deliver(const Event& event);
+    // Velocity the sweep against tunnelling held back from the collider's body this step.
+    static Vec2 HeldBySweep(const Collider2D& collider);
     static Collision2D MakeRecord(const Event& e, Collider2D& self, Collider2D& other, bool selfIsA);
 
     Scene& scene_;
@@ -145,6 +162,7 @@ private:
     std::vector<Ref<Joint2D>> pendingJoints_;
     std::vector<Ref<Rigidbody2D>> pendingMass_;
     std::vector<Rigidbody2D*> writeOrder_;
+    std::vector<Rigidbody2D*> interpolated_;
 
     std::unordered_map<uint64_t, Pair> collisionPairs_;
     std::unordered_map<uint64_t, Pair> triggerPairs_;

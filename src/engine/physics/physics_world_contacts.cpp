@@ -41,6 +41,11 @@ int CallOn(Collider2D& collider, Call call) {
 
 }  // namespace
 
+Vec2 PhysicsWorld::HeldBySweep(const Collider2D& collider) {
+    const Rigidbody2D* body = collider.attachedRigidbody();
+    return body && body->sweepHeld_ ? body->sweepHeldVelocity_ : Vec2{};
+}
+
 bool PhysicsWorld::MayTouch(const Collider2D& a, const Collider2D& b) {
     if (&a == &b) return false;
     if (a.attached_ && a.attached_ == b.attached_) return false;
@@ -72,7 +77,7 @@ void PhysicsWorld::SetIgnored(Collider2D& a, Collider2D& b, bool ignore) {
 void PhysicsWorld::ContactBegan(b2Fixture* fa, b2Fixture* fb, const b2Contact* contact) {
     Collider2D* a = ColliderOf(fa);
     Collider2D* b = ColliderOf(fb);
-    if (!a || !b) return;
+    if (!a || !b || (!a->contactEvents_ && !b->contactEvents_)) return;
     const bool trigger = fa->IsSensor() || fb->IsSensor();
     Pair& pair = (trigger ? triggerPairs_ : collisionPairs_)[PairKey(a->id_, b->id_)];
     if (pair.touching++ > 0) return;
@@ -93,12 +98,15 @@ void PhysicsWorld::ContactBegan(b2Fixture* fa, b2Fixture* fb, const b2Contact* c
         const b2Body* bodyB = fb->GetBody();
         e.count = std::min(contact->GetManifold()->pointCount, Collision2D::kMaxContacts);
         e.normal = FromB2(manifold.normal);
+        // A body the sweep held back this step meets the contact with its full velocity.
+        const Vec2 held = HeldBySweep(*b) - HeldBySweep(*a);
         for (int i = 0; i < e.count; ++i) {
             const b2Vec2& p = manifold.points[i];
             e.points[i] = FromB2(p);
             e.separations[i] = manifold.separations[i];
-            e.relativeVelocities[i] =
-                FromB2(bodyB->GetLinearVelocityFromWorldPoint(p) - bodyA->GetLinearVelocityFromWorldPoint(p));
+            e.relativeVelocities[i] = FromB2(bodyB->GetLinearVelocityFromWorldPoint(p) -
+                                             bodyA->GetLinearVelocityFromWorldPoint(p)) +
+                                      held;
         }
     }
     events_.push_back(std::move(e));
@@ -107,7 +115,7 @@ void PhysicsWorld::ContactBegan(b2Fixture* fa, b2Fixture* fb, const b2Contact* c
 void PhysicsWorld::ContactEnded(b2Fixture* fa, b2Fixture* fb) {
     Collider2D* a = ColliderOf(fa);
     Collider2D* b = ColliderOf(fb);
-    if (!a || !b) return;
+    if (!a || !b || (!a->contactEvents_ && !b->contactEvents_)) return;
     const bool trigger = fa->IsSensor() || fb->IsSensor();
     auto& pairs = trigger ? triggerPairs_ : collisionPairs_;
     const uint64_t key = PairKey(a->id_, b->id_);

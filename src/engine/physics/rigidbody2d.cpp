@@ -278,6 +278,7 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!Usable(force, "force") || !EnsureBody()) return;
+    if (world_) world_->Flush();  // an impulse must meet the mass set, not Box2D's default of 1
     if (mode == ForceMode2D::Impulse)
         body_->ApplyLinearImpulseToCenter(ToB2(force), true);
     else

@@ -142,6 +142,10 @@ private:
     // When the body joined the world, among its bodies: an order that memory layout cannot change.
     uint64_t joinedAs_ = 0;
     int depth_ = 0;
+    // The pose before the last step, for drawing between steps; valid when recorded in that step.
+    Vec2 poseBeforeStep_;
+    float angleBeforeStep_ = 0;
+    int64_t poseRecordedStep_ = -1;
 
     std::optional<Vec2> movePosition_;
     std::optional<float> moveRotation_;

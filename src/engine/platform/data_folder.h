@@ -1,5 +1,6 @@
 #pragma once
-// Where the player's data, and the game's own state such as its logs, live on disk.
+// Where the player's data, settings and pictures, and the game's own state such as its logs, live
+// on disk.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,8 +16,17 @@ std::filesystem::path DataFolderFor(std::string_view overrideFolder, const char*
 std::filesystem::path StateFolderFor(std::string_view overrideFolder, const char* xdgStateHome,
                                      const char* home, std::string_view appName);
 
-// The same rules over this process's environment, for the game "ragbrawl".
+// The same rule for the player's settings: $XDG_CONFIG_HOME, else $HOME/.config.
+std::filesystem::path ConfigFolderFor(std::string_view overrideFolder, const char* xdgConfigHome,
+                                      const char* home, std::string_view appName);
+// The same rule for pictures the player takes: $XDG_PICTURES_DIR, else $HOME/Pictures.
+std::filesystem::path PicturesFolderFor(std::string_view overrideFolder, const char* xdgPicturesDir,
+                                        const char* home, std::string_view appName);
+
+// The same rules over this process's environment, for the game "ragbrawl" (pictures: "Ragbrawl").
 std::filesystem::path ResolveDataFolder(std::string_view overrideFolder);
 std::filesystem::path ResolveStateFolder(std::string_view overrideFolder);
+std::filesystem::path ResolveConfigFolder(std::string_view overrideFolder);
+std::filesystem::path ResolvePicturesFolder(std::string_view overrideFolder);
 
 }  // namespace rb

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
+#include <cctype>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/platform/aside_name.h"
 #include "engine/platform/browser_page.h"
 
 namespace rb {
@@ -23,31 +25,27 @@ constexpr int kBusyTimeoutMs = 500;
 // index ("-shm") is rebuilt from them and stays for SQLite to clean up.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-journal"};
 
-// The file itself is at fault, as opposed to the disk or the folder around it.
-bool IsBadFile(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+// The disk or the folder around the file is at fault (or another process holds it), as opposed to
+// the file itself: such a file may still be read.
+bool IsEnvironmentError(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_PERM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
+    }
 }
 
 std::string ErrorText(sqlite3* db, int code) {
     return fmt::format("{0} ({1})", db ? sqlite3_errmsg(db) : sqlite3_errstr(code), code);
-}
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    return std::filesystem::path(file.native() + suffix);
-}
-
-// A name beside `file` that nothing uses yet, stamped with the local time.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, ".bad-%Y%m%d-%H%M%S", &local);
-    std::filesystem::path aside = WithSuffix(file, stamp);
-    for (int n = 2; std::filesystem::exists(aside); ++n)
-        aside = WithSuffix(file, fmt::format("{0}-{1}", stamp, n));
-    return aside;
 }
 
 // Renames the file and its companions so that SQLite could still open them together.
@@ -82,6 +80,43 @@ int QuickCheck(sqlite3* db, std::string& error) {
     return rc;
 }
 
+// A store made elsewhere may hold a `prefs` of another shape (other columns, a view) that
+// CREATE TABLE IF NOT EXISTS would leave alone. No `prefs` at all is a store still to be set up.
+int CheckShape(sqlite3* db, std::string& error) {
+    sqlite3_stmt* shape = nullptr;
+    int rc = sqlite3_prepare_v2(db,
+                                "SELECT (SELECT type FROM sqlite_schema WHERE name = 'prefs'), "
+                                "(SELECT group_concat(name || ':' || type || ':' || pk, ',') "
+                                "FROM pragma_table_info('prefs'))",
+                                -1, &shape, nullptr);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(shape)) == SQLITE_ROW) {
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(shape, 0));
+        const auto* columns = reinterpret_cast<const char*>(sqlite3_column_text(shape, 1));
+        const bool usable = !type || (std::string_view(type) == "table" && columns &&
+                                      std::string_view(columns) == "key:TEXT:1,value:TEXT:0");
+        rc = usable ? SQLITE_OK : SQLITE_FORMAT;
+        if (!usable)
+            error =
+                fmt::format("prefs is a {0} of another shape ({1})", type, columns ? columns : "no columns");
+    } else {
+        error = ErrorText(db, rc);
+    }
+    sqlite3_finalize(shape);
+    return rc;
+}
+
+// A URI that names `file` whatever characters its path holds.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.native()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c))
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{0:02X}", c);
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
@@ -90,6 +125,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
 
 KeyValueStore::~KeyValueStore() {
     sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
     sqlite3_close(db_);
 }
 
@@ -110,26 +146,57 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenFile(const std::filesystem::pa
         error = "the file is read-only";
         return fail(SQLITE_READONLY);
     }
-    if ((rc = sqlite3_exec(store->db_, kSetUp, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+    // Checked before the set-up writes anything, so that a file kept aside is the one found.
     if ((rc = QuickCheck(store->db_, error)) != SQLITE_OK) return fail(rc);
-
-    sqlite3_stmt* select = nullptr;
-    rc = sqlite3_prepare_v2(store->db_, "SELECT key, value FROM prefs", -1, &select, nullptr);
-    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-        if ((rc = sqlite3_step(select)) != SQLITE_ROW) break;
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-        store->values_[key ? key : ""] = std::string(value ? value : "", sqlite3_column_bytes(select, 1));
-    }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return fail(rc);
+    if ((rc = CheckShape(store->db_, error)) != SQLITE_OK) return fail(rc);
+    if ((rc = sqlite3_exec(store->db_, kSetUp, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+    if ((rc = store->ReadValues()) != SQLITE_OK) return fail(rc);
 
     rc = sqlite3_prepare_v2(store->db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1,
                             &store->upsert_, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(store->db_, "DELETE FROM prefs WHERE key = ?1", -1, &store->remove_, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     store->path_ = file;
     errorCode = SQLITE_OK;
     return store;
+}
+
+int KeyValueStore::ReadValues() {
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &select, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(select)) != SQLITE_ROW) break;
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+        values_[key ? key : ""] = std::string(value ? value : "", sqlite3_column_bytes(select, 1));
+    }
+    sqlite3_finalize(select);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::ReadOnly(const std::filesystem::path& file,
+                                                       std::string& error) {
+    // A read-only folder cannot take the journal's index, which a plain read-only open may need; the
+    // file was closed cleanly if it opened at all, so reading it as immutable loses nothing.
+    const std::pair<std::string, int> attempts[] = {
+        {file.native(), SQLITE_OPEN_READONLY},
+        {ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI},
+    };
+    for (const auto& [name, flags] : attempts) {
+        auto store = InMemory();
+        int rc = sqlite3_open_v2(name.c_str(), &store->db_, flags, nullptr);
+        if (rc == SQLITE_OK) rc = QuickCheck(store->db_, error);
+        if (rc == SQLITE_OK) rc = CheckShape(store->db_, error);
+        if (rc == SQLITE_OK) rc = store->ReadValues();
+        if (rc == SQLITE_OK) {
+            sqlite3_close(store->db_);
+            store->db_ = nullptr;
+            return store;
+        }
+        if (error.empty()) error = ErrorText(store->db_, rc);
+    }
+    return nullptr;
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& folder) {
@@ -152,9 +219,17 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     auto failed = OpenFile(file, code, error);
     if (code == SQLITE_OK) return failed;
 
-    if (!IsBadFile(code)) {
-        Log::Error("Cannot open the preference store {0}: {1}; progress is kept in memory only",
-                   file.string(), error);
+    if (IsEnvironmentError(code)) {
+        failed.reset();
+        std::string readError;
+        if (auto readOnly = ReadOnly(file, readError)) {
+            Log::Warning(
+                "The preference store {0} cannot be written ({1}): it is read, but progress cannot be saved",
+                file.string(), error);
+            return readOnly;
+        }
+        Log::Error("Cannot open the preference store {0}: {1} ({2}); progress is kept in memory only",
+                   file.string(), error, readError);
         return InMemory();
     }
     std::filesystem::path aside;
@@ -192,6 +267,18 @@ void KeyValueStore::SetString(const std::string& key, std::string value) {
     pending_.insert(key);
 }
 
+void KeyValueStore::Remove(const std::string& key) {
+    if (values_.erase(key) != 0) pending_.insert(key);
+}
+
+std::vector<std::string> KeyValueStore::KeysStartingWith(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = values_.lower_bound(prefix);
+         entry != values_.end() && entry->first.rfind(prefix, 0) == 0; ++entry)
+        keys.push_back(entry->first);
+    return keys;
+}
+
 bool KeyValueStore::Save() {
     if (!db_) return false;
     if (pending_.empty()) return true;
@@ -209,13 +296,16 @@ bool KeyValueStore::Save() {
 bool KeyValueStore::CommitPending(std::string& error) {
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto key = pending_.begin(); rc == SQLITE_OK && key != pending_.end(); ++key) {
-        const std::string& value = values_.at(*key);
-        sqlite3_bind_text(upsert_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
-        sqlite3_bind_text(upsert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        rc = sqlite3_step(upsert_);
+        const auto value = values_.find(*key);
+        sqlite3_stmt* statement = value == values_.end() ? remove_ : upsert_;
+        sqlite3_bind_text(statement, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+        if (value != values_.end())
+            sqlite3_bind_text(statement, 2, value->second.data(), static_cast<int>(value->second.size()),
+                              SQLITE_STATIC);
+        rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
-        sqlite3_reset(upsert_);
-        sqlite3_clear_bindings(upsert_);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
     }
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) error = ErrorText(db_, rc);

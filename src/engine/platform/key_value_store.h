@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,10 +17,11 @@ class KeyValueStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
-    // Opens or creates kFileName in `folder` and reads every value. Never fails: a file that is not
-    // a readable store is renamed aside (".bad-<time>") and a new store is started in its place;
-    // when the folder cannot hold a store at all, the store lives in memory only. Either fallback
-    // writes one error line.
+    // Opens or creates kFileName in `folder` and reads every value. Never fails: a file that cannot be
+    // used as a store (damaged, not a database, a `prefs` of another shape) is renamed aside
+    // (".bad-<time>") and a new store is started in its place; a store the disk will not let us
+    // write is read and then kept in memory; when the folder cannot hold a store at all, the store
+    // lives in memory only. Each fallback writes one line.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& folder);
     // A store that forgets everything when the process ends.
     static std::unique_ptr<KeyValueStore> InMemory();
@@ -32,6 +34,9 @@ public:
     bool HasKey(const std::string& key) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
     void SetString(const std::string& key, std::string value);
+    void Remove(const std::string& key);
+    // In key order.
+    std::vector<std::string> KeysStartingWith(const std::string& prefix) const;
 
     // Commits every value set since the last save in one transaction. False when nothing reached
     // the disk: a store in memory, or a write the disk refused (logged; the values stay pending and
@@ -52,13 +57,17 @@ private:
     // that SQLite cannot remove companion files before they are moved aside.
     static std::unique_ptr<KeyValueStore> OpenFile(const std::filesystem::path& file, int& errorCode,
                                                    std::string& error);
+    // Reads the file as it stands, for a disk that takes no writes; null when even that fails.
+    static std::unique_ptr<KeyValueStore> ReadOnly(const std::filesystem::path& file, std::string& error);
+    int ReadValues();
     bool CommitPending(std::string& error);
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
     std::map<std::string, std::string> values_;
-    std::set<std::string> pending_;  // keys set since the last successful save
+    std::set<std::string> pending_;  // keys set or removed since the last successful save
 };
 
 }  // namespace rb

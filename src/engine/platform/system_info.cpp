@@ -15,9 +15,9 @@ std::string& LanguageOverride() {
     static std::string code;
     return code;
 }
-bool& TouchUiOverride() {
-    static bool force = false;
-    return force;
+TouchUiMode& TouchUi() {
+    static TouchUiMode mode = TouchUiMode::Auto;
+    return mode;
 }
 
 std::string PlatformLanguage() {
@@ -54,11 +54,22 @@ void SystemInfo::SetLanguageOverride(std::string_view code) {
 }
 
 bool SystemInfo::isPhone() {
-    return TouchUiOverride() || BrowserPage::prefersTouch() || Input::touchSupported();
+    switch (TouchUi()) {
+        case TouchUiMode::On:
+            return true;
+        case TouchUiMode::Off:
+            return false;
+        default:
+            return BrowserPage::prefersTouch() || Input::touchSupported();
+    }
 }
 
 void SystemInfo::SetTouchUiOverride(bool forcePhone) {
-    TouchUiOverride() = forcePhone;
+    TouchUi() = forcePhone ? TouchUiMode::On : TouchUiMode::Auto;
+}
+
+void SystemInfo::SetTouchUiMode(TouchUiMode mode) {
+    TouchUi() = mode;
 }
 
 std::string_view SystemInfo::version() {

@@ -6,6 +6,9 @@
 
 namespace rb {
 
+// Whether the on-screen sticks show: with a touch screen, always, or never.
+enum class TouchUiMode { Auto, On, Off };
+
 class SystemInfo {
 public:
     // Two-letter language code, lower case ("ru", "en"): the override, else the first of the
@@ -16,10 +19,12 @@ public:
     // An empty code follows the system again.
     static void SetLanguageOverride(std::string_view code);
 
-    // Phone layout: forced on by the override, else on a page the browser calls touch-first, else
-    // whenever a touch screen is attached.
+    // Phone layout: as the mode says; in Auto (the default) on a page the browser calls touch-first,
+    // else whenever a touch screen is attached.
     static bool isPhone();
+    // True forces On; false returns to Auto.
     static void SetTouchUiOverride(bool forcePhone);
+    static void SetTouchUiMode(TouchUiMode mode);
 
     // The version this build was made as, e.g. "0.1.0".
     static std::string_view version();

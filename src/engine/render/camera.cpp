@@ -34,17 +34,7 @@ void Camera::OnDisable() {
 }
 
 View Camera::MakeView(PixelSize output) const {
-    Vec2 center = transform().position();
-    float halfHeight = orthographicSize;
-    if (minHalfWidth > 0 && output.width > 0 && output.height > 0) {
-        const float needed =
-            minHalfWidth * static_cast<float>(output.height) / static_cast<float>(output.width);
-        if (needed > halfHeight) {
-            center.y += needed - halfHeight;
-            halfHeight = needed;
-        }
-    }
-    return View::Camera(center, halfHeight, output);
+    return View::Camera(transform().position(), orthographicSize, output);
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const {

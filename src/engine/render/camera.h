@@ -13,9 +13,6 @@ public:
 
     float orthographicSize = kDefaultOrthographicSize;  // half the shown height, world units
     Color backgroundColor = Color::Rgb(120, 170, 215);
-    // The least half width shown, world units (0: none). A screen too narrow for it (a phone held
-    // upright) shows more height instead, above the same bottom edge.
-    float minHalfWidth = 0;
 
     // The enabled camera tagged "MainCamera", else the first enabled one; null when none.
     static Camera* main();

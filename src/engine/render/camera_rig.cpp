@@ -40,7 +40,9 @@ void CameraRig::LateFrame() {
     VirtualCamera* live = Live();
     Camera* main = Camera::main();
     if (!live || !main) return;
-    Transform& eye = main->transform();
+    // The camera's topmost parent carries the shot, so a camera hung under it keeps its own
+    // local offset (a shake).
+    Transform& eye = *main->transform().root();
     if (live != lastLive_) {
         // The first live camera is a cut; later switches swing across.
         blendLeft_ = lastLive_ ? blendTime : 0;

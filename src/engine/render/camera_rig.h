@@ -1,7 +1,7 @@
 #pragma once
 // The scene's virtual cameras. After every LateUpdate each one tracks its target; then the main
 // camera takes the live one's position and size, blending over `blendTime` seconds when the live
-// camera changes.
+// camera changes. The position goes to the main camera's topmost parent (itself when it has none).
 #include <cstdint>
 #include <vector>
 

@@ -30,6 +30,9 @@ public:
     // A burst at the object's position, or at `at`.
     void Emit(int count);
     void Emit(int count, Vec2 at);
+    // One particle of its own picture and velocity that turns at `spin` degrees per second and keeps
+    // its size (`startSize` only scales the system's own picture).
+    void EmitPicture(Vec2 at, Vec2 velocity, const Sprite& picture, float spin);
     void Clear() { particles_.clear(); }
     int aliveCount() const { return static_cast<int>(particles_.size()); }
 
@@ -43,7 +46,10 @@ private:
         Vec2 velocity;
         float age = 0;
         float life = 1;
+        Sprite picture;  // invalid: the system's own, sized by startSize and endSize
+        float angle = 0, spin = 0;
     };
+    void DrawPicture(DrawList& list, const Rect& visible, const Particle& p) const;
     std::vector<Particle> particles_;
     bool emitted_ = false;
 };

@@ -9,6 +9,7 @@ namespace rb {
 namespace {
 
 constexpr int kCells = TilemapRenderer::kBlockCells;
+constexpr float kSeamOverlap = 0.01f;
 
 int FloorDiv(int v, int d) {
     return v >= 0 ? v / d : -((-v + d - 1) / d);
@@ -90,8 +91,12 @@ void TilemapRenderer::Rebuild(const Tilemap& map, Vec2Int coord, Block& block) {
             const float s = map.cellSize;
             const float lx = static_cast<float>(coord.x * kCells + x) * s;
             const float ly = static_cast<float>(coord.y * kCells + y) * s;
-            const Vec2 corners[4] = {t.TransformPoint({lx, ly}), t.TransformPoint({lx + s, ly}),
-                                     t.TransformPoint({lx + s, ly + s}), t.TransformPoint({lx, ly + s})};
+            // Neighbouring cells overlap by a hair: rasterisers that round shared edges apart
+            // would otherwise show the background through thin seams.
+            const float e = s * kSeamOverlap;
+            const Vec2 corners[4] = {
+                t.TransformPoint({lx - e, ly - e}), t.TransformPoint({lx + s + e, ly - e}),
+                t.TransformPoint({lx + s + e, ly + s + e}), t.TransformPoint({lx - e, ly + s + e})};
             const UvRect& uv = sprite.uv;
             const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
             const float vs[4] = {uv.v1, uv.v1, uv.v0, uv.v0};

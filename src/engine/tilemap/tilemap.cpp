@@ -34,11 +34,25 @@ bool Tilemap::GrowToHold(Vec2Int cell) {
         if (cell.y < grown.min.y) grown.min.y = cell.y - marginY;
         if (cell.y >= grown.max.y) grown.max.y = cell.y + 1 + marginY;
     }
+    return Relocate(grown, cell);
+}
+
+bool Tilemap::GrowToHold(CellBounds area) {
+    if (area.empty() || (stored_.Contains(area.min) && stored_.Contains({area.max.x - 1, area.max.y - 1})))
+        return true;
+    CellBounds grown = area;
+    if (!stored_.empty())
+        grown = {{std::min(area.min.x, stored_.min.x), std::min(area.min.y, stored_.min.y)},
+                 {std::max(area.max.x, stored_.max.x), std::max(area.max.y, stored_.max.y)}};
+    return Relocate(grown, area.min);
+}
+
+bool Tilemap::Relocate(CellBounds grown, Vec2Int asked) {
     // A stray far-away cell must not allocate the space in between.
     constexpr long long kMaxStoredCells = 1LL << 24;
     if (static_cast<long long>(grown.width()) * grown.height() > kMaxStoredCells) {
         Log::Error("Tilemap '{0}': cell ({1}, {2}) is too far from the other tiles; not set",
-                   gameObject()->name(), cell.x, cell.y);
+                   gameObject()->name(), asked.x, asked.y);
         return false;
     }
     std::vector<Tile> cells(static_cast<size_t>(grown.width()) * static_cast<size_t>(grown.height()));
@@ -51,6 +65,24 @@ bool Tilemap::GrowToHold(Vec2Int cell) {
     stored_ = grown;
     cells_ = std::move(cells);
     return true;
+}
+
+void Tilemap::SetTiles(CellBounds area, const std::vector<int>& spriteIds) {
+    if (area.empty() ||
+        spriteIds.size() < static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()))
+        return;
+    if (!GrowToHold(area)) return;
+    size_t i = 0;
+    for (int y = area.min.y; y < area.max.y; ++y) {
+        Tile* row = &cells_[IndexOf({area.min.x, y})];
+        for (int x = 0; x < area.width(); ++x) {
+            const int given = spriteIds[i++];
+            const int id = given < 0 ? Tile::kNone : given;
+            tileCount_ += (id != Tile::kNone) - (row[x].spriteId != Tile::kNone);
+            row[x].spriteId = id;
+        }
+    }
+    ++version_;
 }
 
 void Tilemap::SetTile(Vec2Int cell, Tile tile) {

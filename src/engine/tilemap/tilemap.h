@@ -41,6 +41,9 @@ public:
     void SetTile(Vec2Int cell, int spriteId) { SetTile(cell, Tile{spriteId}); }
     void ClearTile(Vec2Int cell) { SetTile(cell, Tile{}); }
     void ClearAllTiles();
+    // Fills a whole box at once, row-major from its bottom row; a negative id leaves the cell empty.
+    // One change of version for the lot: the way to fill a fresh map quickly.
+    void SetTiles(CellBounds area, const std::vector<int>& spriteIds);
     // Null for an empty cell. The pointer lives until the next change of the map.
     const Tile* GetTile(Vec2Int cell) const;
     bool HasTile(Vec2Int cell) const { return GetTile(cell) != nullptr; }
@@ -56,6 +59,9 @@ public:
     // Tightest box around the tiles present; empty when there are none.
     CellBounds cellBounds() const;
     int tileCount() const { return tileCount_; }
+    // Storage: cells held (present or not) and the bytes each takes.
+    size_t storedCellCount() const { return cells_.size(); }
+    static constexpr size_t kBytesPerCell = sizeof(Tile);
     // Moves on every change of any cell.
     uint64_t version() const { return version_; }
 
@@ -68,6 +74,10 @@ private:
     size_t IndexOf(Vec2Int cell) const;
     // Grows the stored box so that it holds `cell`, with room to spare; false when that is unreasonable.
     bool GrowToHold(Vec2Int cell);
+    // Grows the stored box to hold `area` exactly, when it does not already.
+    bool GrowToHold(CellBounds area);
+    // Moves the tiles into storage for `grown`; false (and logged) when that is unreasonable.
+    bool Relocate(CellBounds grown, Vec2Int asked);
 
     CellBounds stored_;
     std::vector<Tile> cells_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/core/game_pause.h"
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
@@ -133,6 +134,12 @@ bool Window::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    GamePause::Hold(PauseReason::FocusLost);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED)
+                    GamePause::Release(PauseReason::FocusLost);
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     UpdateScreen();
                     onResized.Invoke(DrawableSize());

@@ -1,6 +1,7 @@
 #pragma once
 // The game's window over SDL2: resizable, high-DPI aware (drawing uses the drawable size in real
-// pixels), F11 toggles fullscreen, closing it ends the run. The only file that talks to SDL about
+// pixels), F11 toggles fullscreen, closing it ends the run, losing focus or being minimised pauses
+// the game (GamePause) until it is back. The only file that talks to SDL about
 // windows and the event queue; every event it takes goes out through `onSdlEvent`, where the input
 // layer listens.
 #include <memory>

@@ -3,10 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
+#include "game/input/key_bindings.h"
 #include "game/level/constants.h"
 
 namespace rb {
@@ -61,7 +61,8 @@ void AnimationHandler::Awake() {
 
 void AnimationHandler::Update() {
     // Every fighter polls the key itself, so they all flip together.
-    if (animator && Input::GetKeyDown(KeyCode::N)) animator->SetBool("Mirror", !animator->GetBool("Mirror"));
+    if (animator && KeyBindings::Pressed(GameAction::MirrorAnimation))
+        animator->SetBool("Mirror", !animator->GetBool("Mirror"));
 }
 
 void AnimationHandler::SetDirectionView(int dir) {

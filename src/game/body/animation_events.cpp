@@ -4,12 +4,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/input/input.h"
 #include "engine/physics/fixed_joint2d.h"
 #include "engine/physics/joint2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
+#include "game/input/key_bindings.h"
 
 namespace rb {
 
@@ -39,7 +39,7 @@ void AnimationEvents::Start() {
 }
 
 void AnimationEvents::Update() {
-    if (!Input::GetKeyDown(KeyCode::V) || !ragdoll) return;
+    if (!KeyBindings::Pressed(GameAction::PushBodies) || !ragdoll) return;
     for (Muscle& muscle : ragdoll->muscles)
         if (muscle.bone)
             muscle.bone->AddForce(Vec2::FromAngle(Random::Range(0.0f, 360.0f)) * kDebugKickStrength,

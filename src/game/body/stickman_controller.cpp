@@ -6,12 +6,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/health_component.h"
+#include "game/input/key_bindings.h"
 
 namespace rb {
 
@@ -89,7 +89,7 @@ void StickmanController::HoldJoint(Muscle& muscle, float dt) {
 }
 
 void StickmanController::Update() {
-    if (Input::GetKeyDown(KeyCode::J)) WeakenMuscles(0);
+    if (KeyBindings::Pressed(GameAction::LimpRagdolls)) WeakenMuscles(0);
 }
 
 void StickmanController::OnDestroy() {

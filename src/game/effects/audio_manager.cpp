@@ -34,6 +34,8 @@ AudioSource* AudioManager::Follow(Transform& parent, AudioClipRef clip, float pi
     if (!source) source = made->AddComponent<AudioSource>();
     source->clip = std::move(clip);
     source->pitch = pitch;
+    // Everything that follows a fighter is a voice: screams, groans, shock.
+    source->channel = AudioChannel::Voice;
     return source;
 }
 
@@ -52,6 +54,7 @@ void AudioManager::Explosion(Transform& source) {
 
 void AudioManager::RockStrinke(Transform& source) {
     if (mute) return;
+    ++rockStrikesPlayed_;
     PlayAt(source, GetRandom(rockStrickes));
     PlayAt(source, GetRandom(popadanieVSkaly));
 }

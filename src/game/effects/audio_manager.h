@@ -41,6 +41,8 @@ public:
     void Screem(Transform& parent);
     void Explosion(Transform& source);
     void RockStrinke(Transform& source);
+    // Rock strikes played (not muted) since the manager was made; for reports.
+    int rockStrikesPlayed() const { return rockStrikesPlayed_; }
     void NoobSpawn(Transform& parent);
     void ZombieSpawn(Transform& parent);
     void NoobVShoke(Transform& parent);
@@ -57,6 +59,7 @@ private:
     void PlayAt(Transform& source, AudioClipRef clip);
 
     static inline bool mute = false;
+    int rockStrikesPlayed_ = 0;
 };
 
 }  // namespace rb

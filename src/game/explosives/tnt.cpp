@@ -7,6 +7,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tilemap/tilemap.h"
 #include "game/body/health_component.h"
 #include "game/body/hit_rules.h"
 #include "game/body/stickman_controller.h"
@@ -14,6 +15,7 @@
 #include "game/explosives/blast_push.h"
 #include "game/fighters/player.h"
 #include "game/level/game_manager.h"
+#include "game/terrain/world_destructor.h"
 
 namespace rb {
 
@@ -30,7 +32,8 @@ Routine TNT::Sequence() {
     // Creators set the radius and flags in the frame they make the charge: read them from the next.
     co_await NextFrame();
     if (AudioManager::Instance) AudioManager::Instance->Explosion(transform());
-    // No terrain breaking yet: the disc of cells goes here once the world destructor exists.
+    BreakTerrain();
+    // The debris now exists and is pushed with everything else in the next frame.
     co_await NextFrame();
     Explosion2D(transform().position());
     if (effect) {
@@ -40,6 +43,16 @@ Routine TNT::Sequence() {
     if (spriteRenderer) spriteRenderer->SetEnabled(false);
     co_await Wait(kLifetime);
     scene().Destroy(gameObject());
+}
+
+void TNT::BreakTerrain() {
+    if (!WorldDestructor::Instance) return;
+    const Vec2 at = transform().position();
+    for (const RaycastHit2D& hit : Physics2D::CircleCastAll(at, static_cast<float>(radius), Vec2::zero(), 0))
+        if (auto* map = hit.collider->GetComponent<Tilemap>()) {
+            WorldDestructor::Instance->Destruct(map, at, radius);
+            return;
+        }
 }
 
 bool TNT::CanUse(Vec3 position, Rigidbody2D* body) const {

@@ -35,6 +35,8 @@ public:
 
 private:
     Routine Sequence();
+    // The first terrain chunk the blast's circle touches loses a disc of cells.
+    void BreakTerrain();
     void AffectFighter(GameObject& hit);
 };
 

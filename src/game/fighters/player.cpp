@@ -45,6 +45,7 @@ void Player::Update() {
     globalRate += Time::deltaTime;
     if (animationHandler && hip) animationHandler->transform().SetPosition(hip->position());
     CheckJointLifeTime();
+    if (ragdoll && ragdoll->IsDestroyed) DropWeapons();
 }
 
 void Player::CalcultePower() {

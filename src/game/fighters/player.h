@@ -107,6 +107,8 @@ private:
     void AttackWeapons(Vec2 dir);
     void IdleWeapons();
     void IgnoreWithWeapons(Collider2D* collider);
+    // A knocked-out fighter's hands open: every weapon still held is let go.
+    void DropWeapons();
     Routine Take(Collider2D* collider);
 
     rb::WeaponSet weaponSet = rb::WeaponSet::None;

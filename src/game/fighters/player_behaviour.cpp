@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/tilemap/tilemap.h"
@@ -11,6 +10,7 @@
 #include "game/body/stickman_controller.h"
 #include "game/effects/effect_manager.h"
 #include "game/fighters/player.h"
+#include "game/input/key_bindings.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
@@ -41,11 +41,14 @@ Routine PlayerBehaviour::Delay() {
 }
 
 void PlayerBehaviour::Update() {
-    if (Input::GetKey(KeyCode::D)) EventsHolder::leftJoystickMoved.Invoke(Vec2::right());
-    if (Input::GetKey(KeyCode::A)) EventsHolder::leftJoystickMoved.Invoke(Vec2::left());
-    if (Input::GetKeyUp(KeyCode::D) || Input::GetKeyUp(KeyCode::A)) player->Idle();
-    if (Input::GetKeyDown(KeyCode::F)) Punch();
-    if (Input::GetKeyDown(KeyCode::Space)) EventsHolder::jumpClicked.Invoke();
+    gamepadSticks_.Update();
+    if (KeyBindings::Held(GameAction::WalkRight)) EventsHolder::leftJoystickMoved.Invoke(Vec2::right());
+    if (KeyBindings::Held(GameAction::WalkLeft)) EventsHolder::leftJoystickMoved.Invoke(Vec2::left());
+    if (KeyBindings::Released(GameAction::WalkRight) || KeyBindings::Released(GameAction::WalkLeft))
+        player->Idle();
+    if (KeyBindings::Pressed(GameAction::Punch)) Punch();
+    if (KeyBindings::Pressed(GameAction::Jump)) EventsHolder::jumpClicked.Invoke();
+    if (KeyBindings::Pressed(GameAction::Throw)) player->ImmediateThrowItems();
 }
 
 void PlayerBehaviour::OnDestroy() {

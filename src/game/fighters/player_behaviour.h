@@ -1,9 +1,11 @@
 #pragma once
-// The user's control of their fighter: bus control events and keys become the fighter's commands;
+// The user's control of their fighter: bus control events, keys and gamepad buttons become the
+// fighter's commands (the pad's sticks raise the bus events);
 // the profile's stats are applied when the level starts and the remaining health stored when the
 // fighter goes; defeat is reported when its health runs out. Its presence marks the user's fighter.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/input/gamepad_sticks.h"
 
 namespace rb {
 
@@ -29,6 +31,7 @@ public:
 
 private:
     Routine Delay();
+    GamepadSticks gamepadSticks_;
     bool HipInsideTerrain() const;
 };
 

@@ -1,4 +1,4 @@
-// The fighter's weapon commands: one weapon at a time, joined to the right arm.
+// The fighter's weapon commands: one weapon at a time, joined to the right arm, let go on a knock-out.
 #include <algorithm>
 
 #include "engine/core/game_object.h"
@@ -41,6 +41,12 @@ void Player::IdleWeapons() {
 void Player::IgnoreWithWeapons(Collider2D* collider) {
     for (Weapon* weapon : Weapons)
         if (weapon->Collider()) Physics2D::IgnoreCollision(weapon->Collider(), collider, true);
+}
+
+void Player::DropWeapons() {
+    // A thrown throwable stays listed for a moment after it left the hands; it is not let go twice.
+    for (size_t i = Weapons.size(); i > 0; --i)
+        if (Weapon* weapon = Weapons[i - 1]; weapon->IsTaked()) ThrowWeapon(weapon);
 }
 
 void Player::TakeWeapon(Weapon* weapon) {

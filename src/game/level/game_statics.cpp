@@ -3,10 +3,15 @@
 #include "engine/engine_statics.h"
 #include "game/effects/audio_manager.h"
 #include "game/effects/blood_manager.h"
+#include "game/effects/camera_shake.h"
 #include "game/effects/effect_manager.h"
+#include "game/input/input_handler.h"
+#include "game/input/key_bindings.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
+#include "game/services/advertising.h"
+#include "game/settings/settings_store.h"
 
 namespace rb {
 
@@ -16,11 +21,19 @@ void GameStatics::Reset() {
     GameManager::Instance = nullptr;
     GameManager::Wave = 1;
     GameManager::DESTROY_BULLET = false;
+    GameManager::defaultTimeScale.reset();
+    GameManager::defaultFixedTime.reset();
     AudioManager::Instance = nullptr;
     AudioManager::SetMute(false);
     EffectManager::Inst = nullptr;
     BloodManager::instance = nullptr;
     User::SetData(User{});
+    InputHandler::currentCamZoom = InputHandler::kStartZoom;
+    CameraShake::ResetState();
+    KeyBindings::Reset();
+    SettingsStore::Current() = Settings{};
+    Advertising::countGameSession = 1;
+    Advertising::SetService(nullptr);
 }
 
 }  // namespace rb

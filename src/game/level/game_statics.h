@@ -1,7 +1,7 @@
 #pragma once
 // The game's process-wide state in one place: the engine's, the bus, the wave and its flags, the
-// published services, the mute flag and the profile in memory. Reset puts all of it back as a
-// fresh process has it (tests start from there).
+// published services, the mute flag, the profile in memory, the camera zoom and the camera shake. Reset puts
+// all of it back as a fresh process has it (tests start from there).
 namespace rb {
 
 struct GameStatics {

@@ -3,12 +3,13 @@
 #include "engine/json/json.h"
 #include "engine/platform/key_value_store.h"
 #include "game/profile/profile_loader.h"
+#include "game/profile/profile_slot.h"
 
 namespace rb {
 
 void Saver::Save() {
     KeyValueStore& store = KeyValueStore::Shared();
-    store.SetString(kKey, Json::Serialize(User::Data()));
+    ProfileSlot(store, kKey).Write(Json::Serialize(User::Data()));
     store.Save();
 }
 

@@ -10,9 +10,9 @@ class Saver : public Component {
 public:
     static constexpr const char* kKey = "data";
 
-    // Writes User::Data() under "data" and flushes the store.
+    // Writes User::Data() under "data" (with its checksum and good copy) and flushes the store.
     static void Save();
-    // Reads "data" into the current profile when the key holds one, then returns the current profile.
+    // Reads "data" into the current profile as ProfileLoader does, then returns the current profile.
     static User& Load();
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/json/json.h"
 #include "engine/platform/key_value_store.h"
+#include "game/profile/profile_slot.h"
 
 namespace rb {
 
@@ -22,7 +23,7 @@ void User::SetData(User profile) {
 
 void User::ConvertToYG() const {
     KeyValueStore& store = KeyValueStore::Shared();
-    store.SetString(kDataKey, Json::Serialize(Data()));
+    ProfileSlot(store, kDataKey).Write(Json::Serialize(Data()));
     store.Save();
 }
 

@@ -69,7 +69,8 @@ public:
     static User& Data();
     static void SetData(User profile);
 
-    // Writes the current profile (not necessarily this record) under "Data" and flushes the store.
+    // Writes the current profile (not necessarily this record) under "Data", with the checksum and
+    // good copy beside it (ProfileSlot), and flushes the store.
     void ConvertToYG() const;
     // Kept for the loading flow, which calls it before the menu opens; it has nothing to do.
     void ConvertToData() const {}

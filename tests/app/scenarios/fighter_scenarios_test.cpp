@@ -1,5 +1,5 @@
-// Runs the fighter's headless scenarios through the game binary, as a player's build would, and
-// reads their figures by name.
+// Runs the fighter's and the weapons' headless scenarios through the game binary, as a player's build would,
+// and reads their figures by name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +31,9 @@ TEST(FighterScenarios, JumpsAndLandsOnItsFeet) {
     const auto figures = RunScenario("jump");
     EXPECT_GE(figures.value("hip_rise", 0.0), 0.8);
     EXPECT_TRUE(figures.value("landed_upright", false));
+    // Both feet leave the floor, and are back on it before the run ends.
+    EXPECT_GT(figures.value("air_seconds", 0.0), 0.2);
+    EXPECT_LT(figures.value("air_seconds", 9.0), 3.0);
 }
 
 TEST(FighterScenarios, APunchKnocksTheDummyOutWithABlast) {
@@ -39,6 +42,10 @@ TEST(FighterScenarios, APunchKnocksTheDummyOutWithABlast) {
     EXPECT_EQ(figures.value("destroyed_events", 0), 1);
     const int radius = figures.value("blast_radius", -1);
     EXPECT_EQ(radius, figures.value("critical", false) ? 8 : 2) << "the profile's punch and crit powers";
+    const double contact = figures.value("press_to_contact_s", -1.0);
+    EXPECT_GT(contact, 0.0) << "the punch landed after the key";
+    EXPECT_LT(contact, 1.0);
+    EXPECT_GT(figures.value("victim_dx", 0.0), 0.0) << "the dummy flies away from the puncher";
 }
 
 TEST(FighterScenarios, AboutTwoPunchesInTenAreCritical) {
@@ -62,6 +69,48 @@ TEST(FighterScenarios, TntPushesEveryBodyInRangeAway) {
     const auto figures = RunScenario("tnt");
     EXPECT_GT(figures.value("bodies_in_range", 0), 11) << "the dummy's eleven bodies and the crate";
     EXPECT_EQ(figures.value("bodies_pushed", -1), figures.value("bodies_in_range", 0));
+}
+
+TEST(WeaponScenarios, ASwordHurtsByItsDamageSticksAndIsLetGoFiveSecondsLater) {
+    const auto figures = RunScenario("blade", "--seconds 30");
+    EXPECT_TRUE(figures.value("taken", false));
+    EXPECT_GE(figures.value("weapon_hits", 0), 1) << "a part lost exactly the sword's damage";
+    EXPECT_GE(figures.value("dummy_health_lost", 0.0), figures.value("weapon_damage", 1e9));
+    EXPECT_TRUE(figures.value("stuck", false));
+    EXPECT_NEAR(figures.value("released_after_stuck", -1.0), 5.0, 0.05);
+    EXPECT_TRUE(figures.value("holder_lets_go", false));
+    EXPECT_TRUE(figures.value("joined_to_dummy", false)) << "the sword stays in the dummy";
+}
+
+TEST(WeaponScenarios, AKnockedOutFighterDropsItsSwordWhichLiesFree) {
+    for (int seed : {1, 2, 3}) {
+        const auto figures = RunScenario("disarm", "--seconds 10", seed);
+        EXPECT_TRUE(figures.value("held_before", false)) << "seed " << seed;
+        EXPECT_TRUE(figures.value("knocked_out", false)) << "seed " << seed;
+        EXPECT_TRUE(figures.value("weapon_free", false)) << "seed " << seed;
+        EXPECT_TRUE(figures.value("weapon_lies", false)) << "seed " << seed;
+    }
+}
+
+TEST(WeaponScenarios, RifleBulletsHitTheDummyNeverATeammateNorPastTheWall) {
+    for (int seed : {1, 2, 3, 4}) {
+        const auto figures = RunScenario("gun", "--seconds 25", seed);
+        EXPECT_EQ(figures.value("shots", 0), 30) << "seed " << seed;
+        EXPECT_GE(figures.value("hits", 0), 5) << "seed " << seed;
+        EXPECT_EQ(figures.value("tunnelled", -1), 0) << "seed " << seed;
+        EXPECT_EQ(figures.value("teammate_hits", -1), 0) << "seed " << seed;
+        EXPECT_EQ(figures.value("shooter_hits", -1), 0) << "seed " << seed;
+    }
+}
+
+TEST(WeaponScenarios, ABoulderIsLiftedAndThrownWithTheFightersStrength) {
+    for (int seed : {1, 2}) {
+        const auto figures = RunScenario("throw", "--seconds 20", seed);
+        EXPECT_TRUE(figures.value("lifted", false)) << "seed " << seed;
+        EXPECT_NEAR(figures.value("throw_impulse", 0.0), figures.value("expected_impulse", -1.0), 0.5);
+        EXPECT_TRUE(figures.value("dummy_damaged", false)) << "seed " << seed;
+        EXPECT_TRUE(figures.value("released", false)) << "seed " << seed;
+    }
 }
 
 }  // namespace

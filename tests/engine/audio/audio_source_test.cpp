@@ -162,6 +162,35 @@ TEST_P(AudioSourceTest, PlacedSoundsFadeFromTheEarsOnceThereAreEars) {
     EXPECT_GT(far->mix().pan, 0) << "to the right of the ears";
 }
 
+TEST_P(AudioSourceTest, PausedSoundHoldsItsPlaceAndGoesOnAfter) {
+    AudioSource* source = MakeSource(Tone(1.0f));
+    source->Play();
+    loop.RunFrame(scene, kFrame);
+    const float heard = source->time();
+    Audio::SetPaused(true);
+    for (int i = 0; i < 100; ++i) loop.RunFrame(scene, kFrame);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->time(), heard);
+    Audio::SetPaused(false);
+    EXPECT_NEAR(FramesUntilSilent(source), 49, 1);  // the rest of the second, not more
+}
+
+TEST_P(AudioSourceTest, MasterAndChannelVolumesScaleWhatIsHeard) {
+    AudioSource* effect = MakeSource(Tone(1.0f), "effect");
+    AudioSource* voice = MakeSource(Tone(1.0f), "voice");
+    voice->channel = AudioChannel::Voice;
+    effect->Play();
+    voice->Play();
+    loop.RunFrame(scene, kFrame);
+    const float full = effect->mix().gain;
+    ASSERT_GT(full, 0);
+    Audio::SetMasterVolume(0.5f);
+    Audio::SetChannelVolume(AudioChannel::Voice, 0.5f);
+    loop.RunFrame(scene, kFrame);
+    EXPECT_FLOAT_EQ(effect->mix().gain, full * 0.5f);
+    EXPECT_FLOAT_EQ(voice->mix().gain, full * 0.25f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Output, AudioSourceTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& param) {
                              return param.param ? "SilentOpenAl" : "NoDevice";

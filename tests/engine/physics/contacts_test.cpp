@@ -83,6 +83,37 @@ TEST_F(ContactsTest, BothSidesGetTheRelativeVelocityBeforeTheSolverAndNormalsInt
     }
 }
 
+TEST_F(ContactsTest, ABodyTheSweepHeldBackMeetsTheContactAtItsFullSpeed) {
+    for (float speed : {40.0f, 90.0f}) {
+        journal.enters.clear();
+        Rigidbody2D* body = DropBox(speed);
+        Step(3);
+        ASSERT_EQ(journal.enters.size(), 2u) << speed;
+        for (const Collision2D& c : journal.enters)
+            EXPECT_NEAR(c.relativeVelocity.Magnitude(), speed, speed * 0.02f) << speed << " units/s";
+        scene.Destroy(body->gameObject());
+        scene.Destroy(ground);
+        Step();
+    }
+}
+
+TEST_F(ContactsTest, PairsThatBothTurnedContactEventsOffCallNothing) {
+    for (bool groundReports : {false, true}) {
+        journal.enters.clear();
+        journal.lines.clear();
+        Rigidbody2D* body = DropBox(5);
+        body->GetComponent<Collider2D>()->SetContactEvents(false);
+        ground->GetComponent<Collider2D>()->SetContactEvents(groundReports);
+        Step(3);
+        EXPECT_EQ(journal.enters.size(), groundReports ? 2u : 0u);
+        EXPECT_LT(body->position().y, 0.6f);
+        EXPECT_GT(body->position().y, 0.45f) << "the box still lands on the ground";
+        scene.Destroy(body->gameObject());
+        scene.Destroy(ground);
+        Step();
+    }
+}
+
 TEST_F(ContactsTest, EnterOncePerPairAndExitWhenTheyPart) {
     Rigidbody2D* body = DropBox(5);
     Step(3);

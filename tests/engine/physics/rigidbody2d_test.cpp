@@ -19,6 +19,16 @@ TEST_F(Rigidbody2DTest, ImpulseChangesVelocityByImpulseOverMass) {
     EXPECT_NEAR(body->transform().position().x, 2.0f * Time::fixedDeltaTime, 1e-5f);
 }
 
+TEST_F(Rigidbody2DTest, AnImpulseRightAfterReactivationMeetsTheBodysOwnMass) {
+    GameObject* object = Box("pooled", {0, 0}, {0.1f, 0.2f}, RigidbodyType2D::Dynamic, 0.05f);
+    Step();
+    object->SetActive(false);
+    object->SetActive(true);  // its shapes are made again before the next step
+    auto* body = object->GetComponent<Rigidbody2D>();
+    body->AddForce({1.5f, 0}, ForceMode2D::Impulse);
+    EXPECT_NEAR(body->velocity().x, 30.0f, 1e-3f);
+}
+
 TEST_F(Rigidbody2DTest, ForceActsForOneStepAsForceOverMassTimesStep) {
     auto* body = Box("b", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic, 2)->GetComponent<Rigidbody2D>();
     body->AddForce({10, 0});

@@ -36,5 +36,14 @@ TEST(DataFolderTest, StateFollowsTheSameRuleUnderItsOwnNames) {
     EXPECT_EQ(std::filesystem::path(), StateFolderFor("", nullptr, nullptr, "ragbrawl"));
 }
 
+TEST(DataFolderTest, SettingsAndPicturesFollowTheSameRuleUnderTheirOwnNames) {
+    EXPECT_EQ(std::filesystem::path("/xdg/ragbrawl"), ConfigFolderFor("", "/xdg", "/home/p", "ragbrawl"));
+    EXPECT_EQ(std::filesystem::path("/home/p/.config/ragbrawl"),
+              ConfigFolderFor("", "relative/xdg", "/home/p", "ragbrawl"));
+    EXPECT_EQ(std::filesystem::path("/pics/Ragbrawl"), PicturesFolderFor("", "/pics", "/home/p", "Ragbrawl"));
+    EXPECT_EQ(std::filesystem::path("/home/p/Pictures/Ragbrawl"),
+              PicturesFolderFor("", nullptr, "/home/p", "Ragbrawl"));
+}
+
 }  // namespace
 }  // namespace rb

@@ -3,19 +3,32 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <thread>
 
+#include "support/loopback_server.h"
+#include "support/temp_folder.h"
+
+extern char** environ;
+
 namespace rb {
 namespace {
+
+using test::LoopbackServer;
+using test::Response;
 
 TEST(HttpClientTest, OnlyAbsoluteHttpAndHttpsUrlsWithAHostAreFetched) {
     for (const char* url :
@@ -47,79 +60,41 @@ TEST(HttpClientTest, ARefusedUrlIsReportedByTheNextPollOnlyOnce) {
     EXPECT_NE(got.error.find("http"), std::string::npos) << got.error;
 }
 
-// A one-threaded HTTP server on a loopback port, moved on by Serve() between client polls.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        setenv("no_proxy", "127.0.0.1", 1);  // a proxy from the environment would never reach it
-        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-        listen(listener_, 8);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~LoopbackServer() {
-        for (const auto& c : connections_) close(c.fd);
-        close(listener_);
-    }
+using Clock = std::chrono::steady_clock;
 
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    // The raw response for a path; paths without one are held open and never answered.
-    void Answer(const std::string& path, const std::string& response) { responses_[path] = response; }
-
-    void Serve() {
-        for (int fd; (fd = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;)
-            connections_.push_back({fd, {}});
-        for (auto& c : connections_) {
-            char buffer[2048];
-            for (ssize_t n; (n = read(c.fd, buffer, sizeof buffer)) > 0;) c.request.append(buffer, n);
-            if (c.answered || c.request.find("\r\n\r\n") == std::string::npos) continue;
-            const size_t start = c.request.find(' ') + 1;
-            const auto found = responses_.find(c.request.substr(start, c.request.find(' ', start) - start));
-            if (found == responses_.end()) continue;
-            (void)!write(c.fd, found->second.data(), found->second.size());
-            shutdown(c.fd, SHUT_WR);
-            c.answered = true;
-        }
-    }
-
-private:
-    struct Connection {
-        int fd;
-        std::string request;
-        bool answered = false;
-    };
-    int listener_ = -1;
-    int port_ = 0;
-    std::map<std::string, std::string> responses_;
-    std::vector<Connection> connections_;
-};
-
-std::string Response(const std::string& statusLine, const std::string& headers, const std::string& body) {
-    return "HTTP/1.1 " + statusLine + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n" + headers + "\r\n" + body;
-}
-
-// Polls like frames do until the request ends; nullopt if it never does within `limit`.
+// Polls like frames do until the request ends; nullopt if it never does within `limit`. The
+// longest Poll() goes to `longestPoll` when given.
 std::optional<HttpResponse> Fetch(LoopbackServer& server, const std::string& url, double timeoutSeconds,
-                                  std::chrono::seconds limit = std::chrono::seconds(10)) {
-    HttpClient client;
+                                  std::chrono::seconds limit = std::chrono::seconds(10),
+                                  Clock::duration* longestPoll = nullptr,
+                                  const std::string& authorities = {}) {
+    HttpClient client(authorities);
     std::optional<HttpResponse> result;
     client.Get(
         url, [&](const HttpResponse& r) { result = r; }, timeoutSeconds);
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!result && std::chrono::steady_clock::now() < end) {
+    const auto end = Clock::now() + limit;
+    while (!result && Clock::now() < end) {
         server.Serve();
+        const auto start = Clock::now();
         client.Poll();
+        if (longestPoll) *longestPoll = std::max(*longestPoll, Clock::now() - start);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return result;
+}
+
+std::string Gzipped(const std::string& text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);  // gzip framing
+    std::string out(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
 }
 
 TEST(HttpClientTest, GetsPagesFollowsHttpRedirectsAndReportsFailures) {
@@ -150,6 +125,121 @@ TEST(HttpClientTest, GetsPagesFollowsHttpRedirectsAndReportsFailures) {
         EXPECT_EQ(response->body, c.body);
         EXPECT_EQ(response->error.empty(), c.ok) << response->error;
     }
+}
+
+// Neither a long body nor a small one that inflates when decoded is held past the cap, and no frame
+// waits on it: a Poll() that took a second would have stalled the game visibly.
+TEST(HttpClientTest, ABodyPastTheCapEndsTheRequestWithoutHoldingIt) {
+    LoopbackServer server;
+    const std::string fits(HttpClient::kMaxBodyBytes, 'a');
+    server.Answer("/fits", Response("200 OK", "", fits));
+    server.Answer("/long", Response("200 OK", "", fits + "b"));
+    const std::string bomb = Gzipped(std::string(256 * 1024 * 1024, '\0'));
+    server.Answer("/bomb", Response("200 OK", "Content-Encoding: gzip\r\n", bomb));
+
+    const auto fitting = Fetch(server, server.Url("/fits"), 10);
+    ASSERT_TRUE(fitting.has_value());
+    EXPECT_TRUE(fitting->ok) << fitting->error;
+    EXPECT_EQ(fitting->body.size(), fits.size());
+    for (const char* path : {"/long", "/bomb"}) {
+        SCOPED_TRACE(path);
+        Clock::duration longestPoll{};
+        const auto response = Fetch(server, server.Url(path), 10, std::chrono::seconds(20), &longestPoll);
+        ASSERT_TRUE(response.has_value());
+        EXPECT_FALSE(response->ok);
+        EXPECT_TRUE(response->body.empty());
+        EXPECT_NE(response->error.find("larger than"), std::string::npos) << response->error;
+        EXPECT_LT(longestPoll, std::chrono::seconds(1));
+    }
+}
+
+// `openssl s_server` serving files of a folder over TLS with a certificate made for 127.0.0.1; each
+// file holds a whole HTTP response.
+class TlsServer {
+public:
+    TlsServer() {
+        const std::string dir = folder_.path().string();
+        const int made =
+            std::system(("cd " + dir +
+                         " && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 "
+                         "-nodes -keyout key.pem -out cert.pem -days 1 -subj /CN=127.0.0.1 "
+                         "-addext subjectAltName=IP:127.0.0.1 >/dev/null 2>&1")
+                            .c_str());
+        if (made != 0) return;
+        port_ = FreePort();
+        const std::string command =
+            "cd " + dir +
+            " && exec openssl s_server -quiet -HTTP -accept 127.0.0.1:" + std::to_string(port_) +
+            " -cert cert.pem -key key.pem >/dev/null 2>&1";
+        char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(command.c_str()),
+                        nullptr};
+        if (posix_spawnp(&pid_, "sh", nullptr, nullptr, argv, environ) != 0) pid_ = -1;
+        for (int i = 0; i < 500 && pid_ > 0 && !Accepts(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ~TlsServer() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    bool running() const { return pid_ > 0 && Accepts(); }
+    std::string Url(const std::string& file) const {
+        return "https://127.0.0.1:" + std::to_string(port_) + "/" + file;
+    }
+    std::string Authorities() const { return (folder_.path() / "cert.pem").string(); }
+    void Answer(const std::string& file, const std::string& response) {
+        std::ofstream(folder_.path() / file, std::ios::binary) << response;
+    }
+
+private:
+    static int FreePort() {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        close(probe);
+        return ntohs(address.sin_port);
+    }
+    bool Accepts() const {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port_));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        return connected;
+    }
+
+    test::TempFolder folder_;
+    int port_ = 0;
+    pid_t pid_ = -1;
+};
+
+TEST(HttpClientTest, ASecurePageIsNeverRedirectedToPlainHttp) {
+    TlsServer secure;
+    if (!secure.running()) GTEST_SKIP() << "needs the openssl command";
+    LoopbackServer plain;
+    plain.Answer("/page", Response("200 OK", "", "in the clear"));
+    secure.Answer("page", "HTTP/1.0 200 OK\r\n\r\nsecret");
+    secure.Answer("to-plain", "HTTP/1.0 302 Found\r\nLocation: " + plain.Url("/page") + "\r\n\r\n");
+    secure.Answer("to-secure", "HTTP/1.0 302 Found\r\nLocation: " + secure.Url("page") + "\r\n\r\n");
+
+    const auto followed =
+        Fetch(plain, secure.Url("to-secure"), 5, std::chrono::seconds(10), nullptr, secure.Authorities());
+    ASSERT_TRUE(followed.has_value());
+    EXPECT_TRUE(followed->ok) << followed->error;
+    EXPECT_EQ(followed->body, "secret");
+
+    const auto refused =
+        Fetch(plain, secure.Url("to-plain"), 5, std::chrono::seconds(10), nullptr, secure.Authorities());
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->ok);
+    EXPECT_EQ(refused->status, 302);
+    EXPECT_EQ(refused->body, "");
 }
 
 TEST(HttpClientTest, AServerThatNeverAnswersTimesOut) {

@@ -1,6 +1,9 @@
 #include "engine/platform/key_value_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -118,6 +121,110 @@ TEST(KeyValueStoreTest, ADamagedStoreIsKeptAsideAndANewStoreStarts) {
     const auto aside = FilesStartingWith(folder.path(), "prefs.sqlite3.bad-");
     ASSERT_FALSE(aside.empty());  // the file first, then its journal if it had one
     EXPECT_EQ(ReadFile(aside[0]), bytes);
+}
+
+// Runs `sql` on a database file of our own making.
+void MakeDatabase(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST(KeyValueStoreTest, EveryDatabaseThatCannotServeAsTheStoreIsKeptAside) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool newerFormat = false;  // SQLite answers "unsupported file format"
+    };
+    const Case cases[] = {
+        {"other columns", "CREATE TABLE prefs (name TEXT, value TEXT); INSERT INTO prefs VALUES ('a', 'b');"},
+        {"a key column only", "CREATE TABLE prefs (key TEXT PRIMARY KEY);"},
+        {"an extra column", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT, extra TEXT NOT NULL);"},
+        {"no primary key", "CREATE TABLE prefs (key TEXT, value TEXT);"},
+        {"a view", "CREATE TABLE t (key TEXT, value TEXT); CREATE VIEW prefs AS SELECT key, value FROM t;"},
+        {"a newer file format", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const fs::path file = folder.path() / "prefs.sqlite3";
+        MakeDatabase(file, c.sql);
+        std::string bytes = ReadFile(file);
+        if (c.newerFormat) {
+            constexpr size_t kSchemaFormat = 47;  // last byte of the header's schema format number
+            bytes[kSchemaFormat] = 9;
+            WriteFile(file, bytes);
+        }
+        test::CapturedLog log;
+
+        auto store = KeyValueStore::Open(folder.path());
+
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.Errors().size(), 1u);
+        ASSERT_TRUE(store->IsPersistent());
+        const auto aside = FilesStartingWith(folder.path(), "prefs.sqlite3.bad-");
+        ASSERT_FALSE(aside.empty());  // with the journal the opening attempt left
+        EXPECT_EQ(ReadFile(aside[0]), bytes);
+        store->SetString("Data", "new");
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(KeyValueStore::Open(folder.path())->GetString("Data"), "new");
+    }
+}
+
+TEST(KeyValueStoreTest, RemovedKeysAreGoneAfterASaveAndKeysListByPrefix) {
+    test::TempFolder folder;
+    {
+        auto store = KeyValueStore::Open(folder.path());
+        for (const char* key : {"Data", "Data.a", "Data.b", "Datb", "other"}) store->SetString(key, key);
+        ASSERT_TRUE(store->Save());
+        store->Remove("Data.a");
+        store->Remove("never there");
+        EXPECT_EQ(store->KeysStartingWith("Data."), std::vector<std::string>{"Data.b"});
+        ASSERT_TRUE(store->Save());
+    }
+    auto reopened = KeyValueStore::Open(folder.path());
+    EXPECT_FALSE(reopened->HasKey("Data.a"));
+    EXPECT_EQ(reopened->KeysStartingWith("Data"), (std::vector<std::string>{"Data", "Data.b"}));
+}
+
+// A disk that takes no writes, as far as the store can tell: a write-protected file in a
+// write-protected folder, opened by a user other than root (whom permissions do not stop).
+TEST(KeyValueStoreTest, AStoreThatCannotBeWrittenIsStillRead) {
+    test::TempFolder root;
+    const fs::path folder = root.path() / "data";
+    {
+        auto store = KeyValueStore::Open(folder);
+        store->SetString("Data", "saved progress");
+        ASSERT_TRUE(store->Save());
+    }
+    fs::permissions(root.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(folder / "prefs.sqlite3",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            constexpr uid_t kNobody = 65534;
+            if (geteuid() == 0 && setresuid(kNobody, kNobody, kNobody) != 0) std::_Exit(10);
+            test::CapturedLog log;
+            auto store = KeyValueStore::Open(folder);
+            const bool read = store->GetString("Data") == "saved progress";
+            const bool warned = log.lines().size() == 1 && log.lines()[0].level == LogLevel::Warning &&
+                                log.lines()[0].text.find("cannot be saved") != std::string::npos;
+            store->SetString("Data", "played in memory");
+            const bool playsInMemory = !store->IsPersistent() && !store->Save() &&
+                                       store->GetString("Data") == "played in memory" &&
+                                       log.lines().size() == 1;
+            std::_Exit(!read ? 11 : !warned ? 12 : !playsInMemory ? 13 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(folder, fs::perms::owner_all);
+    auto unchanged = KeyValueStore::Open(folder);
+    EXPECT_EQ(unchanged->GetString("Data"), "saved progress");
+    EXPECT_TRUE(FilesStartingWith(folder, "prefs.sqlite3.bad-").empty());
 }
 
 TEST(KeyValueStoreTest, AFolderThatCannotHoldAStoreGivesAStoreInMemory) {

@@ -107,5 +107,21 @@ TEST_F(TilemapTest, ForEachTileVisitsEveryTileOnce) {
     EXPECT_EQ(sum, 87 * 88 / 2);
 }
 
+TEST_F(TilemapTest, FillsABoxAtOnceOverWhatItHeld) {
+    Tilemap& map = MakeMap({0, 0});
+    map.SetTile({5, 5}, 7);
+    const uint64_t before = map.version();
+    // 3 x 2 box from (4, 4): the middle of the top row is left empty, over the tile at (5, 5).
+    map.SetTiles({{4, 4}, {7, 6}}, {0, 1, 2, 3, -1, 5});
+    EXPECT_EQ(map.version(), before + 1);
+    EXPECT_EQ(map.tileCount(), 5);
+    EXPECT_FALSE(map.HasTile({5, 5}));
+    EXPECT_EQ(map.GetTile({6, 5})->spriteId, 5);
+    EXPECT_EQ(map.GetTile({4, 4})->spriteId, 0);
+    EXPECT_GE(map.storedCellCount(), 6u);
+    map.SetTiles({{0, 0}, {2, 2}}, {1});  // too few ids: nothing happens
+    EXPECT_EQ(map.tileCount(), 5);
+}
+
 }  // namespace
 }  // namespace rb

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/frame_loop.h"
+#include "engine/core/game_pause.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "support/fresh_statics_test.h"
 
@@ -41,6 +45,46 @@ TEST_F(WindowTest, PassesEveryEventOnAndClosesOnQuit) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window->PollEvents());
     EXPECT_FALSE(window->IsOpen());
+}
+
+// Game time stands still from the focus loss until the window has it back; real time goes on.
+TEST_F(WindowTest, LosingFocusOrBeingMinimisedPausesTheFrameLoopsGameTime) {
+    Scene scene;
+    FrameLoop loop;
+    loop.pollInput = [&] { window->PollEvents(); };
+    auto windowEvent = [&](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(id);
+        e.window.windowID = SDL_GetWindowID(window->handle());
+        SDL_PushEvent(&e);
+    };
+    loop.RunFrame(scene, 0.1f);
+    const double running = Time::time;
+    EXPECT_GT(running, 0.0);
+
+    for (SDL_WindowEventID away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        windowEvent(away);
+        window->PollEvents();
+        const double before = Time::time;
+        const int64_t steps = Time::fixedStepCount;
+        for (int i = 0; i < 10; ++i) loop.RunFrame(scene, 0.1f);
+        EXPECT_EQ(Time::time, before) << away;
+        EXPECT_EQ(Time::fixedStepCount, steps) << away;
+        EXPECT_TRUE(GamePause::active());
+        windowEvent(away == SDL_WINDOWEVENT_FOCUS_LOST ? SDL_WINDOWEVENT_FOCUS_GAINED
+                                                       : SDL_WINDOWEVENT_RESTORED);
+        window->PollEvents();
+        loop.RunFrame(scene, 0.1f);
+        EXPECT_GT(Time::time, before) << away;
+    }
+    // A pause of its own (a menu) outlives the window's focus coming back.
+    GamePause::Hold(PauseReason::Menu);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window->PollEvents();
+    const double paused = Time::time;
+    loop.RunFrame(scene, 0.1f);
+    EXPECT_EQ(Time::time, paused);
 }
 
 TEST_F(WindowTest, F11SwitchesFullscreenBackAndForth) {

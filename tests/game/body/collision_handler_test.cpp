@@ -219,6 +219,8 @@ TEST_F(CollisionHandlerTest, AKnockedDownUserStandsUpOnceItsBodyRests) {
     Player* victim = MakeFighter("Victim", {-3, 0});
     Frame();
     fighter->team = Team::Hostile;
+    // A zombie's strike, not the user's punch (whose critical slow motion would stretch the waits).
+    fighter->noobAIBehaviour = fighter->gameObject()->AddComponent<NoobAIBehaviour>();
     fighter->Attacking = true;
     fighter->globalRate = 1;
     part->OnCollisionEnter2D(Hit(3, victim->Ragdoll()->RightArm()->GetComponent<Collider2D>()));

@@ -20,11 +20,12 @@ TEST_F(TimedFadeTest, FadesOutThenGoes) {
     flash->AddComponent<TimedFade>()->lifetime = 0.4f;
     Ref<GameObject> alive(flash);
     FrameLoop loop;
-    loop.RunFrame(scene, 0.2f);
+    // Frames short enough that the loop's step cap keeps game time with real time.
+    for (int i = 0; i < 4; ++i) loop.RunFrame(scene, 0.05f);
     ASSERT_TRUE(alive);
     EXPECT_NEAR(sprite->color.a, 0.4f, 0.05f);
     EXPECT_GT(flash->transform().localScale().x, 1.0f);
-    loop.RunFrame(scene, 0.25f);
+    for (int i = 0; i < 5; ++i) loop.RunFrame(scene, 0.05f);
     EXPECT_FALSE(alive);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
+#include "game/input/key_bindings.h"
 #include "game/level/events_holder.h"
 #include "helpers/fighter_range_test.h"
 
@@ -48,6 +49,19 @@ TEST_F(PlayerControlsTest, ReleasingAMovementKeyStopsTheFighter) {
     EXPECT_EQ(fighter->PlayerState, PlayerState::Walk);
     Frames(1);
     EXPECT_EQ(fighter->PlayerState, PlayerState::Idle);
+}
+
+TEST_F(PlayerControlsTest, ARebindingMovesWalkingToTheNewKey) {
+    KeyBindings::Bind(GameAction::WalkRight, KeyCode::RightArrow);
+    ScriptedInput script;
+    script.PressKey(0, KeyCode::D);
+    Frames(3);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Idle);
+    script.ReleaseKey(script.frame(), KeyCode::D);
+    script.PressKey(script.frame(), KeyCode::RightArrow);
+    Frames(3);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Walk);
+    EXPECT_EQ(fighter->Dir(), 1);
 }
 
 TEST_F(PlayerControlsTest, SpaceRaisesTheJumpAndTheFighterJumps) {

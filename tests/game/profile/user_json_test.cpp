@@ -105,6 +105,26 @@ TEST(JsonTest, ReadingErrorsAreLoggedAsMessageObjectMemberThenThrown) {
     }
 }
 
+std::string Nested(int depth) {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
+
+TEST(JsonTest, TextNestedTooDeeplyIsRefusedWithOneShortLine) {
+    EXPECT_NO_THROW(Json::Deserialize(Nested(Json::kMaxDepth)));
+    // Too deep (some deep enough to exhaust the stack of a recursive walk), or allowed but too long
+    // to show whole.
+    for (const std::string& document : {Nested(Json::kMaxDepth + 1), "{\"golda\":" + Nested(100000) + "}",
+                                        "{\"items\":[" + Nested(100000) + "]}",
+                                        R"({"weapons":[{"lvl":)" + Nested(Json::kMaxDepth - 3) + "}]}",
+                                        "{\"golda\":\"" + std::string(200000, 'x') + "\"}"}) {
+        SCOPED_TRACE(document.substr(0, 30));
+        test::CapturedLog log;
+        EXPECT_THROW(Json::Deserialize<User>(document), JsonError);
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_LT(log.Errors()[0].size(), 200u);
+    }
+}
+
 TEST(JsonTest, AWholeNumberWrittenWithAFractionStillReadsAsAnInt) {
     EXPECT_EQ(Json::Deserialize<User>(R"({"Wave":5.0,"jumpPower":2})").Wave, 5);
     EXPECT_EQ(Json::Deserialize<User>(R"({"jumpPower":2})").jumpPower, 2.0f);

@@ -1,0 +1,118 @@
+// One 0.02 s frame (one physics step) of 16 fighters with 200 bullets in flight above them.
+// Bullets200 runs everything: fighters, the rifles they hold, pooled bullets with their per-frame
+// clock and contact handling, fired through the rifles so that 200 fly (a bullet that met
+// something is fired again the next frame). Bullets200PhysicsOnly steps the
+// same fighters' bodies and 200 bare bodies of the bullet's size and speed, no gameplay components.
+// `physics_us` is the physics world's step (Box2D and our sweep and contact layer); `ours_us` is the
+// frame less that, the game's own cost per step.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "content/fighter_builder.h"
+#include "content/items_catalogue.h"
+#include "content/sandbox_scene.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object_pool.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/fighters/long_range.h"
+#include "game/fighters/player.h"
+#include "game/fighters/projectile.h"
+#include "stopwatch_systems.h"
+
+namespace rb {
+namespace {
+
+constexpr int kFighters = 16;
+constexpr int kGunners = 8;
+constexpr int kBullets = 200;
+constexpr float kSpacing = 2.2f;
+constexpr float kStep = 0.02f;
+constexpr int kWarmUpFrames = 100;
+// Steep enough to clear every fighter, so the bullets stay in flight.
+const Vec2 kAim = Vec2{0.2f, 1.0f}.Normalized();
+
+Vec2 FeetOf(int i) {
+    return {(static_cast<float>(i) - kFighters / 2.0f) * kSpacing, 0};
+}
+
+void StepBullets(benchmark::State& state, bool gameplay) {
+    Time::Reset();
+    Tweens::Clear();
+    Scene scene("Bench");
+    Scene::SetActive(&scene);
+    Stopwatch systems;
+    scene.AddSystem<StopwatchStart>(systems);
+    BuildFighterRange(scene);
+    FighterRole setup;
+    setup.gameplay = gameplay;
+    std::vector<Player*> fighters;
+    for (int i = 0; i < kFighters; ++i) fighters.push_back(SpawnFighter(scene, FeetOf(i), setup));
+    scene.AddSystem<StopwatchStop>(systems);
+    std::vector<LongRange*> rifles;
+    FrameLoop loop;
+    if (gameplay) {
+        loop.RunFrame(scene, kStep);  // the fighters start
+        for (int i = 0; i < kGunners; ++i) {
+            auto* rifle = scene.Instantiate(CatalogueTemplate("Rifle"), FeetOf(i * 2) + Vec2{0.3f, 0.8f}, 0)
+                              ->GetComponent<LongRange>();
+            fighters[static_cast<size_t>(i * 2)]->TakeWeapon(rifle);
+            rifles.push_back(rifle);
+        }
+    } else {
+        for (int i = 0; i < kBullets; ++i) {
+            GameObject* bullet = scene.CreateObject("Bullet");
+            bullet->SetLayer(LayerMask::kBullet);
+            bullet->transform().SetPosition(FeetOf(i % kFighters) +
+                                            Vec2{0.3f, 2.5f + 0.6f * static_cast<float>(i / kFighters)});
+            auto* body = bullet->AddComponent<Rigidbody2D>();
+            body->SetMass(0.05f);
+            body->SetGravityScale(0);
+            bullet->AddComponent<BoxCollider2D>()->SetSize({0.05f, 0.18f});
+            body->SetVelocity(kAim * 30.0f);
+        }
+    }
+    std::vector<Rigidbody2D*> bodies = scene.FindObjectsOfType<Rigidbody2D>();
+    const std::string bulletName = gameplay ? rifles.front()->projectileTemplate.name : "";
+    ObjectPools& pools = ObjectPools::Of(scene);
+    int shots = 0;
+    // Bullets that met something are fired again, so 200 stay in flight.
+    auto refill = [&] {
+        for (int i = 0; i < kGunners && pools.MadeCount(bulletName) - pools.FreeCount(bulletName) < kBullets;
+             ++i) {
+            LongRange* rifle = rifles[static_cast<size_t>(shots++ % kGunners)];
+            rifle->currentRate = rifle->rateOfFire + 1;
+            rifle->Attack(kAim);
+        }
+    };
+    auto frame = [&] {
+        if (gameplay) refill();
+        if (!gameplay)
+            for (Rigidbody2D* body : bodies) body->WakeUp();
+        loop.RunFrame(scene, kStep);
+    };
+    TimeFrames(state, systems, kWarmUpFrames, bodies, frame);
+    state.counters["bullets"] =
+        static_cast<double>(gameplay ? scene.FindObjectsOfType<Projectile>().size() : kBullets);
+    Scene::SetActive(nullptr);
+}
+
+void Bullets200(benchmark::State& state) {
+    StepBullets(state, true);
+}
+void Bullets200PhysicsOnly(benchmark::State& state) {
+    StepBullets(state, false);
+}
+
+BENCHMARK(Bullets200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bullets200PhysicsOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace rb

@@ -1,0 +1,81 @@
+// One 0.02 s frame (one physics step) of a wave-15 fight on the first mission's flat ground: the
+// user's fighter and 15 zombies with their AI, which close in and strike. Wave15Step runs the whole
+// level; its counter `ours_us` is the frame less the scene systems' time (Box2D's step first of
+// all), the game's own cost per frame. Wave15StepPhysicsOnly steps the same bodies and joints
+// without any gameplay component, kept awake as driven muscles keep them.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "content/fighter_builder.h"
+#include "content/mission_catalog.h"
+#include "content/mission_ground.h"
+#include "content/mission_scene.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
+#include "stopwatch_systems.h"
+
+namespace rb {
+namespace {
+
+constexpr int kZombies = 15;
+constexpr float kStep = 0.02f;
+// Past the level's 3 s wait, the first search for targets and the first strikes.
+constexpr int kWarmUpFrames = 250;
+
+void StepWave(benchmark::State& state, bool gameplay) {
+    Time::Reset();
+    Tweens::Clear();
+    EventsHolder::RemoveAllListeners();
+    Random::InitState(1);
+    const MissionDef& mission = *MissionCatalog::Find(1);
+    Scene scene("Bench");
+    Scene::SetActive(&scene);
+    Stopwatch systems;
+    scene.AddSystem<StopwatchStart>(systems);
+    FighterRole zombie = OpponentRole(*mission.opponent);
+    if (gameplay) {
+        BuildMission(scene, mission);
+        // The bench places the wave itself, all at once.
+        GameManager::Instance->playerAITemplate = {};
+    } else {
+        BuildMissionGround(scene, mission.terrain, 0);
+        FighterRole user;
+        user.gameplay = false;
+        SpawnFighter(scene, {0, 3}, user);
+        zombie.gameplay = false;
+    }
+    for (int i = 0; i < kZombies; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        SpawnFighter(scene, {side * (3.0f + 2.2f * static_cast<float>(i / 2)), 3}, zombie);
+    }
+    scene.AddSystem<StopwatchStop>(systems);
+    std::vector<Rigidbody2D*> bodies = scene.FindObjectsOfType<Rigidbody2D>();
+    FrameLoop loop;
+    auto frame = [&] {
+        if (!gameplay)
+            for (Rigidbody2D* body : bodies) body->WakeUp();
+        loop.RunFrame(scene, kStep);
+    };
+    TimeFrames(state, systems, kWarmUpFrames, bodies, frame);
+    Scene::SetActive(nullptr);
+}
+
+void Wave15Step(benchmark::State& state) {
+    StepWave(state, true);
+}
+void Wave15StepPhysicsOnly(benchmark::State& state) {
+    StepWave(state, false);
+}
+
+BENCHMARK(Wave15Step)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Wave15StepPhysicsOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace rb

@@ -1,0 +1,172 @@
+// The generated terrain. ChunkCreate: one 88 x 88 chunk made from scratch, as the generator does
+// once a frame at most: both noise layers for every cell, the cells, the merged collider and the
+// renderer's 16 x 16 blocks. Goal: under 1.5 ms.
+// WorstBlast: 16 fighters on solid ground and a radius-30 charge just under them; the figures are
+// the physics step's cost over the 3 s after the blast (goal: 95th percentile under 4 ms, never
+// over 8). WorstBlast4x: 64 fighters and four such charges at once (goal: under 16 ms), with the
+// debris budget visibly shedding bodies into flying pictures.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "content/charge_templates.h"
+#include "content/fighter_builder.h"
+#include "content/game_pictures.h"
+#include "content/sandbox_scene.h"
+#include "content/terrain_templates.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/headless_backend.h"
+#include "engine/render/tilemap_renderer.h"
+#include "engine/tilemap/tilemap.h"
+#include "engine/tilemap/tilemap_collider2d.h"
+#include "game/explosives/tnt.h"
+#include "game/level/events_holder.h"
+#include "game/terrain/block.h"
+#include "game/terrain/chunck.h"
+#include "game/terrain/fps_counter.h"
+#include "game/terrain/generator.h"
+#include "game/terrain/world_destructor.h"
+
+namespace rb {
+namespace {
+
+void BM_ChunkCreate(benchmark::State& state) {
+    HeadlessBackend backend(PixelSize{1280, 720});
+    RegisterGamePictures();
+    Graphics::Init(backend);
+    {
+        Scene scene;
+        Scene::SetActive(&scene);
+        auto* generator = scene.CreateObject("Generator")->AddComponent<Generator>();
+        ConfigureGenerator(*generator);
+        const int n = generator->chunckSize;
+        DrawList list;
+        int column = 0;
+        int64_t rectangles = 0, tiles = 0, storedCells = 0;
+        for (auto _ : state) {
+            // Columns along the surface of the world near the origin, where chunks are mixed.
+            Chunck* chunck = generator->CreateChunck((column++ % 64) * n, n);
+            PhysicsWorld::Of(scene).Flush();
+            Tilemap* map = chunck->tilemap();
+            const Vec2 corner = map->transform().position();
+            map->GetComponent<TilemapRenderer>()->Draw(
+                list, Rect{corner.x, corner.y, static_cast<float>(n), static_cast<float>(n)});
+            state.PauseTiming();
+            rectangles += map->GetComponent<TilemapCollider2D>()->rectangleCount();
+            tiles += map->tileCount();
+            storedCells += static_cast<int64_t>(map->storedCellCount());
+            list.Reset();
+            scene.Destroy(chunck->gameObject());
+            scene.EndFrame();
+            state.ResumeTiming();
+        }
+        const double made = static_cast<double>(state.iterations());
+        state.counters["tile_bytes_per_cell"] =
+            static_cast<double>(Tilemap::kBytesPerCell) * static_cast<double>(storedCells) / (made * n * n);
+        state.counters["solid_cells"] = static_cast<double>(tiles) / made;
+        state.counters["collider_rectangles"] = static_cast<double>(rectangles) / made;
+        Scene::SetActive(nullptr);
+    }
+    Graphics::Shutdown();
+}
+BENCHMARK(BM_ChunkCreate)->Name("ChunkCreate")->Unit(benchmark::kMillisecond);
+
+constexpr int kGroundChunks = 3;  // rows of solid chunks: the surface at 264
+constexpr int kSiteSpacing = 264;
+constexpr int kFightersPerSite = 16;
+constexpr float kChargeDepth = 25;
+constexpr int kBlastRadius = 30;
+constexpr double kSettleSeconds = 1;
+constexpr double kAfterSeconds = 3;
+
+void BM_WorstBlast(benchmark::State& state) {
+    const int sites = static_cast<int>(state.range(0));
+    HeadlessBackend backend(PixelSize{1280, 720});
+    RegisterGamePictures();
+    Graphics::Init(backend);
+    for (auto _ : state) {
+        Time::Reset();
+        Tweens::Clear();
+        EventsHolder::RemoveAllListeners();
+        Physics2D::ResetSettings();
+        Scene scene;
+        Scene::SetActive(&scene);
+        BuildLevelServices(scene);
+        GameObject* world = scene.CreateObject("Generator");
+        auto* generator = world->AddComponent<Generator>();
+        ConfigureGenerator(*generator);
+        auto* destructor = world->AddComponent<WorldDestructor>();
+        ConfigureDestructor(*destructor);
+        destructor->fpsCounter = scene.CreateObject("FPS")->AddComponent<FPSCounter>();
+        const int n = generator->chunckSize;
+        const float surface = static_cast<float>(kGroundChunks * n);
+        for (int site = 0; site < sites; ++site)
+            for (int cx = -1; cx <= 1; ++cx)
+                for (int cy = 0; cy < kGroundChunks; ++cy) {
+                    const Vec2Int key{site * kSiteSpacing + cx * n, cy * n};
+                    Chunck* chunck = generator->CreateChunck(key.x, key.y);
+                    chunck->tilemap()->SetTiles({{0, 0}, {n, n}},
+                                                std::vector<int>(static_cast<size_t>(n * n), 2));
+                    generator->dict[key] = chunck;
+                }
+        FighterRole role;
+        for (int site = 0; site < sites; ++site)
+            for (int i = 0; i < kFightersPerSite; ++i)
+                SpawnFighter(scene, {static_cast<float>(site * kSiteSpacing + 44 - 24 + 3 * i), surface},
+                             role);
+        FrameLoop loop;
+        auto run = [&](double seconds, std::vector<float>* steps) {
+            const double end = Time::time + seconds;
+            while (Time::time < end) {
+                loop.RunFrame(scene, 1.0f / 60);
+                if (steps && loop.stepsLastFrame() > 0) {
+                    steps->push_back(PhysicsWorld::Of(scene).lastStepStats().milliseconds);
+                    state.counters["contacts_max"] = std::max<double>(
+                        state.counters["contacts_max"], PhysicsWorld::Of(scene).lastStepStats().contacts);
+                }
+                if (steps) {
+                    state.counters["live_debris_max"] =
+                        std::max<double>(state.counters["live_debris_max"], destructor->liveDebris());
+                    state.counters["flying_max"] =
+                        std::max<double>(state.counters["flying_max"], destructor->flyingPictures());
+                    state.counters["budget_min"] =
+                        std::min<double>(state.counters["budget_min"], destructor->budget.limit());
+                }
+            }
+        };
+        run(kSettleSeconds, nullptr);
+        state.counters["budget_min"] = destructor->budget.limit();
+        for (int site = 0; site < sites; ++site)
+            scene
+                .Instantiate(TntTemplate(),
+                             Vec2{static_cast<float>(site * kSiteSpacing + 44), surface - kChargeDepth}, 0)
+                ->GetComponent<TNT>()
+                ->radius = kBlastRadius;
+        std::vector<float> steps;
+        run(kAfterSeconds, &steps);
+        std::sort(steps.begin(), steps.end());
+        state.counters["step_ms_p95"] = steps.empty() ? 0 : steps[steps.size() * 95 / 100];
+        state.counters["step_ms_max"] = steps.empty() ? 0 : steps.back();
+        state.counters["fighters"] = sites * kFightersPerSite;
+        int settled = 0;
+        for (const Ref<Block>& block : destructor->blocks) settled += block && block->settled();
+        state.counters["debris_settled_end"] = settled;
+        state.counters["debris_end"] = destructor->liveDebris();
+        Scene::SetActive(nullptr);
+    }
+    Graphics::Shutdown();
+}
+BENCHMARK(BM_WorstBlast)->Name("WorstBlast")->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstBlast)->Name("WorstBlast4x")->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rb

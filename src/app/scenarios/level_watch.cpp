@@ -1,0 +1,75 @@
+#include "app/scenarios/level_watch.h"
+
+#include <algorithm>
+
+#include "app/player_bot.h"
+#include "app/scenarios/fighter_probe.h"
+#include "content/mission_catalog.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "game/body/stickman_controller.h"
+#include "game/fighters/player.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
+#include "game/profile/user.h"
+
+namespace rb {
+
+void LevelOutcome::Write(nlohmann::ordered_json& figures) const {
+    figures["enemies_spawned"] = enemiesSpawned;
+    figures["destroyed"] = destroyed;
+    figures["user_destroyed"] = userDestroyed;
+    figures["won"] = won;
+    figures["lost"] = lost;
+    figures["game_seconds"] = gameSeconds;
+    figures["min_spawn_height_above_hip"] = minSpawnHeightAboveHip;
+    figures["start_health"] = startHealth;
+    figures["slowmo_seconds"] = slowmoSeconds;
+}
+
+std::string PrepareMission(int number, int wave) {
+    User profile;
+    if (wave > 0) profile.Wave = wave;
+    User::SetData(profile);
+    // The level reads the stored profile when it is made.
+    User::Data().ConvertToYG();
+    return MissionSceneName(number);
+}
+
+void LevelWatch::Begin(Scene& scene, bool bot) {
+    started_ = true;
+    start_ = Time::time;
+    GameObject* owner = ListenerOwner(scene);
+    EventsHolder::onMissionComplete.AddListener(owner, [this] { outcome_.won = true; });
+    EventsHolder::onMissionDefeat.AddListener(owner, [this] { outcome_.lost = true; });
+    if (bot) PlayerBot::AddTo(scene);
+    if (!GameManager::Instance) return;
+    GameManager::Instance->spawnPointChosen.AddListener(owner, [this](Vec2 point, Vec2 hip) {
+        const double height = point.y - hip.y;
+        outcome_.minSpawnHeightAboveHip =
+            anySpawned_ ? std::min(outcome_.minSpawnHeightAboveHip, height) : height;
+        anySpawned_ = true;
+        ++outcome_.enemiesSpawned;
+    });
+    // Fighters placed on the ground have started by now: whoever starts later came with the wave.
+    EventsHolder::playerSpawnedAny.AddListener(owner, [this](Player* fighter) {
+        if (fighter->Team() == Team::Hostile && outcome_.startHealth == 0)
+            outcome_.startHealth = fighter->Ragdoll()->startHP;
+    });
+}
+
+bool LevelWatch::AfterFrame(Scene&) {
+    if (Time::timeScale > 0 && Time::timeScale < 1) outcome_.slowmoSeconds += Time::deltaTime;
+    outcome_.gameSeconds = Time::time - start_;
+    if (!GameManager::Instance) return true;
+    outcome_.destroyed = 0;
+    for (const Ref<Player>& fighter : GameManager::Instance->allPlayers)
+        outcome_.destroyed += fighter && fighter->Team() == Team::Hostile && fighter->Ragdoll()->IsDestroyed;
+    const Player* user = GameManager::Instance->LocalPlayer();
+    outcome_.userDestroyed = user && user->Ragdoll()->IsDestroyed && !outcome_.lost;
+    // A user's fighter knocked out with health left is neither won nor lost; it never gets up.
+    return outcome_.won || outcome_.lost || outcome_.userDestroyed ||
+           outcome_.gameSeconds >= kLevelCapSeconds;
+}
+
+}  // namespace rb

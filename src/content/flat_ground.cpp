@@ -1,0 +1,49 @@
+#include "content/flat_ground.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/graphics.h"
+#include "engine/render/tilemap_renderer.h"
+#include "engine/tilemap/tilemap.h"
+#include "engine/tilemap/tilemap_collider2d.h"
+#include "game/body/environment_object.h"
+
+namespace rb {
+
+namespace {
+enum FloorTile { kGrass, kDirt, kStone };
+constexpr int kGroundOrder = -20;
+
+void Column(Tilemap& map, int x, int bottom, int top) {
+    for (int y = bottom; y < top; ++y) map.SetTile({x, y}, y == top - 1 ? kGrass : (y == 0 ? kStone : kDirt));
+}
+}  // namespace
+
+float BuildFlatGround(Scene& scene, const nlohmann::json& terrain, float x) {
+    const int width = terrain.value("width", 80);
+    const int depth = terrain.value("depth", 3);
+    const int wallHeight = terrain.value("wallHeight", 12);
+    const int left = -width / 2, right = left + width;
+    GameObject* ground = scene.CreateObject("Ground");
+    auto* map = ground->AddComponent<Tilemap>();
+    std::vector<int> surface(static_cast<size_t>(width), depth);
+    for (const auto& step : terrain.value("steps", nlohmann::json::array())) {
+        const int from = step.at("x").get<int>(), to = from + step.at("width").get<int>();
+        for (int cx = std::max(from, left); cx < std::min(to, right); ++cx)
+            surface[static_cast<size_t>(cx - left)] = depth + step.at("height").get<int>();
+    }
+    surface.front() = surface.back() = depth + wallHeight;
+    for (int cx = left; cx < right; ++cx) Column(*map, cx, 0, surface[static_cast<size_t>(cx - left)]);
+    ground->AddComponent<TilemapCollider2D>();
+    auto* renderer = ground->AddComponent<TilemapRenderer>();
+    renderer->palette = {Graphics::GetSprite("Tile/Grass"), Graphics::GetSprite("Tile/Dirt"),
+                         Graphics::GetSprite("Tile/Stone")};
+    renderer->SetSortingOrder(kGroundOrder);
+    ground->AddComponent<EnvironmentObject>();
+    const int cell = std::clamp(static_cast<int>(std::floor(x)), left, right - 1);
+    return static_cast<float>(surface[static_cast<size_t>(cell - left)]);
+}
+
+}  // namespace rb

@@ -1,0 +1,77 @@
+#include "game/fighters/weapon_area.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/tween.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/ai/noob_ai_behaviour.h"
+#include "game/body/stickman_controller.h"
+#include "game/fighters/player.h"
+#include "game/fighters/weapon.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
+
+namespace rb {
+
+void WeaponArea::Awake() {
+    renderer = GetComponent<SpriteRenderer>();
+    player = GetComponentInParent<Player>();
+    aIBehaviour = GetComponentInParent<NoobAIBehaviour>();
+    zone_ = GetComponent<Collider2D>();
+}
+
+void WeaponArea::SetZoneOn(bool on) {
+    if (zone_) zone_->SetEnabled(on);
+}
+
+void WeaponArea::Start() {
+    if (renderer) renderer->SetEnabled(false);
+    SetZoneOn(false);
+    if (aIBehaviour && player && player->Team() == Team::Friendly)
+        EventsHolder::onPlayerKeepItem.AddListener(this, [this](GameObject* item) { Item_Keeped(item); });
+}
+
+void WeaponArea::IgnoreHeldWeapons(bool ignore) {
+    for (Weapon* held : player->Weapons)
+        Physics2D::IgnoreCollision(keepedWeapon->Collider(), held->Collider(), ignore);
+}
+
+void WeaponArea::Item_Keeped(GameObject* item) {
+    if (GameManager::Instance && GameManager::Instance->startSimulated) return;
+    if (item) {
+        auto* weapon = item->GetComponent<Weapon>();
+        if (!weapon) {
+            if (renderer) renderer->SetEnabled(false);
+            return;
+        }
+        keepedWeapon = weapon;
+        if (renderer) renderer->SetEnabled(true);
+        SetZoneOn(true);
+        player->Ragdoll()->IgnoreCollision(weapon->Collider(), true);
+        IgnoreHeldWeapons(true);
+        takeAvailable = false;
+        return;
+    }
+    if (renderer) renderer->SetEnabled(false);
+    if (!keepedWeapon) {
+        SetZoneOn(false);
+        return;
+    }
+    IgnoreHeldWeapons(false);
+    player->Ragdoll()->IgnoreCollision(keepedWeapon->Collider(), false);
+    takeAvailable = true;
+    keepedWeapon.Reset();
+    Tweens::DelayedCall(
+        kTakeWindow, [this] { takeAvailable = false; }, this);
+}
+
+void WeaponArea::OnTriggerStay2D(Collider2D& other) {
+    if (!takeAvailable) return;
+    auto* weapon = other.GetComponentInParent<Weapon>();
+    if (!weapon) return;
+    takeAvailable = false;
+    player->TakeWeapon(weapon);
+}
+
+}  // namespace rb

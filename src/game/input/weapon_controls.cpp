@@ -1,0 +1,51 @@
+#include "game/input/weapon_controls.h"
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/fighters/player.h"
+#include "game/fighters/weapon.h"
+#include "game/input/key_bindings.h"
+#include "game/level/events_holder.h"
+
+namespace rb {
+
+void WeaponControls::Start() {
+    player = GetComponent<Player>();
+    EventsHolder::weaponTriggered.AddListener(this, [this](Player* fighter, Weapon* weapon) {
+        if (fighter != player) return;
+        offered_ = weapon;
+        Ref<Weapon> offered(weapon);
+        takeWeapon = [this, offered] {
+            if (Weapon* free = offered.Get(); free && !free->IsTaked()) player->TakeWeapon(free);
+        };
+    });
+    // Leaving the weapon, or anyone taking it, withdraws the offer.
+    EventsHolder::weaponTriggerExit.AddListener(this, [this](Player* fighter, Weapon* weapon) {
+        if (weapon != offered_ || (fighter && fighter != player)) return;
+        offered_ = nullptr;
+        takeWeapon = nullptr;
+    });
+}
+
+void WeaponControls::ThrowAll() {
+    for (size_t held = player->Weapons.size(); held > 0 && !player->Weapons.empty(); --held)
+        player->ThrowWeapon(player->Weapons.front());
+}
+
+void WeaponControls::Update() {
+    if (!player) return;
+    if (KeyBindings::Pressed(GameAction::Take) && takeWeapon) {
+        auto take = takeWeapon;
+        take();
+    }
+    if (KeyBindings::Pressed(GameAction::Throw)) ThrowAll();
+    Camera* camera = Camera::main();
+    if (KeyBindings::Held(GameAction::Aim) && camera && player->Hip()) {
+        const Vec2 aim = camera->ScreenToWorldPoint(Input::mousePosition()) - player->Hip()->position();
+        if (aim.SqrMagnitude() > 0) EventsHolder::rightJoystickMoved.Invoke(aim.Normalized());
+    }
+    if (KeyBindings::Released(GameAction::Aim)) EventsHolder::rightJoystickUp.Invoke();
+}
+
+}  // namespace rb

@@ -1,0 +1,51 @@
+#include "game/interface/hud.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "game/body/health_component.h"
+#include "game/fighters/player.h"
+#include "game/interface/progress_bar.h"
+#include "game/level/events_holder.h"
+
+namespace rb {
+
+void HUD::Init() {
+    playersBars.clear();
+    EventsHolder::playerSpawnedAny.AddListener(this, [this](Player* player) { AnyPlayer_Spawned(player); });
+}
+
+void HUD::AnyPlayer_Spawned(Player* player) {
+    GameObject* copy = scene().Instantiate(progressBarTemplate, &transform());
+    auto* bar = copy->GetComponent<ProgressBar>();
+    auto* health = player->GetComponent<HealthComponent>();
+    if (health) health->valueChanged.AddListener(this, [this](HealthComponent* hp) { Health_Changed(hp); });
+    playersBars.push_back({player, bar, health});
+}
+
+void HUD::Health_Changed(HealthComponent* health) {
+    for (const ProgressBarSet& set : playersBars) {
+        if (set.health != health) continue;
+        if (set.bar) set.bar->value = health->Value() / health->maxHeath;
+        return;
+    }
+}
+
+void HUD::Update() {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    const Vec2 scale = transform().lossyScale();
+    for (const ProgressBarSet& set : playersBars) {
+        // A fighter or bar that is gone has nothing to show.
+        if (!set.player || !set.bar || !set.player->Hip()) continue;
+        const Vec2 screen = camera->WorldToScreenPoint(set.player->Hip()->position() + Vec2{0, kBarLift});
+        RectTransform& rect = RequireRectTransform(*set.bar->gameObject());
+        Vec2 p = rect.anchoredPosition();
+        p.x += (screen.x / scale.x - rect.sizeDelta().x * 0.5f - p.x) * 0.5f;
+        p.y += (screen.y / scale.y - p.y) * 0.5f;
+        rect.SetAnchoredPosition(p);
+    }
+}
+
+}  // namespace rb

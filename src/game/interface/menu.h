@@ -1,0 +1,41 @@
+#pragma once
+// The main menu: coins and general cards, the mission list, the chest and the card offers. Every
+// change goes to the profile in memory; the menu never saves it.
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace rb {
+
+class Button;
+class GameObject;
+class ItemBuyCards;
+class LayoutFix;
+class PanelChestReward;
+class PanelMissions;
+class Store;
+class UiText;
+
+class Menu : public Component {
+public:
+    static constexpr int kCheatCoinsPerFrame = 50;
+
+    PanelMissions* panelMissions = nullptr;
+    Store* store = nullptr;
+    PanelChestReward* panelChestReward = nullptr;
+    Button* btnStore = nullptr;
+    Button* btnChest = nullptr;
+    std::vector<ItemBuyCards*> itemsBuyCards;
+    UiText* allCoins = nullptr;
+    UiText* allCards = nullptr;
+    GameObject* panelBuyCards = nullptr;
+    LayoutFix* goldaLayout = nullptr;
+
+    void Start() override;
+    void Update() override;
+    void UpdateCoins();
+    void BtnChest_Clicked();
+    void BtnStore_Clicked();
+};
+
+}  // namespace rb

@@ -1,0 +1,49 @@
+#pragma once
+// The panel of a completed level: the wave banner, the statistics and payout, sometimes a choice
+// of perks, and the way on (through an advert) to the menu.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/template.h"
+#include "game/interface/perk_data.h"
+
+namespace rb {
+
+class Button;
+class GameObject;
+class LayoutGroup;
+class PanelPerks;
+class Transform;
+class UiText;
+
+class PanelComplete : public Component {
+public:
+    static constexpr float kLayoutOffSeconds = 0.1f;
+    static constexpr float kLayoutOnSeconds = 0.3f;
+
+    // Builds one statistics line (an object with a UiText).
+    Template labelStatTemplate;
+    Transform* statsParent = nullptr;
+    Button* btnNext = nullptr;
+    UiText* txtComplete = nullptr;
+    PanelPerks* panelPerks = nullptr;
+    GameObject* labelToDoChoose = nullptr;
+    UiText* labelCoin = nullptr;
+    UiText* labelCards = nullptr;
+    std::vector<LayoutGroup*> layoutsToFix;
+    // Raised once a perk was chosen; the level's interface saves the profile then.
+    Event<> perkClicked;
+
+    void Init();
+    void Perk_Clicked(const PerkData& data);
+    void BtnNext_Cliked();
+    // Lists the level's statistics and pays its coins and cards into the profile in memory.
+    void CreteStats();
+    void LayoutToFix();
+
+private:
+    void AddStat(const std::string& text);
+};
+
+}  // namespace rb

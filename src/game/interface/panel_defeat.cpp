@@ -1,0 +1,22 @@
+#include "game/interface/panel_defeat.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_text.h"
+#include "game/level/game_manager.h"
+
+namespace rb {
+
+void PanelDefeat::Init() {
+    btnRestart->onClick.RemoveAllListeners();
+    btnRestart->onClick.AddListener(this, [this] { BtnRestart_Clicked(); });
+    txtWave->text = fmt::format("Волн пройдено {0}", GameManager::Wave);
+}
+
+void PanelDefeat::BtnRestart_Clicked() {
+    SceneManager::LoadScene(0);
+}
+
+}  // namespace rb

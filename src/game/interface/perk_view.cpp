@@ -1,0 +1,34 @@
+#include "game/interface/perk_view.h"
+
+#include "engine/render/graphics.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+namespace rb {
+
+void PerkView::Init(const PerkData& perk) {
+    btnPerk->onClick.AddListener(this, [this] { Perk_Clicked(); });
+    if (btnInfo) btnInfo->onClick.AddListener(this, [this] { Info_Clicked(); });
+    data = perk;
+    title->text = data.title;
+    back->color = data.backColor;
+    if (icon) icon->sprite = Graphics::GetSprite(data.icon);
+}
+
+void PerkView::Perk_Clicked() {
+    if (onClicked.HasListeners()) onClicked.Invoke(data);
+}
+
+void PerkView::Info_Clicked() {
+    if (onInfoClicked.HasListeners()) onInfoClicked.Invoke(data);
+}
+
+void PerkInfo::Init(const PerkData& perk) {
+    back->color = perk.backColor;
+    if (icon) icon->sprite = Graphics::GetSprite(perk.icon);
+    title->text = perk.title;
+    txtDescr->text = perk.description;
+}
+
+}  // namespace rb

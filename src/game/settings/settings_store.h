@@ -1,0 +1,20 @@
+#pragma once
+// The settings of this process and the text they are kept in.
+#include "engine/platform/text_document.h"
+#include "game/settings/settings.h"
+
+namespace rb {
+
+class SettingsStore {
+public:
+    // Reads the settings from `document`; writes the defaults there when it holds none. A text that is not a
+    // settings document is moved aside, logged, and the defaults are used: nothing the player had
+    // is lost and the game still starts.
+    static Settings Load(TextDocument& document);
+    static bool Save(TextDocument& document, const Settings& settings);
+
+    // The settings the game runs with; the defaults until start-up loads them.
+    static Settings& Current();
+};
+
+}  // namespace rb

@@ -1,0 +1,69 @@
+// The level scenarios through the game binary: whole missions played to their end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/headless_report.h"
+
+namespace rb {
+namespace {
+
+// The figures of `--scenario NAME ARGUMENTS`.
+nlohmann::json Scenario(const std::string& name, const std::string& arguments, int seed = 1) {
+    return test::HeadlessReport("--scenario " + name + " --seed " + std::to_string(seed) + " " + arguments);
+}
+
+TEST(LevelScenarios, TheBotWinsTheFirstWaveAgainstItsOneEnemy) {
+    for (int seed : {1, 2, 3}) {
+        const auto figures = Scenario("level", "--mission 1 --wave 1 --bot", seed);
+        EXPECT_TRUE(figures.value("won", false)) << "seed " << seed;
+        EXPECT_FALSE(figures.value("lost", true));
+        EXPECT_EQ(figures.value("enemies_spawned", 0), 1);
+        // The win counts destructions of either side: a knocked-out user's fighter counts too.
+        EXPECT_GE(figures.value("destroyed", 0) + figures.value("user_destroyed", false), 1);
+        EXPECT_GE(figures.value("min_spawn_height_above_hip", -1.0), 0.0);
+        EXPECT_EQ(figures.value("start_health", 0), 10);
+    }
+}
+
+TEST(LevelScenarios, EnemiesAppearAboveTheUserAndGetStrongerWithTheWave) {
+    struct Case {
+        int wave, health;
+    } cases[] = {{7, 10}, {8, 20}, {16, 30}};
+    for (const Case& c : cases) {
+        const auto figures = Scenario("level", "--mission 2 --seconds 12 --wave " + std::to_string(c.wave));
+        EXPECT_EQ(figures.value("start_health", 0), c.health) << "wave " << c.wave;
+        EXPECT_GE(figures.value("enemies_spawned", 0), 2) << "wave " << c.wave;
+        EXPECT_GE(figures.value("min_spawn_height_above_hip", -1.0), 0.0);
+        EXPECT_FALSE(figures.value("won", true));
+    }
+}
+
+TEST(LevelScenarios, ACriticalPunchSlowsTimeForOneGameSecondThenRestoresTheLevelSpeed) {
+    const auto figures = Scenario("slowmo", "");
+    ASSERT_TRUE(figures.value("critical", false));
+    EXPECT_NEAR(figures.value("slow_time_scale", 0.0), 0.1, 1e-6);
+    EXPECT_NEAR(figures.value("slow_fixed_step", 0.0), 0.002, 1e-6);
+    EXPECT_NEAR(figures.value("slow_game_seconds", 0.0), 1.0, 0.03);
+    EXPECT_NEAR(figures.value("slow_real_seconds", 0.0), 10.0, 0.3) << "a tenth of the speed";
+    EXPECT_EQ(figures.value("time_scale_after", 0.0f), 1.0f);
+    EXPECT_EQ(figures.value("fixed_step_after", 0.0f), 0.02f);
+}
+
+TEST(LevelScenarios, TheBotPlaysTheFirstFiveWaves) {
+    const auto figures = Scenario("waves", "--runs 10 --frames 5000000");
+    EXPECT_EQ(figures.value("levels", 0), 50);
+    EXPECT_GE(figures["wave_1"].value("share_won", 0.0), 0.85) << "one zombie is beaten almost always";
+    EXPECT_GE(figures.value("share_won", 0.0), 0.6);
+    for (int wave = 1; wave <= 5; ++wave)
+        EXPECT_GT(figures["wave_" + std::to_string(wave)].value("median_seconds", 0.0), 3.3)
+            << "no level is won before its wave has come";
+}
+
+TEST(LevelScenarios, AMissingMissionIsReported) {
+    const auto figures = Scenario("level", "--mission 99");
+    EXPECT_EQ(figures.value("error", ""), "no such mission");
+}
+
+}  // namespace
+}  // namespace rb
