@@ -8,6 +8,11 @@
 #include <execinfo.h>
 #define RAGBRAWL_HAVE_BACKTRACE 1
 #endif
+// Browsers run no signal handler on a stack of its own (the web build's C library has no
+// sigaltstack); there the handlers run on the game's stack.
+#ifndef __EMSCRIPTEN__
+#define RAGBRAWL_HAVE_SIGNAL_STACK 1
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -31,8 +36,10 @@ char folderPath[4096];
 // What handled the signals before (the default, or a sanitizer's reporter), to hand over to.
 struct sigaction previous[kSignalCount];
 char exceptionText[512];
+#ifdef RAGBRAWL_HAVE_SIGNAL_STACK
 // A stack of its own, so that a stack overflow can still be reported.
 alignas(16) char signalStack[64 * 1024];
+#endif
 
 void Put(int fd, const char* text) {
     size_t size = std::strlen(text);
@@ -185,13 +192,15 @@ bool CrashReport::Install(const std::filesystem::path& folder) {
     backtrace(warmUp, 1);
 #endif
 
+    struct sigaction action {};
+    action.sa_handler = OnFatalSignal;
+#ifdef RAGBRAWL_HAVE_SIGNAL_STACK
     stack_t stack{};
     stack.ss_sp = signalStack;
     stack.ss_size = sizeof signalStack;
     sigaltstack(&stack, nullptr);
-    struct sigaction action {};
-    action.sa_handler = OnFatalSignal;
     action.sa_flags = SA_ONSTACK;
+#endif
     sigemptyset(&action.sa_mask);
     for (int i = 0; i < kSignalCount; ++i) sigaction(kFatalSignals[i], &action, &previous[i]);
     std::set_terminate(OnTerminate);

@@ -10,8 +10,9 @@ constexpr const char* kNoHttp = "the web build makes no HTTP requests";
 
 struct HttpClient::Multi {};
 struct HttpClient::Transfer {};
+struct HttpClient::Authorities {};
 
-HttpClient::HttpClient() = default;
+HttpClient::HttpClient(const std::string&) {}
 HttpClient::~HttpClient() = default;
 
 std::string HttpClient::CheckUrl(const std::string&) {
