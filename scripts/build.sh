@@ -9,9 +9,9 @@ case "$config" in
     sanitize) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAGBRAWL_SANITIZE=ON) ;;
     *) echo "unknown configuration '$config' (release or sanitize)" >&2; exit 2 ;;
 esac
-# CI sets RAGBRAWL_WERROR=1 to treat warnings as errors.
+# CI sets RAGBRAWL_WERROR=1 to treat warnings as errors; RAGBRAWL_JOBS caps the build jobs.
 if [ "${RAGBRAWL_WERROR:-0}" = 1 ]; then flags+=(-DRAGBRAWL_WERROR=ON); else flags+=(-DRAGBRAWL_WERROR=OFF); fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" "${launcher[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "${RAGBRAWL_JOBS:-$(nproc)}"
