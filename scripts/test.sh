@@ -6,4 +6,4 @@ config="${1:-release}"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$config"
 cd "$root/build/$config"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+ctest --output-on-failure -j "${RAGBRAWL_JOBS:-$(nproc)}" --timeout 600
