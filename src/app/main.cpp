@@ -1,6 +1,7 @@
 #include "app/game_services_setup.h"
 #include "app/headless_run.h"
 #include "app/level_options.h"
+#include "app/live_settings.h"
 #include "app/log_setup.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
@@ -96,12 +97,15 @@ int main(int argc, char** argv) {
     }
     auto scenario = scenarioDef ? scenarioDef->create(options) : nullptr;
     if (!scenarioDef) rb::ApplyBotOption(options, *rb::SceneManager::Current());
+    auto liveSettings = std::make_unique<rb::LiveSettings>(
+        options, window.get(), window ? rb::OpenSettingsDocument(options) : nullptr);
     rb::FrameLoop loop;
     loop.pollInput = [&] {
         if (window) window->PollEvents();
         // Sound stands still with the game.
         rb::Audio::SetPaused(rb::GamePause::active());
         rb::Input::BeginFrame();
+        liveSettings->Update();
         rb::TickGameServices(rb::Time::unscaledDeltaTime);
     };
     nlohmann::ordered_json figures =
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
     rb::Graphics::Shutdown();
     gamepads.reset();
     sdlInput.reset();
+    liveSettings.reset();
     window.reset();
     offscreen.reset();
     figures["seed"] = options.seed;

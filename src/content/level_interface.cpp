@@ -2,6 +2,7 @@
 
 #include "content/asset_loader.h"
 #include "content/fighter_rig.h"
+#include "content/pause_menu.h"
 #include "content/stick_release_relay.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
@@ -163,6 +164,7 @@ void BuildLevelInterface(Scene& scene, VirtualCamera& mainCamera, const LevelInt
                 buttons.at("cameraSize").get<float>(), EventsHolder::onBtnCamClicked)
         ->SetPivot({1, 1});
     if (settings.touchUi) BuildTouchControls(scene, root);
+    AddPauseMenu(scene);
     scene.CreateObject("Input Handler")->AddComponent<InputHandler>()->cam = &mainCamera;
 }
 

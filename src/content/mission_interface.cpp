@@ -1,5 +1,6 @@
 #include "content/mission_interface.h"
 
+#include "content/pause_menu.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -52,6 +53,7 @@ void BuildMissionInterface(Scene& scene, TaskManager& tasks, bool startButton) {
     scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
     auto* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
     Transform& root = canvas->transform();
+    AddPauseMenu(scene);
 
     RectTransform* banner =
         Panel(scene, "txtTask", root, {0.5f, 1}, {1100, 90}, {0, -30}, Color{0.08f, 0.1f, 0.16f, 0.55f});

@@ -38,6 +38,16 @@ bool SdlRenderBackend::PresentsInVsync() const {
     return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
+bool SdlRenderBackend::SetVsync([[maybe_unused]] bool vsync) {
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    if (SDL_RenderSetVSync(renderer_, vsync ? 1 : 0) == 0) return true;
+    Log::Warning("Vsync could not be switched {0}: {1}", vsync ? "on" : "off", SDL_GetError());
+#else
+    Log::Warning("This SDL cannot switch vsync while running; it changes at the next start");
+#endif
+    return false;
+}
+
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer_);

@@ -32,6 +32,8 @@ public:
     void EndFrame() override;
     bool ReadPixels(Image& out) override;
     bool PresentsInVsync() const;
+    // False (logged) where SDL cannot switch it on a live renderer.
+    bool SetVsync(bool vsync);
 
 private:
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {}

@@ -125,6 +125,17 @@ void Window::SetFullscreen(bool fullscreen) {
     onResized.Invoke(DrawableSize());
 }
 
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    if (fullscreen_) return;
+    UpdateScreen();
+    onResized.Invoke(DrawableSize());
+}
+
+bool Window::SetVsync(bool vsync) {
+    return backend_->SetVsync(vsync);
+}
+
 bool Window::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -144,9 +155,8 @@ bool Window::PollEvents() {
                     UpdateScreen();
                     onResized.Invoke(DrawableSize());
                 }
-                break;
-            case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) SetFullscreen(!fullscreen_);
+                if (event.window.event == SDL_WINDOWEVENT_RESIZED && !fullscreen_)
+                    onWindowedResize.Invoke(event.window.data1, event.window.data2);
                 break;
             default:
                 break;

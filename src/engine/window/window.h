@@ -1,6 +1,6 @@
 #pragma once
 // The game's window over SDL2: resizable, high-DPI aware (drawing uses the drawable size in real
-// pixels), F11 toggles fullscreen, closing it ends the run, losing focus or being minimised pauses
+// pixels), closing it ends the run, losing focus or being minimised pauses
 // the game (GamePause) until it is back. The only file that talks to SDL about
 // windows and the event queue; every event it takes goes out through `onSdlEvent`, where the input
 // layer listens.
@@ -33,13 +33,17 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Takes every pending event: handles quit, F11 and size changes and passes each one on.
+    // Takes every pending event: handles quit, focus and size changes and passes each one on.
     // Returns false once the window has been closed.
     bool PollEvents();
     bool IsOpen() const { return open_; }
     void Close() { open_ = false; }
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const { return fullscreen_; }
+    // The size in points the window has when not fullscreen; a fullscreen window takes it on leaving.
+    void SetSize(int width, int height);
+    // Whether presenting waits for the display; false (logged) where the renderer cannot switch.
+    bool SetVsync(bool vsync);
 
     PixelSize DrawableSize() const;
     // The display's refresh in Hz; 60 when SDL does not know it.
@@ -53,6 +57,8 @@ public:
     Event<const SDL_Event&> onSdlEvent;
     // The drawable size in pixels after a resize or a fullscreen switch.
     Event<PixelSize> onResized;
+    // The window's new size in points, when the player or the desktop resized it while not fullscreen.
+    Event<int, int> onWindowedResize;
 
 private:
     Window(SDL_Window* window, std::unique_ptr<SdlRenderBackend> backend);

@@ -25,6 +25,7 @@ KeyBindings::Map KeyBindings::Defaults() {
     map[static_cast<size_t>(GameAction::PushBodies)] = KeyCode::V;
     map[static_cast<size_t>(GameAction::AddCoins)] = KeyCode::G;
     map[static_cast<size_t>(GameAction::Screenshot)] = KeyCode::F12;
+    map[static_cast<size_t>(GameAction::Fullscreen)] = KeyCode::F11;
     map[static_cast<size_t>(GameAction::Pause)] = KeyCode::Escape;
     return map;
 }

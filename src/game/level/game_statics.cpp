@@ -32,6 +32,7 @@ void GameStatics::Reset() {
     CameraShake::ResetState();
     KeyBindings::Reset();
     SettingsStore::Current() = Settings{};
+    SettingsStore::SetApplier(nullptr);
     Advertising::countGameSession = 1;
     Advertising::SetService(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "game/services/advertising.h"
 
+#include "game/settings/settings_store.h"
+
 namespace rb {
 
 void Advertising::SetService(AdvertisingService* service) {
@@ -14,7 +16,8 @@ AdvertisingService* Advertising::Service() {
 
 void Advertising::ShowVideoAd() {
     ++countGameSession;
-    if (countGameSession < kRequestsPerAdvert || !service_) return;
+    // The player's setting is read at each request, so turning adverts off holds at once.
+    if (countGameSession < kRequestsPerAdvert || !service_ || !SettingsStore::Current().adverts) return;
     bool shown = false;
     if (service_->IsLoaded(AdType::RewardedVideo))
         shown = service_->Show(AdType::RewardedVideo);

@@ -24,7 +24,8 @@ public:
     static void SetService(AdvertisingService* service);
     static AdvertisingService* Service();
 
-    // An advert request; never waits for the advert.
+    // An advert request; never waits for the advert. With adverts off in the settings it is only
+    // counted.
     static void ShowVideoAd();
 
     void Start() override;

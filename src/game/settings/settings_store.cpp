@@ -29,4 +29,20 @@ Settings& SettingsStore::Current() {
     return settings;
 }
 
+namespace {
+std::function<void(const Settings&)>& Applier() {
+    static std::function<void(const Settings&)> applier;
+    return applier;
+}
+}  // namespace
+
+void SettingsStore::Change(const Settings& settings) {
+    Current() = settings;
+    if (Applier()) Applier()(settings);
+}
+
+void SettingsStore::SetApplier(std::function<void(const Settings&)> applier) {
+    Applier() = std::move(applier);
+}
+
 }  // namespace rb

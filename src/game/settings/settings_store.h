@@ -1,5 +1,7 @@
 #pragma once
 // The settings of this process and the text they are kept in.
+#include <functional>
+
 #include "engine/platform/text_document.h"
 #include "game/settings/settings.h"
 
@@ -15,6 +17,12 @@ public:
 
     // The settings the game runs with; the defaults until start-up loads them.
     static Settings& Current();
+
+    // A change made while the game runs (the settings screen, F11, a resized window): it becomes
+    // Current() and goes to the applier, which puts it into effect and keeps it.
+    static void Change(const Settings& settings);
+    // The one applier, set by the application; none (tests, headless runs) only changes Current().
+    static void SetApplier(std::function<void(const Settings&)> applier);
 };
 
 }  // namespace rb

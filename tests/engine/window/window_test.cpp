@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_pause.h"
 #include "engine/core/scene.h"
@@ -87,20 +90,28 @@ TEST_F(WindowTest, LosingFocusOrBeingMinimisedPausesTheFrameLoopsGameTime) {
     EXPECT_EQ(Time::time, paused);
 }
 
-TEST_F(WindowTest, F11SwitchesFullscreenBackAndForth) {
-    SDL_Event f11{};
-    f11.type = SDL_KEYDOWN;
-    f11.key.keysym.sym = SDLK_F11;
-    SDL_PushEvent(&f11);
-    window->PollEvents();
-    const bool afterOne = window->fullscreen();
-    SDL_PushEvent(&f11);
-    window->PollEvents();
-    if (!afterOne) GTEST_SKIP() << "this video driver refuses fullscreen";
-    EXPECT_FALSE(window->fullscreen());
-    f11.key.repeat = 1;  // a held key does not flicker the window
-    SDL_PushEvent(&f11);
-    window->PollEvents();
+// Only a resize made from outside while windowed is news: the desktop's size in fullscreen is not
+// the window's own.
+TEST_F(WindowTest, AResizeFromOutsideIsPassedOnOnlyWhileWindowed) {
+    std::vector<std::pair<int, int>> sizes;
+    window->onWindowedResize.AddListener([&](int w, int h) { sizes.emplace_back(w, h); });
+    auto resized = [&](int w, int h) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_RESIZED;
+        e.window.windowID = SDL_GetWindowID(window->handle());
+        e.window.data1 = w;
+        e.window.data2 = h;
+        SDL_PushEvent(&e);
+        window->PollEvents();
+    };
+    resized(1000, 600);
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{1000, 600}}));
+    window->SetFullscreen(true);
+    if (!window->fullscreen()) GTEST_SKIP() << "this video driver refuses fullscreen";
+    resized(1920, 1080);
+    EXPECT_EQ(sizes.size(), 1u);
+    window->SetFullscreen(false);
     EXPECT_FALSE(window->fullscreen());
 }
 

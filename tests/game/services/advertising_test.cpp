@@ -8,6 +8,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "game/services/built_in_adverts.h"
+#include "game/settings/settings_store.h"
 #include "support/game_test.h"
 
 namespace rb {
@@ -135,6 +136,18 @@ TEST_F(AdvertisingTest, WithAdvertsOffRequestsAreOnlyCounted) {
     StartComponent(nullptr);
     for (int i = 0; i < 4; ++i) Advertising::ShowVideoAd();
     EXPECT_EQ(Advertising::countGameSession, 5);
+}
+
+// The settings screen turns them off while the game runs, with the service still there.
+TEST_F(AdvertisingTest, TurningAdvertsOffInTheSettingsStopsThemAtTheNextRequest) {
+    StartComponent(&service);
+    Settings off = SettingsStore::Current();
+    off.adverts = false;
+    SettingsStore::Change(off);
+    EXPECT_EQ(RequestsShowing(6), "");
+    off.adverts = true;
+    SettingsStore::Change(off);
+    EXPECT_EQ(RequestsShowing(1), "1") << "the requests made meanwhile were counted";
 }
 
 TEST_F(AdvertisingTest, OnlyAClosedVideoIsPassedOn) {

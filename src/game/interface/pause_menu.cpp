@@ -1,0 +1,95 @@
+#include "game/interface/pause_menu.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/game_pause.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_text.h"
+#include "game/input/key_bindings.h"
+#include "game/interface/language.h"
+#include "game/interface/settings_panel.h"
+#include "game/level/game_manager.h"
+
+namespace rb {
+
+void PauseMenu::Init() {
+    focus_.items = {resume.item, settings.item, restart.item, leave.item};
+    resume.item.button->onClick.AddListener(this, [this] { Resume(); });
+    settings.item.button->onClick.AddListener(this, [this] { OpenSettings(); });
+    restart.item.button->onClick.AddListener(this, [this] { Restart(); });
+    leave.item.button->onClick.AddListener(this, [this] { LeaveToMenu(); });
+    panel->SetActive(false);
+}
+
+void PauseMenu::Open() {
+    if (open_) return;
+    open_ = true;
+    if (GameManager::Instance) GameManager::Instance->Pause();
+    GamePause::Hold(PauseReason::Menu);
+    panel->SetActive(true);
+    focus_.Set(0);
+    Refresh();
+}
+
+void PauseMenu::Resume() {
+    if (!open_) return;
+    open_ = false;
+    if (settingsScreen_) settingsScreen_->Close();
+    panel->SetActive(false);
+    GamePause::Release(PauseReason::Menu);
+    if (GameManager::Instance) GameManager::Instance->Resume();
+}
+
+void PauseMenu::OpenSettings() {
+    if (!open_ || settingsScreen_ || !openSettings) return;
+    SettingsPanel& screen = openSettings();
+    settingsScreen_ = &screen;
+    panel->SetActive(false);
+    Ref<GameObject> shown(panel);
+    screen.onClosed.AddListener(this, [this, shown] {
+        if (!open_ || !shown) return;
+        shown->SetActive(true);
+        Refresh();
+    });
+}
+
+void PauseMenu::Restart() {
+    Resume();
+    if (Scene* level = SceneManager::Current()) SceneManager::LoadScene(level->name());
+}
+
+void PauseMenu::LeaveToMenu() {
+    Resume();
+    SceneManager::LoadScene(0);
+}
+
+void PauseMenu::Update() {
+    if (!open_) {
+        // Only the pause key opens it: East and Back are the game's own buttons while it runs.
+        if (KeyBindings::Pressed(GameAction::Pause)) {
+            MenuKeys::TakeFrame();
+            Open();
+        }
+        return;
+    }
+    if (settingsScreen_) return;
+    if (focus_.Handle(keys_.Read()) == MenuCommand::Back) Resume();
+    if (open_) Refresh();
+}
+
+void PauseMenu::OnDestroy() {
+    // A level left some other way (a test, the scene unloading) must not leave the game paused.
+    if (open_) GamePause::Release(PauseReason::Menu);
+}
+
+void PauseMenu::Refresh() {
+    const bool russian = Language::Rus();
+    title->text = russian ? "Пауза" : "Paused";
+    resume.text->text = russian ? "Продолжить" : "Resume";
+    settings.text->text = russian ? "Настройки" : "Settings";
+    restart.text->text = russian ? "Начать заново" : "Restart";
+    leave.text->text = russian ? "Выйти в меню" : "Leave to menu";
+}
+
+}  // namespace rb
