@@ -1,6 +1,7 @@
 #include "game/fighters/player_behaviour.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/game_pause.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
@@ -41,11 +42,16 @@ Routine PlayerBehaviour::Delay() {
 }
 
 void PlayerBehaviour::Update() {
-    gamepadSticks_.Update();
-    if (KeyBindings::Held(GameAction::WalkRight)) EventsHolder::leftJoystickMoved.Invoke(Vec2::right());
-    if (KeyBindings::Held(GameAction::WalkLeft)) EventsHolder::leftJoystickMoved.Invoke(Vec2::left());
+    // Keys pressed over a paused level belong to its menu; letting go of a walk key still stops.
+    const bool paused = GamePause::active();
+    if (!paused) {
+        gamepadSticks_.Update();
+        if (KeyBindings::Held(GameAction::WalkRight)) EventsHolder::leftJoystickMoved.Invoke(Vec2::right());
+        if (KeyBindings::Held(GameAction::WalkLeft)) EventsHolder::leftJoystickMoved.Invoke(Vec2::left());
+    }
     if (KeyBindings::Released(GameAction::WalkRight) || KeyBindings::Released(GameAction::WalkLeft))
         player->Idle();
+    if (paused) return;
     if (KeyBindings::Pressed(GameAction::Punch)) Punch();
     if (KeyBindings::Pressed(GameAction::Jump)) EventsHolder::jumpClicked.Invoke();
     if (KeyBindings::Pressed(GameAction::Throw)) player->ImmediateThrowItems();

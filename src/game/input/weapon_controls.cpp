@@ -1,6 +1,7 @@
 #include "game/input/weapon_controls.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/game_pause.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/fighters/player.h"
@@ -35,15 +36,18 @@ void WeaponControls::ThrowAll() {
 
 void WeaponControls::Update() {
     if (!player) return;
-    if (KeyBindings::Pressed(GameAction::Take) && takeWeapon) {
-        auto take = takeWeapon;
-        take();
-    }
-    if (KeyBindings::Pressed(GameAction::Throw)) ThrowAll();
-    Camera* camera = Camera::main();
-    if (KeyBindings::Held(GameAction::Aim) && camera && player->Hip()) {
-        const Vec2 aim = camera->ScreenToWorldPoint(Input::mousePosition()) - player->Hip()->position();
-        if (aim.SqrMagnitude() > 0) EventsHolder::rightJoystickMoved.Invoke(aim.Normalized());
+    // Keys pressed over a paused level belong to its menu; letting go of the aim still counts.
+    if (!GamePause::active()) {
+        if (KeyBindings::Pressed(GameAction::Take) && takeWeapon) {
+            auto take = takeWeapon;
+            take();
+        }
+        if (KeyBindings::Pressed(GameAction::Throw)) ThrowAll();
+        Camera* camera = Camera::main();
+        if (KeyBindings::Held(GameAction::Aim) && camera && player->Hip()) {
+            const Vec2 aim = camera->ScreenToWorldPoint(Input::mousePosition()) - player->Hip()->position();
+            if (aim.SqrMagnitude() > 0) EventsHolder::rightJoystickMoved.Invoke(aim.Normalized());
+        }
     }
     if (KeyBindings::Released(GameAction::Aim)) EventsHolder::rightJoystickUp.Invoke();
 }

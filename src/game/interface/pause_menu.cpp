@@ -4,6 +4,7 @@
 #include "engine/core/game_pause.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 #include "game/input/key_bindings.h"
@@ -27,6 +28,8 @@ void PauseMenu::Open() {
     open_ = true;
     if (GameManager::Instance) GameManager::Instance->Pause();
     GamePause::Hold(PauseReason::Menu);
+    // Keys held as the game stops are let go, so no fighter walks on by itself after it.
+    Input::Push(InputEvent::ReleaseEverything());
     panel->SetActive(true);
     focus_.Set(0);
     Refresh();

@@ -1,0 +1,199 @@
+// The pause menu and the settings screen in a running sandbox, driven as a player does: keys, a pad,
+// the mouse and touches; every change takes effect at once through the live settings.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/live_settings.h"
+#include "content/settings_screen.h"
+#include "engine/audio/audio.h"
+#include "engine/core/game_pause.h"
+#include "engine/core/time.h"
+#include "engine/input/scripted_input.h"
+#include "engine/platform/file_document.h"
+#include "engine/platform/system_info.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_text.h"
+#include "game/input/key_bindings.h"
+#include "game/interface/pause_menu.h"
+#include "game/interface/settings_panel.h"
+#include "game/settings/settings_store.h"
+#include "helpers/sandbox_test.h"
+#include "support/temp_folder.h"
+
+namespace rb {
+namespace {
+
+class MenuScreensTest : public SandboxTest {
+protected:
+    void SetUp() override {
+        Screen::width = 1280;
+        Screen::height = 720;
+        SandboxTest::SetUp();
+        live = std::make_unique<LiveSettings>(Options{}, nullptr, std::make_unique<FileDocument>(file));
+        Frames(5);
+    }
+    void TearDown() override {
+        live.reset();
+        SandboxTest::TearDown();
+    }
+    // One key pressed in the coming frame and let go in the next.
+    void Tap(KeyCode key) {
+        script.PressKey(script.frame(), key);
+        script.ReleaseKey(script.frame() + 1, key);
+        Frames(2);
+    }
+    void TapPad(GamepadButton button) {
+        script.Add(script.frame(), InputEvent::PadButton(button, true));
+        script.Add(script.frame() + 1, InputEvent::PadButton(button, false));
+        Frames(2);
+    }
+    PauseMenu& Menu() { return *scene->FindObjectOfType<PauseMenu>(); }
+    SettingsPanel* Screen() { return scene->FindObjectOfType<SettingsPanel>(); }
+    const SettingsPanel::Row& RowOf(SettingKind kind, GameAction action = GameAction::Count) {
+        for (const SettingsPanel::Row& row : Screen()->rows)
+            if (row.setting.kind == kind && row.setting.action == action) return row;
+        throw std::runtime_error("no such row");
+    }
+    // The focus moved down to the row, from the top.
+    void FocusRow(size_t index) {
+        while (Screen()->focus() != static_cast<int>(index)) Tap(KeyCode::DownArrow);
+    }
+    size_t IndexOf(GameAction action) {
+        for (size_t i = 0; i < Screen()->rows.size(); ++i)
+            if (Screen()->rows[i].setting.action == action) return i;
+        return 0;
+    }
+    // The centre of a control in Input's pixels (y down).
+    Vec2 PointOf(const Component* control) {
+        const Vec2 centre = control->GetComponent<RectTransform>()->ScreenRect().Center();
+        return {centre.x, static_cast<float>(Screen::height) - centre.y};
+    }
+
+    test::TempFolder folder;
+    std::filesystem::path file = folder.path() / "settings.json";
+    std::unique_ptr<LiveSettings> live;
+    ScriptedInput script;
+};
+
+TEST_F(MenuScreensTest, EscPausesTheLevelsGameTimeAndEscOrStartResumesIt) {
+    Player* fighter = Fighter(true);
+    script.PressKey(script.frame(), KeyCode::D);
+    Frames(3);
+    ASSERT_EQ(fighter->PlayerState, PlayerState::Walk);
+    Tap(KeyCode::Escape);
+    ASSERT_TRUE(Menu().isOpen());
+    EXPECT_TRUE(GamePause::IsHeld(PauseReason::Menu));
+    EXPECT_EQ(Time::timeScale, 0) << "through GameManager::Pause";
+    const double paused = Time::time;
+    const int64_t steps = Time::fixedStepCount;
+    Frames(30);
+    EXPECT_EQ(Time::time, paused);
+    EXPECT_EQ(Time::fixedStepCount, steps);
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(Menu().isOpen());
+    EXPECT_FALSE(GamePause::active());
+    EXPECT_EQ(Time::timeScale, 1);
+    Frames(3);
+    EXPECT_GT(Time::time, paused);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Idle) << "the key held as the game paused was let go";
+
+    // A pad's Start opens it, and its resume button (the first) closes it.
+    TapPad(GamepadButton::Start);
+    ASSERT_TRUE(Menu().isOpen());
+    TapPad(GamepadButton::South);
+    EXPECT_FALSE(Menu().isOpen());
+    // East throws while the game runs: it never opens the menu.
+    TapPad(GamepadButton::East);
+    EXPECT_FALSE(Menu().isOpen());
+}
+
+// The must-show path: a key chosen on the settings screen is the key that walks.
+TEST_F(MenuScreensTest, AKeyReboundOnTheSettingsScreenWalksTheFighterAndAConflictIsShown) {
+    Tap(KeyCode::Escape);
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::Return);
+    ASSERT_NE(Screen(), nullptr) << "the second choice opens the settings";
+    FocusRow(IndexOf(GameAction::WalkRight));
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(Screen()->waitingForKey());
+    EXPECT_EQ(RowOf(SettingKind::Key, GameAction::WalkRight).valueText->text, "Press a key…");
+    Tap(KeyCode::L);
+    EXPECT_FALSE(Screen()->waitingForKey());
+    EXPECT_EQ(KeyBindings::KeyFor(GameAction::WalkRight), KeyCode::L);
+    EXPECT_EQ(RowOf(SettingKind::Key, GameAction::WalkRight).valueText->text, "L");
+    EXPECT_EQ(Screen()->notice->text, "");
+
+    // Jump on F: Jump and Punch are both shown in the conflict colour, with a line naming them.
+    FocusRow(IndexOf(GameAction::Jump));
+    Tap(KeyCode::Return);
+    Tap(KeyCode::F);
+    EXPECT_EQ(Screen()->notice->text, "Jump and Punch share the key F");
+    EXPECT_EQ(RowOf(SettingKind::Key, GameAction::Punch).valueText->color, Screen()->conflictColor);
+    EXPECT_EQ(RowOf(SettingKind::Key, GameAction::WalkLeft).valueText->color, Screen()->valueColor);
+
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_TRUE(Menu().isOpen()) << "the settings screen goes back to the pause menu";
+    Tap(KeyCode::Escape);
+    ASSERT_FALSE(Menu().isOpen());
+
+    Player* fighter = Fighter(true);
+    script.PressKey(script.frame(), KeyCode::D);
+    Frames(3);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Idle) << "D walks no more";
+    script.ReleaseKey(script.frame(), KeyCode::D);
+    script.PressKey(script.frame(), KeyCode::L);
+    Frames(3);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Walk);
+    EXPECT_EQ(fighter->Dir(), 1);
+
+    // Kept for the next start.
+    FileDocument document(file);
+    EXPECT_EQ(SettingsStore::Load(document).keys[static_cast<size_t>(GameAction::WalkRight)], KeyCode::L);
+}
+
+TEST_F(MenuScreensTest, TheMouseATouchAndThePadChangeSettingsAtOnce) {
+    SettingsPanel& screen = OpenSettingsScreen(*scene);
+    Frames(2);
+    // The mouse: one click on the master volume's left step.
+    const Vec2 less = PointOf(RowOf(SettingKind::MasterVolume).less);
+    script.MovePointer(script.frame(), less);
+    script.PressButton(script.frame() + 1, 0);
+    script.ReleaseButton(script.frame() + 2, 0);
+    Frames(4);
+    EXPECT_FLOAT_EQ(SettingsStore::Current().masterVolume, 0.9f);
+    EXPECT_FLOAT_EQ(Audio::GainOf(AudioChannel::Effects), 0.9f);
+    EXPECT_EQ(RowOf(SettingKind::MasterVolume).valueText->text, "90%");
+
+    // A touch on the language's value turns the screen Russian as it is.
+    const Vec2 language = PointOf(RowOf(SettingKind::Language).value);
+    script.TouchDown(script.frame(), 3, language);
+    script.TouchUp(script.frame() + 1, 3, language);
+    Frames(3);
+    EXPECT_EQ(SettingsStore::Current().language, LanguageChoice::English);
+    EXPECT_EQ(SystemInfo::language(), "en");
+    script.TouchDown(script.frame(), 3, language);
+    script.TouchUp(script.frame() + 1, 3, language);
+    Frames(3);
+    EXPECT_EQ(SystemInfo::language(), "ru");
+    EXPECT_EQ(screen.title->text, "Настройки");
+
+    // The pad: up to the effects volume, left twice, then East goes back.
+    while (screen.focus() != 1) TapPad(GamepadButton::DpadUp);
+    TapPad(GamepadButton::DpadLeft);
+    TapPad(GamepadButton::DpadLeft);
+    EXPECT_FLOAT_EQ(SettingsStore::Current().effectsVolume, 0.8f);
+    bool closed = false;
+    screen.onClosed.AddListener([&] { closed = true; });
+    TapPad(GamepadButton::East);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Screen(), nullptr);
+}
+
+}  // namespace
+}  // namespace rb
