@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the pause menu and the settings screen as a player sees them: the game runs in a
 # virtual display (Xvfb), keys go in through xdotool, and the screen is taken with ImageMagick.
-# English and Russian at 1280x720, and a phone's 2400x1080. Usage: scripts/menu-screenshots.sh [OUT]
+# English and Russian at 1280x720, and a phone's 2400x1080: the pause menu, the settings screen, a key
+# row waiting for its key and the conflict it makes. Usage: scripts/menu-screenshots.sh [OUT]
 # (default build/menu-screenshots). Needs xvfb-run, xdotool and import.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,15 +21,21 @@ shoot() {
     HOME="$home" XDG_STATE_HOME="$home/state" XDG_DATA_HOME="$home/data" \
         xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c '
         set -e
-        "$0" --scene Sandbox --config-dir "$1/config" --seconds 40 &
+        "$0" --scene Sandbox --config-dir "$1/config" --seconds 60 &
         game=$!
         sleep 4
-        key() { xdotool search --sync --name Ragbrawl windowfocus --sync key "$1"; sleep 1; }
+        key() { xdotool search --sync --name Ragbrawl windowfocus --sync key "$1"; sleep 0.5; }
         key Escape
         import -window root "$2-pause.png"
         key Down
         key Return
         import -window root "$2-settings.png"
+        # Jump, the third key row under the ten settings, rebound to F: the conflict with Punch.
+        for _ in $(seq 12); do key Down; done
+        key Return
+        import -window root "$2-rebind.png"
+        key f
+        import -window root "$2-conflict.png"
         kill $game
         wait $game || true
     ' "$game" "$home" "$out/$lang-${width}x${height}"

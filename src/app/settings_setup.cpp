@@ -54,6 +54,11 @@ void LoadSettings(const Options& options, bool headless) {
             Log::Warning("No folder for the settings (HOME is not set); using the defaults");
     }
     ApplySettings(current, options);
+    // Once, for a file edited by hand; the settings screen shows its own conflicts as they happen.
+    for (const auto& conflict : KeyBindings::Conflicts(current.keys))
+        Log::Warning("Settings: {0} and {1} share the key {2}", GameActionName(conflict.first),
+                     GameActionName(conflict.second),
+                     KeyName(current.keys[static_cast<size_t>(conflict.first)]));
 }
 
 void ApplySettings(const Settings& settings, const Options& options) {
@@ -64,10 +69,6 @@ void ApplySettings(const Settings& settings, const Options& options) {
     Audio::SetChannelVolume(AudioChannel::Voice, settings.voiceVolume);
     AudioManager::SetMute(settings.mute);
     KeyBindings::SetAll(settings.keys);
-    for (const auto& conflict : KeyBindings::Conflicts(settings.keys))
-        Log::Warning("Settings: {0} and {1} share the key {2}", GameActionName(conflict.first),
-                     GameActionName(conflict.second),
-                     KeyName(settings.keys[static_cast<size_t>(conflict.first)]));
 }
 
 WindowSettings WindowSettingsOf(const Settings& settings) {

@@ -10,6 +10,7 @@
 #include "content/settings_screen.h"
 #include "engine/audio/audio.h"
 #include "engine/core/game_pause.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/scripted_input.h"
 #include "engine/platform/file_document.h"
@@ -193,6 +194,53 @@ TEST_F(MenuScreensTest, TheMouseATouchAndThePadChangeSettingsAtOnce) {
     TapPad(GamepadButton::East);
     EXPECT_TRUE(closed);
     EXPECT_EQ(Screen(), nullptr);
+}
+
+// Restart and leave go through the scene manager, as the game's own scenes are loaded.
+class PauseMenuScenesTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        SceneManager::Register("Menu", [](Scene&) {});
+        SceneManager::Register(kSandboxScene, BuildSandbox);
+        loop.pollInput = [] { Input::BeginFrame(); };
+        ASSERT_TRUE(SceneManager::LoadScene(kSandboxScene));
+        Frames(5);
+    }
+    void TearDown() override { SceneManager::Reset(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop.RunFrame(1.0f / 60);
+    }
+    void Tap(KeyCode key) {
+        script.PressKey(script.frame(), key);
+        script.ReleaseKey(script.frame() + 1, key);
+        Frames(2);
+    }
+    // The pause menu's choice by its place, with the keys.
+    void Choose(int downs) {
+        Tap(KeyCode::Escape);
+        for (int i = 0; i < downs; ++i) Tap(KeyCode::DownArrow);
+        Tap(KeyCode::Return);
+        Frames(1);
+    }
+
+    FrameLoop loop;
+    ScriptedInput script;
+};
+
+TEST_F(PauseMenuScenesTest, RestartLoadsTheLevelAfreshAndLeaveLoadsTheMenuBothUnpaused) {
+    const Ref<PauseMenu> first(SceneManager::Current()->FindObjectOfType<PauseMenu>());
+    ASSERT_TRUE(first);
+    const int restart = 2, leave = 3;
+    Choose(restart);
+    ASSERT_NE(SceneManager::Current(), nullptr);
+    EXPECT_EQ(SceneManager::Current()->name(), kSandboxScene);
+    EXPECT_FALSE(first) << "a new scene, with its own menu";
+    EXPECT_FALSE(GamePause::active());
+    EXPECT_FALSE(SceneManager::Current()->FindObjectOfType<PauseMenu>()->isOpen());
+    Choose(leave);
+    EXPECT_EQ(SceneManager::Current()->name(), "Menu");
+    EXPECT_FALSE(GamePause::active());
+    EXPECT_EQ(Time::timeScale, 1);
 }
 
 }  // namespace

@@ -90,4 +90,14 @@ void MenuFocus::Show() const {
         if (items[i].marker) items[i].marker->SetActive(static_cast<int>(i) == index_);
 }
 
+void MenuFocus::FollowPointer() {
+    int hovered = -1;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].button && items[i].button->state() == SelectionState::Highlighted)
+            hovered = static_cast<int>(i);
+    // Only a new arrival moves it: a pointer resting on a control leaves the keys free.
+    if (hovered >= 0 && hovered_ != kNotLooked && hovered != hovered_) Set(hovered);
+    hovered_ = hovered;
+}
+
 }  // namespace rb

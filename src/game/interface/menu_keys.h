@@ -45,9 +45,14 @@ public:
     MenuCommand Handle(MenuCommand command);
     // Shows the focused control's marker alone.
     void Show() const;
+    // Moves the focus to a control the pointer has just come over, so keys and the mouse agree; a
+    // pointer that rested there as the menu opened moves nothing.
+    void FollowPointer();
 
 private:
     int index_ = 0;
+    static constexpr int kNotLooked = -2;
+    int hovered_ = kNotLooked;
 };
 
 }  // namespace rb

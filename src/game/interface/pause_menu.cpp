@@ -77,6 +77,7 @@ void PauseMenu::Update() {
         return;
     }
     if (settingsScreen_) return;
+    focus_.FollowPointer();
     if (focus_.Handle(keys_.Read()) == MenuCommand::Back) Resume();
     if (open_) Refresh();
 }

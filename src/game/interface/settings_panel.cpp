@@ -58,6 +58,7 @@ void SettingsPanel::Update() {
     if (waitingForKey()) {
         CatchKey();
     } else {
+        focus_.FollowPointer();
         const MenuCommand command = focus_.Handle(keys_.Read());
         const auto row = static_cast<size_t>(focus_.index());
         if (command == MenuCommand::Back) Close();
