@@ -1,6 +1,8 @@
 #include "engine/platform/data_folder.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace rb {
 
@@ -55,9 +57,38 @@ std::filesystem::path ResolveConfigFolder(std::string_view overrideFolder) {
     return ConfigFolderFor(overrideFolder, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), kAppName);
 }
 
+std::string PicturesDirOfUserDirs(std::string_view userDirs, const char* home) {
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+    constexpr std::string_view kHome = "$HOME";
+    std::istringstream lines{std::string(userDirs)};
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(kKey, 0) != 0) continue;
+        const size_t end = line.find('"', kKey.size());
+        if (end == std::string::npos) return "";
+        std::string value = line.substr(kKey.size(), end - kKey.size());
+        if (value.rfind(kHome, 0) == 0) {
+            if (!IsSet(home)) return "";
+            value = std::string(home) + value.substr(kHome.size());
+        }
+        return std::filesystem::path(value).is_absolute() ? value : "";
+    }
+    return "";
+}
+
 std::filesystem::path ResolvePicturesFolder(std::string_view overrideFolder) {
-    return PicturesFolderFor(overrideFolder, std::getenv("XDG_PICTURES_DIR"), std::getenv("HOME"),
-                             kPicturesName);
+    const char* home = std::getenv("HOME");
+    const char* fromEnvironment = std::getenv("XDG_PICTURES_DIR");
+    std::string fromUserDirs;
+    const std::filesystem::path config =
+        BaseFolderFor("", std::getenv("XDG_CONFIG_HOME"), home, ".config", "");
+    if (!IsSet(fromEnvironment) && !config.empty()) {
+        std::ifstream file(config / "user-dirs.dirs");
+        std::ostringstream text;
+        text << file.rdbuf();
+        if (file) fromUserDirs = PicturesDirOfUserDirs(text.str(), home);
+    }
+    return PicturesFolderFor(overrideFolder, IsSet(fromEnvironment) ? fromEnvironment : fromUserDirs.c_str(),
+                             home, kPicturesName);
 }
 
 }  // namespace rb

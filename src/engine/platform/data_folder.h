@@ -27,6 +27,11 @@ std::filesystem::path PicturesFolderFor(std::string_view overrideFolder, const c
 std::filesystem::path ResolveDataFolder(std::string_view overrideFolder);
 std::filesystem::path ResolveStateFolder(std::string_view overrideFolder);
 std::filesystem::path ResolveConfigFolder(std::string_view overrideFolder);
+// The pictures folder as the desktop's user-dirs.dirs names it (XDG_PICTURES_DIR="$HOME/Bilder"),
+// $HOME put in; empty when the text names none, or one that is not absolute.
+std::string PicturesDirOfUserDirs(std::string_view userDirs, const char* home);
+// Also reads $XDG_CONFIG_HOME/user-dirs.dirs (else ~/.config/) when XDG_PICTURES_DIR is not set,
+// so a desktop in another language keeps its own folder name.
 std::filesystem::path ResolvePicturesFolder(std::string_view overrideFolder);
 
 }  // namespace rb

@@ -45,5 +45,17 @@ TEST(DataFolderTest, SettingsAndPicturesFollowTheSameRuleUnderTheirOwnNames) {
               PicturesFolderFor("", nullptr, "/home/p", "Ragbrawl"));
 }
 
+TEST(DataFolderTest, ThePicturesFolderIsReadFromTheDesktopsUserDirs) {
+    const std::string dirs =
+        "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+        "XDG_PICTURES_DIR=\"$HOME/Изображения\"\n";
+    EXPECT_EQ(PicturesDirOfUserDirs(dirs, "/home/p"), "/home/p/Изображения");
+    EXPECT_EQ(PicturesDirOfUserDirs("XDG_PICTURES_DIR=\"/srv/pics\"\n", "/home/p"), "/srv/pics");
+    for (const char* unusable :
+         {"XDG_PICTURES_DIR=\"pics\"", "XDG_PICTURES_DIR=\"$HOME/pics", "", "XDG_DESKTOP_DIR=\"/d\""})
+        EXPECT_EQ(PicturesDirOfUserDirs(unusable, "/home/p"), "") << unusable;
+    EXPECT_EQ(PicturesDirOfUserDirs(dirs, nullptr), "") << "no HOME to put in";
+}
+
 }  // namespace
 }  // namespace rb
