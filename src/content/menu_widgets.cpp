@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/pointer_blocker.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -21,6 +22,11 @@ void Fill(RectTransform& rect, Color color, bool catchesPointer) {
     image->raycastTarget = catchesPointer;
 }
 
+void PanelFill(RectTransform& rect, Color color) {
+    Fill(rect, color, true);
+    rect.gameObject()->AddComponent<PointerBlocker>();
+}
+
 RectTransform& OverlayCanvas(Scene& scene, const char* name, int order) {
     if (!scene.FindObjectOfType<EventSystem>())
         scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
@@ -30,7 +36,7 @@ RectTransform& OverlayCanvas(Scene& scene, const char* name, int order) {
     canvas->SetSortingOrder(order);
     RectTransform& dim = RequireRectTransform(*scene.CreateObject("Dim", &canvas->transform()));
     dim.Stretch();
-    Fill(dim, MenuColors::Dim(), true);
+    PanelFill(dim, MenuColors::Dim());
     return dim;
 }
 

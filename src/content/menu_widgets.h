@@ -40,5 +40,7 @@ UiText& Label(Transform& parent, const char* name, Vec2 at, Vec2 size, float fon
 TextButton MakeButton(Transform& parent, const char* name, Vec2 at, Vec2 size, float fontSize);
 // A plain coloured picture covering the element.
 void Fill(RectTransform& rect, Color color, bool catchesPointer);
+// A picture behind controls, which keeps the pointer from everything under it (the world included).
+void PanelFill(RectTransform& rect, Color color);
 
 }  // namespace rb

@@ -38,7 +38,7 @@ PauseMenu& AddPauseMenu(Scene& scene) {
     menu->panel = dim.gameObject();
     RectTransform& panel = *scene.CreateObject("Panel", &dim.transform())->AddComponent<RectTransform>();
     panel.SetSizeDelta(kPanelSize);
-    Fill(panel, MenuColors::Panel(), true);
+    PanelFill(panel, MenuColors::Panel());
     menu->title =
         &Label(panel.transform(), "Title", {0, 30}, {kPanelSize.x, 80}, 60, TextAnchor::MiddleCenter);
     menu->resume = Choice(panel.transform(), "Resume", 0);

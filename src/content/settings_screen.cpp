@@ -74,7 +74,7 @@ SettingsPanel& OpenSettingsScreen(Scene& scene) {
     RectTransform& dim = OverlayCanvas(scene, "Settings Screen", kOrder);
     RectTransform& panel = *scene.CreateObject("Panel", &dim.transform())->AddComponent<RectTransform>();
     panel.SetSizeDelta(kPanelSize);
-    Fill(panel, MenuColors::Panel(), true);
+    PanelFill(panel, MenuColors::Panel());
     Transform& box = panel.transform();
 
     auto* screen = dim.parentRect()->gameObject()->AddComponent<SettingsPanel>();

@@ -17,6 +17,7 @@
 #include "engine/platform/system_info.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
 #include "game/input/key_bindings.h"
@@ -86,8 +87,12 @@ TEST_F(MenuScreensTest, EscPausesTheLevelsGameTimeAndEscOrStartResumesIt) {
     script.PressKey(script.frame(), KeyCode::D);
     Frames(3);
     ASSERT_EQ(fighter->PlayerState, PlayerState::Walk);
+    const Vec2 middle{640, 360};
+    EventSystem& events = *scene->FindObjectOfType<EventSystem>();
+    EXPECT_EQ(events.HandlerAt(middle), nullptr);
     Tap(KeyCode::Escape);
     ASSERT_TRUE(Menu().isOpen());
+    EXPECT_NE(events.HandlerAt(middle), nullptr) << "a press on the menu drags or pushes nothing behind it";
     EXPECT_TRUE(GamePause::IsHeld(PauseReason::Menu));
     EXPECT_EQ(Time::timeScale, 0) << "through GameManager::Pause";
     const double paused = Time::time;
