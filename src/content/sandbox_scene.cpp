@@ -21,7 +21,6 @@
 #include "game/body/environment_object.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
-#include "game/interface/level_completion.h"
 #include "game/level/game_manager.h"
 #include "game/level/world_bounds.h"
 
@@ -107,7 +106,6 @@ void BuildCamera(Scene& scene) {
 void BuildServices(Scene& scene) {
     GameObject* manager = scene.CreateObject("Game Manager");
     manager->AddComponent<GameManager>();
-    manager->AddComponent<LevelCompletion>();
     BuildEffectServices(scene);
 }
 
@@ -116,7 +114,9 @@ void BuildSandboxView(Scene& scene, float playerX) {
     const LevelCameras cameras = BuildLevelCameras(scene, playerX, 0);
     AddPushTool(*cameras.eye);
     BuildBackdrop(scene, 0);
-    BuildLevelInterface(scene, *cameras.main, LevelInterfaceSettings{SystemInfo::isPhone()});
+    LevelInterfaceSettings settings;
+    settings.touchUi = SystemInfo::isPhone();
+    BuildLevelInterface(scene, *cameras.main, settings);
 }
 
 // Free weapons lying on the floor, each a catalogue entry by title.

@@ -12,7 +12,9 @@
 namespace rb {
 
 class GameObject;
+class ItemView;
 class Rigidbody2D;
+class Scene;
 class StickmanController;
 class VirtualCamera;
 
@@ -48,7 +50,11 @@ public:
 
     // The palette's seam: `item` is placed on the next taps; none stops placing.
     void SetSpawnTemplate(std::optional<Template> item);
+    // The palette's selection from the bus: its item, or none.
+    void ItemView_Clicked(ItemView* itemView);
     bool IsUIClick() const;
+    // Whether an interface element lies under `inputPosition` (the platform's pointer coordinates).
+    static bool IsInterfaceAt(Scene& scene, Vec2 inputPosition);
 
     void Start() override;
     void Update() override;
