@@ -10,6 +10,11 @@
 
 namespace rb {
 
+namespace {
+// The caption's size as a share of its button's height.
+constexpr float kCaptionShare = 0.42f;
+}  // namespace
+
 RectTransform* Box(Scene& scene, const char* name, Transform& parent, const Placement& at, Color color) {
     auto* rect = scene.CreateObject(name, &parent)->AddComponent<RectTransform>();
     rect->SetAnchors(at.anchor, at.anchor);
@@ -49,7 +54,10 @@ Button* PictureButton(Scene& scene, const char* name, Transform& parent, const P
 Button* CaptionButton(Scene& scene, const char* name, Transform& parent, const Placement& at, Color color,
                       const std::string& caption) {
     RectTransform* rect = Box(scene, name, parent, at, color);
-    FillLabel(scene, rect->transform(), caption, at.size.y * 0.42f);
+    UiText* label = FillLabel(scene, rect->transform(), caption, at.size.y * kCaptionShare);
+    // A long word shrinks to fit its button.
+    label->bestFit = true;
+    label->maxSize = static_cast<int>(at.size.y * kCaptionShare);
     return rect->gameObject()->AddComponent<Button>();
 }
 

@@ -33,7 +33,7 @@ GameObject* Page(Scene& scene, Transform& window, const char* name, const char* 
 }  // namespace
 
 void BuildLevelTexts(Scene& scene, Transform& canvas, UI& ui) {
-    RectTransform* task = Box(scene, "txtTask", canvas, {{0.5f, 1}, {1100, 90}, {0, -30}}, kStrip);
+    RectTransform* task = Box(scene, "txtTask", canvas, {{0.5f, 1}, {880, 90}, {0, -30}}, kStrip);
     ui.txtTask = FillLabel(scene, task->transform(), "", 40);
     ui.txtTask->bestFit = true;
     ui.txtTask->maxSize = 40;

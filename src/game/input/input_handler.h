@@ -34,8 +34,8 @@ public:
     static constexpr float kWheelZoomPerAxis = -3;
     static constexpr const char* kHookName = "Hook (Created from code)";
 
-    // The size every level starts with: close enough that a fighter fills a quarter of the height.
-    static constexpr float kStartZoom = 3.5f;
+    // The size the first level starts with.
+    static constexpr float kStartZoom = 5;
     static inline float currentCamZoom = kStartZoom;
 
     VirtualCamera* cam = nullptr;

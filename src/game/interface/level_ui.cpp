@@ -72,8 +72,13 @@ void UI::Start() {
         this, [this](Player* player, Weapon* weapon) { Weapon_Throwed(player, weapon); });
     EventsHolder::onMissionComplete.AddListener(this, [this] { Mission_Complete(); });
     EventsHolder::onMissionDefeat.AddListener(this, [this] { Mission_Defeat(); });
-    if (TaskManager* tasks = TaskManager::Instance)
+    if (TaskManager* tasks = TaskManager::Instance) {
         tasks->onTaskInited.AddListener(this, [this] { Task_Inited(); });
+        // The first task may have started before the interface did.
+        Task_Inited();
+    }
+    // The first task may have started before the interface did.
+    Task_Inited();
 
     if (txtWave)
         txtWave->text = fmt::format("{0} {1}", Language::Rus() ? "Волна" : "Wave", GameManager::Wave);
