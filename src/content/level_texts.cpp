@@ -51,10 +51,10 @@ void BuildTutorial(Scene& scene, Transform& canvas, UI& ui) {
     Transform& root = window->transform();
     ui.tutorPart1_Desktop = Page(scene, root, "tutorPart1_Desktop",
                                  Say("A and D walk, Space jumps, F punches.\n"
-                                     "E takes a weapon, G throws it, Q aims at the pointer.\n"
+                                     "E takes a weapon, Q lets go, R held aims at the pointer.\n"
                                      "Drag anything with the mouse, the wheel zooms.",
                                      "A и D - ходьба, пробел - прыжок, F - удар.\n"
-                                     "E - взять оружие, G - бросить, Q - целиться в курсор.\n"
+                                     "E - взять оружие, Q - бросить, R - целиться в курсор.\n"
                                      "Мышью можно тащить что угодно, колесо - приближение."));
     ui.tutorPart1_Mobile = Page(scene, root, "tutorPart1_Mobile",
                                 Say("The left stick walks, the right stick aims and strikes.\n"
