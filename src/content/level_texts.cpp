@@ -23,10 +23,12 @@ const char* Say(const char* english, const char* russian) {
 }
 
 GameObject* Page(Scene& scene, Transform& window, const char* name, const char* text) {
-    RectTransform* page = Box(scene, name, window, {{0.5f, 1}, {1000, 330}, {0, -30}}, Color{0, 0, 0, 0});
+    RectTransform* page = Box(scene, name, window, {{0.5f, 1}, {940, 150}, {0, -20}}, Color{0, 0, 0, 0});
     page->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
-    UiText* label = FillLabel(scene, page->transform(), text, 40);
+    UiText* label = FillLabel(scene, page->transform(), text, 38);
     label->alignment = TextAnchor::UpperLeft;
+    label->bestFit = true;
+    label->maxSize = 38;
     return page->gameObject();
 }
 
@@ -47,7 +49,8 @@ void BuildLevelTexts(Scene& scene, Transform& canvas, UI& ui) {
 }
 
 void BuildTutorial(Scene& scene, Transform& canvas, UI& ui) {
-    RectTransform* window = Box(scene, "panelTutor", canvas, {{0.5f, 0.5f}, {1100, 640}, {0, 0}}, kWindow);
+    // Under the banner and clear of the sticks and the fight buttons, so a phone can play with it open.
+    RectTransform* window = Box(scene, "panelTutor", canvas, {{0.5f, 1}, {1000, 320}, {0, -290}}, kWindow);
     Transform& root = window->transform();
     ui.tutorPart1_Desktop = Page(scene, root, "tutorPart1_Desktop",
                                  Say("A and D walk, Space jumps, F punches.\n"
@@ -69,9 +72,9 @@ void BuildTutorial(Scene& scene, Transform& canvas, UI& ui) {
     FillLabel(scene, second->transform(),
               Say("Tap the TNT button, then the ground, to place a charge.",
                   "Нажмите на кнопку TNT, затем на землю, чтобы поставить заряд."),
-              36);
+              34);
     ui.tutorPart2 = second->gameObject();
-    ui.btnPonel = CaptionButton(scene, "btnPonel", root, {{0.5f, 0}, {300, 110}, {0, 40}}, kGo, "OK");
+    ui.btnPonel = CaptionButton(scene, "btnPonel", root, {{0.5f, 0}, {240, 70}, {0, 15}}, kGo, "OK");
     ui.panelTutor = window->gameObject();
 }
 

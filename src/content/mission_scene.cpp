@@ -52,6 +52,8 @@ void BuildMissionView(Scene& scene, const MissionDef& mission, float surface) {
     const LevelCameras cameras = BuildLevelCameras(scene, mission.playerX, surface);
     AddPushTool(*cameras.eye);
     BuildBackdrop(scene, surface);
+    // The flat grounds of missions stand on y = 0.
+    BuildUnderground(scene, mission.playerX, 0);
     LevelInterfaceSettings settings;
     settings.touchUi = SystemInfo::isPhone();
     settings.startButton = !mission.startSimulated;

@@ -8,6 +8,7 @@
 #include "content/items_catalogue.h"
 #include "content/level_interface.h"
 #include "content/level_view.h"
+#include "content/mission_def.h"
 #include "content/prop_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -105,7 +106,10 @@ void BuildCamera(Scene& scene) {
 
 void BuildServices(Scene& scene) {
     GameObject* manager = scene.CreateObject("Game Manager");
-    manager->AddComponent<GameManager>();
+    // A knocked-out dummy wins the level, whose results offer these perks.
+    auto* level = manager->AddComponent<GameManager>();
+    for (const auto& id : Sandbox().at("perks"))
+        level->perks.push_back(FindPerk(LoadJsonAsset("missions/perks.json"), id.get<int>()));
     BuildEffectServices(scene);
 }
 

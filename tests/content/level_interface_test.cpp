@@ -46,8 +46,6 @@ protected:
         if (auto* events = scene.FindObjectOfType<EventSystem>())
             events->pointerSource = [this] { return pointers; };
         Frame({});
-        // The first wave opens with the tutorial over the level; the player closes it.
-        Tap(CentreOf("btnPonel"));
     }
     void Frame(std::vector<PointerSample> samples) {
         pointers = std::move(samples);
@@ -77,6 +75,8 @@ TEST_F(LevelInterfaceTest, ADesktopLevelHasNoSticks) {
 
 TEST_F(LevelInterfaceTest, SticksAndButtonsReachTheBus) {
     Build(true);
+    ASSERT_TRUE(scene.Find("panelTutor")->activeSelf())
+        << "the first wave's tutorial leaves the controls free";
     Vec2 moved, aimed;
     int moveUps = 0, aimUps = 0, jumps = 0, punches = 0;
     EventsHolder::leftJoystickMoved.AddListener([&](Vec2 dir) { moved = dir; });

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/scene_manager.h"
@@ -20,7 +22,9 @@
 #include "game/interface/panel_complete.h"
 #include "game/interface/panel_defeat.h"
 #include "game/interface/panel_items.h"
+#include "game/interface/panel_perks.h"
 #include "game/interface/progress_bar.h"
+#include "game/level/game_manager.h"
 #include "game/profile/user.h"
 #include "helpers/pointer_test.h"
 
@@ -147,6 +151,31 @@ TEST_F(LevelUiTest, ALostLevelOpensTheDefeatPanelThatRestarts) {
     SceneManager::Register("First", [](Scene&) {});
     Tap(PixelsOn("btnRestart"));
     EXPECT_TRUE(SceneManager::HasPendingLoad()) << "the restart goes back to the first scene";
+}
+
+TEST_F(LevelUiTest, AWonLevelOpensTheCompletionPanelWithPerksAndGoesOn) {
+    EventsHolder::onMissionComplete.Invoke();
+    Seconds(UI::kCompletionDelay - 0.2f);
+    EXPECT_FALSE(ui->panelComplete->gameObject()->activeInHierarchy());
+    Seconds(0.4f);
+    ASSERT_TRUE(ui->panelComplete->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ui->panelComplete->txtComplete->text, "Wave 1 Complete!") << "the wave just completed";
+    EXPECT_EQ(GameManager::Wave, 2);
+    EXPECT_EQ(User::Data().Wave, 2);
+    EXPECT_FALSE(ui->panelComplete->btnNext->gameObject()->activeInHierarchy())
+        << "the first wave offers perks";
+
+    const int tntBefore = User::Data().countTNT;
+    Frames(2);  // the cards are laid out
+    Tap(PixelsOn("Perk"));
+    EXPECT_TRUE(ui->panelComplete->btnNext->gameObject()->activeInHierarchy()) << "a perk was chosen";
+    EXPECT_FALSE(ui->panelComplete->panelPerks->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ui->txtCountTNT->text, fmt::format("x{0}", User::Data().countTNT))
+        << "the counter follows a TNT perk (" << tntBefore << " before)";
+
+    SceneManager::Register("First", [](Scene&) {});
+    Tap(PixelsOn("btnNext"));
+    EXPECT_TRUE(SceneManager::HasPendingLoad());
 }
 
 TEST_F(LevelUiTest, WeaponButtonsFollowTheUsersFighterOnly) {

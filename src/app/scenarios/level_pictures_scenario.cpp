@@ -2,8 +2,9 @@
 // the level at its start with the wave banner, the task, the hearts, the bars over the fighters
 // and a palette of owned items; the camera on the victim of a critical punch; the defeat panel.
 // The language (--lang), the phone's controls (--touch-ui) and the picture size
-// (--picture-width, --picture-height) come from the command line, and the files are named after
-// them: level_<lang>_<width>x<height>_<moment>.png.
+// (--picture-width, --picture-height) and the wave (--wave, 3 by default; the first shows the
+// tutorial) come from the command line, and the files are named after them:
+// level_<lang>_<width>x<height>_w<wave>_<moment>.png.
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -28,7 +29,7 @@ namespace rb {
 namespace {
 
 constexpr int kMission = 3;  // terrain waves with a task
-constexpr int kWave = 3;
+constexpr int kDefaultWave = 3;
 // The wave's fighters are in and the banner still shows (it goes at 3.5 s).
 constexpr double kStartPicture = 3.2;
 // The camera swings onto the victim over the rig's blend time.
@@ -41,13 +42,14 @@ class LevelPicturesScenario : public Scenario {
 public:
     explicit LevelPicturesScenario(const Options& options)
         : folder_(options.report),
-          stem_(fmt::format("level_{0}_{1}x{2}", SystemInfo::isRussian() ? "ru" : "en", options.pictureWidth,
-                            options.pictureHeight)) {}
+          wave_(options.wave > 0 ? options.wave : kDefaultWave),
+          stem_(fmt::format("level_{0}_{1}x{2}_w{3}", SystemInfo::isRussian() ? "ru" : "en",
+                            options.pictureWidth, options.pictureHeight, wave_)) {}
 
     void Begin(Scene&) override {
         User profile;
         for (int id : kOwnedItems) profile.items.push_back({id, true});
-        profile.Wave = kWave;
+        profile.Wave = wave_;
         User::SetData(profile);
         // The level reads the stored profile when it is made.
         User::Data().ConvertToYG();
@@ -94,6 +96,7 @@ private:
     }
 
     std::string folder_;
+    int wave_;
     std::string stem_;
     double start_ = -1;
     int taken_ = 0;
