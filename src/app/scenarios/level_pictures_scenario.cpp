@@ -1,6 +1,7 @@
 // level_pictures: pictures of a wave level as a player sees it, into the folder named by --report:
 // the level at its start with the wave banner, the task, the hearts, the bars over the fighters
-// and a palette of owned items; the camera on the victim of a critical punch; the defeat panel.
+// and a palette of owned items; the camera on the victim of a critical punch, thrown by the player
+// bot (the level is played again until one lands); the defeat panel, opened by a defeat.
 // The language (--lang), the phone's controls (--touch-ui) and the picture size
 // (--picture-width, --picture-height) and the wave (--wave, 3 by default; the first shows the
 // tutorial) come from the command line, and the files are named after them:
@@ -9,16 +10,17 @@
 
 #include <fmt/format.h>
 
+#include "app/player_bot.h"
 #include "app/scenario.h"
 #include "app/scenarios/level_scenarios.h"
 #include "content/mission_catalog.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/png_file.h"
 #include "engine/platform/system_info.h"
 #include "engine/render/scene_picture.h"
-#include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
@@ -33,8 +35,11 @@ constexpr int kDefaultWave = 3;
 // The wave's fighters are in and the banner still shows (it goes at 3.5 s).
 constexpr double kStartPicture = 3.2;
 // The camera swings onto the victim over the rig's blend time.
-constexpr double kCritPicture = kStartPicture + 1.2;
-constexpr double kDefeatPicture = kCritPicture + 1.0;
+constexpr double kAfterCrit = 1.0;
+constexpr double kAfterDefeat = 1.0;
+// A play without a critical punch in this time, or won before one, is played again.
+constexpr double kPlaySeconds = 40;
+constexpr int kPlays = 8;
 // Entries of the catalogue the profile owns, so the palette shows: a crate, a bottle, a block.
 constexpr int kOwnedItems[] = {102, 103, 105};
 
@@ -46,7 +51,36 @@ public:
           stem_(fmt::format("level_{0}_{1}x{2}_w{3}", SystemInfo::isRussian() ? "ru" : "en",
                             options.pictureWidth, options.pictureHeight, wave_)) {}
 
-    void Begin(Scene&) override {
+    void Begin(Scene&) override { LoadLevel(); }
+
+    bool AfterFrame(Scene& scene) override {
+        if (scene.name() != MissionSceneName(kMission)) return false;
+        if (start_ < 0) StartPlay(scene);
+        const double t = Time::time - start_;
+        if (taken_ == 0 && t >= kStartPicture) {
+            Take(scene, "wave");
+            PlayerBot::AddTo(scene);
+        } else if (taken_ == 1 && critAt_ >= 0 && t >= critAt_ + kAfterCrit) {
+            Take(scene, "crit");
+            EventsHolder::onMissionDefeat.Invoke();
+            defeatAt_ = t;
+        } else if (taken_ == 1 && (won_ || t > kPlaySeconds) && plays_ < kPlays) {
+            LoadLevel();
+        } else if (taken_ == 2 && t >= defeatAt_ + kAfterDefeat) {
+            Take(scene, "defeat");
+        }
+        return taken_ == 3 || (taken_ == 1 && plays_ >= kPlays && (won_ || t > kPlaySeconds));
+    }
+
+    void Report(Scene&, nlohmann::ordered_json& figures) override {
+        figures["pictures"] = pictures_;
+        figures["plays"] = plays_;
+        figures["critical_punch"] = taken_ >= 2;
+    }
+
+private:
+    // A fresh level at the wave, from a profile that owns a few items.
+    void LoadLevel() {
         User profile;
         for (int id : kOwnedItems) profile.items.push_back({id, true});
         profile.Wave = wave_;
@@ -54,33 +88,21 @@ public:
         // The level reads the stored profile when it is made.
         User::Data().ConvertToYG();
         SceneManager::LoadScene(MissionSceneName(kMission));
+        start_ = -1;
+        ++plays_;
     }
 
-    bool AfterFrame(Scene& scene) override {
-        if (scene.name() != MissionSceneName(kMission)) return false;
-        if (start_ < 0) start_ = Time::time;
-        const double t = Time::time - start_;
-        if (taken_ == 0 && t >= kStartPicture) {
-            Take(scene, "wave");
-            if (Player* victim = FirstEnemy()) EventsHolder::onCritPunch.Invoke(victim);
-        } else if (taken_ == 1 && t >= kCritPicture) {
-            Take(scene, "crit");
-            EventsHolder::onMissionDefeat.Invoke();
-        } else if (taken_ == 2 && t >= kDefeatPicture) {
-            Take(scene, "defeat");
-        }
-        return taken_ == 3;
-    }
-
-    void Report(Scene&, nlohmann::ordered_json& figures) override { figures["pictures"] = pictures_; }
-
-private:
-    static Player* FirstEnemy() {
-        if (!GameManager::Instance) return nullptr;
-        for (const Ref<Player>& fighter : GameManager::Instance->allPlayers)
-            if (fighter && fighter->team == Team::Hostile && !fighter->Ragdoll()->IsDestroyed)
-                return fighter.Get();
-        return nullptr;
+    void StartPlay(Scene& scene) {
+        start_ = Time::time;
+        critAt_ = -1;
+        won_ = false;
+        GameObject* owner = scene.CreateObject("Pictures");
+        EventsHolder::onCritPunch.AddListener(owner, [this](Player*) {
+            if (critAt_ < 0) critAt_ = Time::time - start_;
+        });
+        EventsHolder::onMissionComplete.AddListener(owner, [this] { won_ = true; });
+        // A play again goes straight to the fight.
+        if (taken_ > 0) PlayerBot::AddTo(scene);
     }
 
     void Take(Scene& scene, const char* moment) {
@@ -99,6 +121,10 @@ private:
     int wave_;
     std::string stem_;
     double start_ = -1;
+    double critAt_ = -1;
+    double defeatAt_ = 0;
+    bool won_ = false;
+    int plays_ = 0;
     int taken_ = 0;
     nlohmann::ordered_json pictures_ = nlohmann::ordered_json::array();
 };
