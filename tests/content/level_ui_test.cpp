@@ -15,6 +15,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/body/health_component.h"
+#include "game/effects/audio_manager.h"
 #include "game/explosives/tnt.h"
 #include "game/input/input_handler.h"
 #include "game/interface/hud.h"
@@ -107,6 +108,32 @@ TEST_F(LevelUiTest, ThePaletteShowsTheOwnedItemsAndPlacesTheSelectedOne) {
     EXPECT_EQ(placed, 2);
 }
 
+TEST_F(LevelUiTest, AFingerOnAButtonPlacesNothingBehindIt) {
+    auto* handler = scene->FindObjectOfType<InputHandler>();
+    int placed = 0;
+    EventsHolder::onObjectSpawned.AddListener(handler, [&](GameObject*) { ++placed; });
+    Tap(PixelsOn("ItemView"));
+    Tap(PixelsOn("btnTNT"));
+    ASSERT_TRUE(handler->spawnTemplate.has_value());
+    ASSERT_TRUE(ui->btnTNT->IsSelected());
+    const auto fingerTap = [this](Vec2 at) {
+        input->TouchDown(input->frame(), 0, at);
+        input->TouchUp(input->frame() + 1, 0, at);
+        Frames(3);
+    };
+    // The camera button lies over the world: the tap is the button's alone.
+    int camClicks = 0;
+    EventsHolder::onBtnCamClicked.AddListener(handler, [&] { ++camClicks; });
+    fingerTap(PixelsOn("btnCam"));
+    EXPECT_EQ(camClicks, 1);
+    EXPECT_EQ(placed, 0);
+    EXPECT_EQ(Placed(), 0u);
+    EXPECT_FALSE(handler->hook);
+    fingerTap(PixelsOver({-6, 3}));
+    EXPECT_EQ(placed, 1) << "a finger on the world places the item";
+    EXPECT_EQ(Placed(), 1u) << "and, in TNT mode, a charge";
+}
+
 TEST_F(LevelUiTest, TheFirstWaveOpensWithTheBannerAndTheTutorial) {
     EXPECT_EQ(ui->txtWave->text, "Wave 1");
     EXPECT_TRUE(ui->panelWave->activeSelf());
@@ -120,6 +147,16 @@ TEST_F(LevelUiTest, TheFirstWaveOpensWithTheBannerAndTheTutorial) {
     EXPECT_FALSE(ui->tutorPart1_Mobile->activeSelf());
     Tap(PixelsOn("btnPonel"));
     EXPECT_FALSE(ui->panelTutor->activeSelf());
+}
+
+TEST_F(LevelUiTest, TheSoundButtonMutesAndShowsIt) {
+    EXPECT_FALSE(ui->mute->activeSelf());
+    Tap(PixelsOn("btnMute"));
+    EXPECT_TRUE(AudioManager::Mute());
+    EXPECT_TRUE(ui->mute->activeSelf());
+    Tap(PixelsOn("btnMute"));
+    EXPECT_FALSE(AudioManager::Mute());
+    EXPECT_FALSE(ui->mute->activeSelf());
 }
 
 TEST_F(LevelUiTest, EveryFighterHasABarThatFollowsItsHealth) {
