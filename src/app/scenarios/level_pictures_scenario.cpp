@@ -22,6 +22,7 @@
 #include "engine/platform/system_info.h"
 #include "engine/render/scene_picture.h"
 #include "game/fighters/player.h"
+#include "game/interface/hud.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
@@ -72,8 +73,12 @@ public:
         return taken_ == 3 || (taken_ == 1 && plays_ >= kPlays && (won_ || t > kPlaySeconds));
     }
 
-    void Report(Scene&, nlohmann::ordered_json& figures) override {
+    void Report(Scene& scene, nlohmann::ordered_json& figures) override {
         figures["pictures"] = pictures_;
+        // Every fighter of the last play has its bar.
+        const HUD* hud = scene.FindObjectOfType<HUD>();
+        figures["fighters"] = GameManager::Instance ? GameManager::Instance->allPlayers.size() : 0;
+        figures["bars"] = hud ? hud->playersBars.size() : 0;
         figures["plays"] = plays_;
         figures["critical_punch"] = taken_ >= 2;
     }
