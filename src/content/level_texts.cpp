@@ -15,7 +15,8 @@ namespace rb {
 namespace {
 
 const Color kStrip{0.08f, 0.1f, 0.16f, 0.55f};
-const Color kWindow = Color::Rgb(34, 40, 56, 235);
+// See-through, so the fighter shows behind the first wave's tutorial.
+const Color kWindow = Color::Rgb(34, 40, 56, 180);
 const Color kGo = Color::Rgb(74, 168, 84);
 
 const char* Say(const char* english, const char* russian) {
