@@ -215,6 +215,15 @@ TEST_F(LevelUiTest, AWonLevelOpensTheCompletionPanelWithPerksAndGoesOn) {
     EXPECT_TRUE(SceneManager::HasPendingLoad());
 }
 
+TEST_F(LevelUiTest, ADefeatDuringTheCompletionDelayKeepsTheCompletion) {
+    EventsHolder::onMissionComplete.Invoke();
+    Seconds(1);
+    EventsHolder::onMissionDefeat.Invoke();
+    Seconds(UI::kCompletionDelay);
+    EXPECT_TRUE(ui->panelDefeat->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(ui->panelComplete->gameObject()->activeInHierarchy()) << "the win came first";
+}
+
 TEST_F(LevelUiTest, WeaponButtonsFollowTheUsersFighterOnly) {
     Player* user = Fighter(true);
     EventsHolder::weaponTriggered.Invoke(Fighter(false), nullptr);
