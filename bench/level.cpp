@@ -2,7 +2,9 @@
 // user's fighter and 15 zombies with their AI, which close in and strike. Wave15Step runs the whole
 // level; its counter `ours_us` is the frame less the scene systems' time (Box2D's step first of
 // all), the game's own cost per frame. Wave15StepPhysicsOnly steps the same bodies and joints
-// without any gameplay component, kept awake as driven muscles keep them.
+// without any gameplay component, kept awake as driven muscles keep them. LevelFrame is the whole
+// frame a player sees: the same fight with the level's interface (bars over the 16 fighters, the
+// hearts, the palette) updated and the scene drawn into the counting backend.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -17,6 +19,9 @@
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/graphics.h"
+#include "engine/render/headless_backend.h"
+#include "engine/render/render_system.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "stopwatch_systems.h"
@@ -29,12 +34,17 @@ constexpr float kStep = 0.02f;
 // Past the level's 3 s wait, the first search for targets and the first strikes.
 constexpr int kWarmUpFrames = 250;
 
-void StepWave(benchmark::State& state, bool gameplay) {
+enum class Frame { PhysicsOnly, Gameplay, Drawn };
+
+void StepWave(benchmark::State& state, Frame kind) {
+    const bool gameplay = kind != Frame::PhysicsOnly;
     Time::Reset();
     Tweens::Clear();
     EventsHolder::RemoveAllListeners();
     Random::InitState(1);
     const MissionDef& mission = *MissionCatalog::Find(1);
+    HeadlessBackend backend({1920, 1080});
+    Graphics::Init(backend);
     Scene scene("Bench");
     Scene::SetActive(&scene);
     Stopwatch systems;
@@ -62,20 +72,26 @@ void StepWave(benchmark::State& state, bool gameplay) {
         if (!gameplay)
             for (Rigidbody2D* body : bodies) body->WakeUp();
         loop.RunFrame(scene, kStep);
+        if (kind == Frame::Drawn) RenderSystem::Of(scene).Draw(backend, true);
     };
     TimeFrames(state, systems, kWarmUpFrames, bodies, frame);
     Scene::SetActive(nullptr);
+    Graphics::Shutdown();
 }
 
 void Wave15Step(benchmark::State& state) {
-    StepWave(state, true);
+    StepWave(state, Frame::Gameplay);
 }
 void Wave15StepPhysicsOnly(benchmark::State& state) {
-    StepWave(state, false);
+    StepWave(state, Frame::PhysicsOnly);
+}
+void LevelFrame(benchmark::State& state) {
+    StepWave(state, Frame::Drawn);
 }
 
 BENCHMARK(Wave15Step)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Wave15StepPhysicsOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rb

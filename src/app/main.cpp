@@ -24,6 +24,7 @@
 #include "engine/platform/assets_folder.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
+#include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/window/window.h"
 #include "game/settings/settings_store.h"
@@ -69,7 +70,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<rb::Window> window;
     std::unique_ptr<rb::RenderBackend> offscreen;
     if (headless) {
-        offscreen = rb::SdlRenderBackend::Offscreen({1280, 720});
+        offscreen = rb::SdlRenderBackend::Offscreen({options.pictureWidth, options.pictureHeight});
+        // Until the first picture is drawn, the interface and the cameras lay out for this size.
+        rb::Screen::width = options.pictureWidth;
+        rb::Screen::height = options.pictureHeight;
         if (!offscreen) offscreen = std::make_unique<rb::HeadlessBackend>();
     } else if (!(window = rb::Window::Open(rb::WindowSettingsOf(rb::SettingsStore::Current())))) {
         return 1;

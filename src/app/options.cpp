@@ -60,6 +60,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     app.add_option("--report", o.report, "Where to write the run's figures (JSON)");
     app.add_option("--lang", o.lang, "Language of the texts")->check(CLI::IsMember({"ru", "en"}));
     app.add_flag("--touch-ui", o.touchUi, "Show the on-screen controls");
+    app.add_option("--picture-width", o.pictureWidth, "Width of a headless run's pictures")
+        ->check(WholeNumberIn(64, 8192));
+    app.add_option("--picture-height", o.pictureHeight, "Height of a headless run's pictures")
+        ->check(WholeNumberIn(64, 8192));
     app.add_flag("--no-ads", o.noAds, "Show no adverts between levels");
     app.add_option("--data-dir", o.dataDir, "Folder of the saved profile");
     app.add_option("--log-dir", o.logDir, "Folder of the log file (default $XDG_STATE_HOME/ragbrawl)");

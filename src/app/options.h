@@ -22,9 +22,11 @@ struct Options {
     bool verbose = false;   // debug lines on stderr too
     bool noAds = false;     // no adverts between levels
     int runs = 1;
-    int mission = 0;   // the level scenario's mission number
-    int wave = 0;      // the wave the level starts at; 0 keeps the profile's
-    bool bot = false;  // the player bot plays the user's fighter
+    int mission = 0;          // the level scenario's mission number
+    int wave = 0;             // the wave the level starts at; 0 keeps the profile's
+    bool bot = false;         // the player bot plays the user's fighter
+    int pictureWidth = 1280;  // the offscreen target of headless runs, in pixels
+    int pictureHeight = 720;
 };
 
 // A bound that keeps every frame count derived from the seconds well inside 64 bits.

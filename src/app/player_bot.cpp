@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "content/mission_interface.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -12,6 +11,7 @@
 #include "game/animation/noob_animation_handler.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
+#include "game/interface/level_ui.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 
@@ -60,7 +60,7 @@ void PlayerBot::Update() {
     sinceJump_ += Time::deltaTime;
     if (!GameManager::Instance) return;
     // A sandbox level waits for its start button.
-    if (!GameManager::Instance->startSimulated) StartSimulation();
+    if (!GameManager::Instance->startSimulated) UI::StartSimulation();
     Player* user = GameManager::Instance->LocalPlayer();
     if (!user || user->Ragdoll()->IsDestroyed) return;
     Player* zombie = user->Ragdoll()->IsStuned ? nullptr : NearestZombie(*user);

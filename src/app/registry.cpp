@@ -51,6 +51,7 @@ void RegisterScenarios() {
     RegisterLevelScenario();
     RegisterWavesScenario();
     RegisterSlowmoScenario();
+    RegisterLevelPicturesScenario();
     RegisterBladeScenario();
     RegisterDisarmScenario();
     RegisterGunScenario();

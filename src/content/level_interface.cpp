@@ -1,8 +1,13 @@
 #include "content/level_interface.h"
 
 #include "content/asset_loader.h"
+#include "content/charge_templates.h"
 #include "content/fighter_rig.h"
+#include "content/interface_widgets.h"
+#include "content/level_palette.h"
+#include "content/level_texts.h"
 #include "content/pause_menu.h"
+#include "content/results_panels.h"
 #include "content/stick_release_relay.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
@@ -20,8 +25,10 @@
 #include "game/input/mobile_input.h"
 #include "game/interface/hearts_panel.h"
 #include "game/interface/hud.h"
+#include "game/interface/language.h"
+#include "game/interface/level_ui.h"
 #include "game/interface/progress_bar.h"
-#include "game/level/events_holder.h"
+#include "game/profile/user.h"
 
 namespace rb {
 
@@ -75,15 +82,16 @@ Template HeartTemplate(float size) {
                     }};
 }
 
-void BuildHud(Scene& scene, Transform& canvas) {
+HUD* BuildHud(Scene& scene, Transform& canvas) {
     RectTransform* area = Element(scene, "HUD", canvas);
     area->Stretch();
     auto* hud = area->gameObject()->AddComponent<HUD>();
     hud->progressBarTemplate = HealthBarTemplate();
     hud->Init();
+    return hud;
 }
 
-void BuildHearts(Scene& scene, Transform& canvas) {
+HeartsPanel* BuildHearts(Scene& scene, Transform& canvas) {
     const auto& def = ViewDef().at("hearts");
     const float size = def.at("size").get<float>();
     RectTransform* row = Element(scene, "Hearts", canvas);
@@ -101,6 +109,7 @@ void BuildHearts(Scene& scene, Transform& canvas) {
     panel->heartTemplate = HeartTemplate(size);
     panel->emptyHeart = Graphics::GetSprite("Icon/HeartEmpty");
     panel->Init();
+    return panel;
 }
 
 Joystick* BuildStick(Scene& scene, Transform& canvas, const char* name, Vec2 anchor, Vec2 offset) {
@@ -121,33 +130,57 @@ Joystick* BuildStick(Scene& scene, Transform& canvas, const char* name, Vec2 anc
     return stick;
 }
 
-template <typename Bus>
-RectTransform* BuildButton(Scene& scene, Transform& canvas, const char* name, const char* icon, Vec2 anchor,
-                           Vec2 offset, float size, Bus& event) {
-    RectTransform* rect = Element(scene, name, canvas);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta({size, size});
-    rect->SetAnchoredPosition(offset);
-    rect->gameObject()->AddComponent<UiImage>()->sprite = Graphics::GetSprite(icon);
-    auto* button = rect->gameObject()->AddComponent<Button>();
-    button->onClick.AddListener(button, [&event] { event.Invoke(); });
-    return rect;
+Placement At(Vec2 anchor, const nlohmann::json& offset, float size) {
+    return {anchor, {size, size}, JsonVec2(offset)};
 }
 
-void BuildTouchControls(Scene& scene, Transform& canvas) {
+// The sticks and the fight buttons, in one group the interface shows only on a phone.
+void BuildTouchControls(Scene& scene, Transform& canvas, UI& ui) {
+    RectTransform* group = Element(scene, "mobileInput", canvas);
+    group->Stretch();
+    Transform& root = group->transform();
     const auto& sticks = ViewDef().at("sticks");
     const float inset = sticks.at("inset").get<float>();
-    auto* relay = canvas.gameObject()->AddComponent<MobileInput>();
-    relay->joystickLeft = BuildStick(scene, canvas, "joystickLeft", {0, 0}, {inset, inset});
-    relay->joystickRight = BuildStick(scene, canvas, "joystickRight", {1, 0}, {-inset, inset});
-    canvas.gameObject()->AddComponent<StickReleaseRelay>()->joystick = relay->joystickLeft;
+    auto* relay = group->gameObject()->AddComponent<MobileInput>();
+    relay->joystickLeft = BuildStick(scene, root, "joystickLeft", {0, 0}, {inset, inset});
+    relay->joystickRight = BuildStick(scene, root, "joystickRight", {1, 0}, {-inset, inset});
+    group->gameObject()->AddComponent<StickReleaseRelay>()->joystick = relay->joystickLeft;
 
     const auto& buttons = ViewDef().at("buttons");
     const float size = buttons.at("size").get<float>();
-    BuildButton(scene, canvas, "btnPunch", "Icon/Fist", {1, 0}, JsonVec2(buttons.at("punch")), size,
-                EventsHolder::onPunchClicked);
-    BuildButton(scene, canvas, "btnJump", "Icon/Jump", {1, 0}, JsonVec2(buttons.at("jump")), size,
-                EventsHolder::jumpClicked);
+    ui.btnPunch = PictureButton(scene, "btnPunch", root, At({1, 0}, buttons.at("punch"), size), "Icon/Fist");
+    ui.btnJump = PictureButton(scene, "btnJump", root, At({1, 0}, buttons.at("jump"), size), "Icon/Jump");
+    ui.mobileInput = group->gameObject();
+}
+
+// The row of small buttons at the top right: camera, mute (crossed out while the sound is off) and
+// the tutorial.
+void BuildCornerButtons(Scene& scene, Transform& canvas, UI& ui) {
+    const auto& buttons = ViewDef().at("buttons");
+    const float size = buttons.at("cameraSize").get<float>();
+    const Color back = ParseHexColor(buttons.at("back"));
+    ui.btnCam = PictureButton(scene, "btnCam", canvas, At({1, 1}, buttons.at("camera"), size), "Icon/Camera");
+    ui.btnMute = CaptionButton(scene, "btnMute", canvas, At({1, 1}, buttons.at("mute"), size), back,
+                               Language::Rus() ? "Звук" : "Sound");
+    RectTransform* cross = Box(scene, "mute", ui.btnMute->transform(), {{0.5f, 0.5f}, {size, size / 8}, {}},
+                               ParseHexColor(buttons.at("muted")));
+    cross->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
+    cross->transform().SetLocalRotation(45);
+    ui.mute = cross->gameObject();
+    ui.btnInfo = CaptionButton(scene, "btnInfo", canvas, At({1, 1}, buttons.at("info"), size), back, "?");
+}
+
+void BuildWeaponButtons(Scene& scene, Transform& canvas, UI& ui) {
+    const auto& buttons = ViewDef().at("buttons");
+    const float size = buttons.at("weaponSize").get<float>();
+    const Color back = ParseHexColor(buttons.at("back"));
+    const bool rus = Language::Rus();
+    ui.btnTake = CaptionButton(scene, "btnTake", canvas, At({1, 0.5f}, buttons.at("take"), size), back,
+                               rus ? "Взять" : "Take");
+    ui.btnThrow = CaptionButton(scene, "btnThrow", canvas, At({1, 0.5f}, buttons.at("throw"), size), back,
+                                rus ? "Бросить" : "Throw");
+    ui.btnTake->gameObject()->SetActive(false);
+    ui.btnThrow->gameObject()->SetActive(false);
 }
 
 }  // namespace
@@ -157,13 +190,23 @@ void BuildLevelInterface(Scene& scene, VirtualCamera& mainCamera, const LevelInt
     auto* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
     canvas->referenceResolution = {1920, 1080};
     Transform& root = canvas->transform();
-    BuildHud(scene, root);
-    BuildHearts(scene, root);
-    const auto& buttons = ViewDef().at("buttons");
-    BuildButton(scene, root, "btnCam", "Icon/Camera", {1, 1}, JsonVec2(buttons.at("camera")),
-                buttons.at("cameraSize").get<float>(), EventsHolder::onBtnCamClicked)
-        ->SetPivot({1, 1});
-    if (settings.touchUi) BuildTouchControls(scene, root);
+    auto* ui = canvas->gameObject()->AddComponent<UI>();
+    ui->onPhone = settings.touchUi;
+    ui->hud = BuildHud(scene, root);
+    ui->heartsPanel = BuildHearts(scene, root);
+    BuildLevelTexts(scene, root, *ui);
+    const TntButton tnt = BuildTntButton(scene, root);
+    ui->btnTNT = tnt.view;
+    ui->txtCountTNT = tnt.count;
+    ui->tntTemplate = TntTemplate();
+    ui->panelItems = BuildPalette(scene, root, User::Data());
+    BuildCornerButtons(scene, root, *ui);
+    BuildWeaponButtons(scene, root, *ui);
+    BuildTouchControls(scene, root, *ui);
+    if (settings.startButton) ui->btnStart = BuildStartButton(scene, root);
+    BuildTutorial(scene, root, *ui);
+    ui->panelDefeat = BuildPanelDefeat(scene, root);
+    ui->panelComplete = BuildPanelComplete(scene, root);
     AddPauseMenu(scene);
     scene.CreateObject("Input Handler")->AddComponent<InputHandler>()->cam = &mainCamera;
 }

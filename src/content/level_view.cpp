@@ -136,15 +136,19 @@ void BuildGroundLook(Scene& scene, int left, int right, int groundTop, int rows)
                       Graphics::GetSprite("Tile/Stone")};
     tiles->SetSortingOrder(kGroundOrder);
 
-    // Below the rows, as far as any zoom reaches, so no sky shows under the ground.
+    BuildUnderground(scene, static_cast<float>(left + right) / 2, static_cast<float>(groundTop - rows));
+}
+
+void BuildUnderground(Scene& scene, float x, float top) {
+    // As far as any zoom reaches, so no sky shows under the ground; behind the ground's own tiles.
+    const auto& def = ViewDef().at("ground");
     const float depth = def.at("undergroundDepth").get<float>();
-    GameObject* under = scene.CreateObject("Underground", &look->transform());
-    under->transform().SetPosition(
-        {static_cast<float>(left + right) / 2, static_cast<float>(groundTop - rows) - depth / 2});
+    GameObject* under = scene.CreateObject("Underground");
+    under->transform().SetPosition({x, top - depth / 2});
     auto* fill = under->AddComponent<SpriteRenderer>(SpriteShape::Box,
                                                      Vec2{def.at("undergroundWidth").get<float>(), depth});
     fill->color = ParseHexColor(def.at("underground"));
-    fill->SetSortingOrder(kGroundOrder);
+    fill->SetSortingOrder(kGroundOrder - 1);
 }
 
 }  // namespace rb

@@ -21,5 +21,7 @@ void BuildBackdrop(Scene& scene, float groundTop);
 // Tiles drawn over the ground's rows of cells [left, right) x [groundTop - rows, groundTop), and the
 // underground below them. Only a look: the ground's colliders are the caller's.
 void BuildGroundLook(Scene& scene, int left, int right, int groundTop, int rows);
+// The fill below a ground whose lowest cells end at y = top, centred on x.
+void BuildUnderground(Scene& scene, float x, float top);
 
 }  // namespace rb

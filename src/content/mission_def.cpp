@@ -67,14 +67,6 @@ std::shared_ptr<Task> MakeTask(const nlohmann::json& def) {
     return task;
 }
 
-PerkData FindPerk(const nlohmann::json& catalog, int id) {
-    for (const auto& perk : catalog.at("perks"))
-        if (perk.at("id").get<int>() == id)
-            return PerkData{perk.at("title").get<std::string>(), perk.at("description").get<std::string>(),
-                            id, perk.value("icon", ""), ParseHexColor(perk.at("backColor"))};
-    throw std::runtime_error("no perk with id " + std::to_string(id));
-}
-
 PlacedDef ParseProp(const nlohmann::json& def) {
     PlacedDef prop;
     prop.kind = def.at("kind").get<std::string>();
@@ -87,6 +79,14 @@ PlacedDef ParseProp(const nlohmann::json& def) {
 }
 
 }  // namespace
+
+PerkData FindPerk(const nlohmann::json& catalog, int id) {
+    for (const auto& perk : catalog.at("perks"))
+        if (perk.at("id").get<int>() == id)
+            return PerkData{perk.at("title").get<std::string>(), perk.at("description").get<std::string>(),
+                            id, perk.value("icon", ""), ParseHexColor(perk.at("backColor"))};
+    throw std::runtime_error("no perk with id " + std::to_string(id));
+}
 
 AIState ParseRole(const std::string& name) {
     static const std::pair<const char*, AIState> kRoles[] = {

@@ -59,5 +59,7 @@ struct MissionDef {
 // wrong. `perkCatalog` is assets/missions/perks.json.
 MissionDef ParseMission(const nlohmann::json& doc, const nlohmann::json& perkCatalog);
 AIBehaviour::AIState ParseRole(const std::string& name);
+// The perk of `catalog` (assets/missions/perks.json) with this id; throws when there is none.
+PerkData FindPerk(const nlohmann::json& catalog, int id);
 
 }  // namespace rb

@@ -3,17 +3,17 @@
 #include "content/charge_templates.h"
 #include "content/effect_templates.h"
 #include "content/fighter_builder.h"
+#include "content/level_interface.h"
+#include "content/level_view.h"
 #include "content/mission_catalog.h"
 #include "content/mission_def.h"
 #include "content/mission_ground.h"
-#include "content/mission_interface.h"
 #include "content/prop_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/render/camera.h"
-#include "engine/render/virtual_camera.h"
+#include "engine/platform/system_info.h"
 #include "game/fighters/player.h"
 #include "game/level/game_manager.h"
 #include "game/level/task_collision_on_item.h"
@@ -47,16 +47,17 @@ void Place(Scene& scene, const PlacedDef& prop) {
     }
 }
 
-void FollowingCamera(Scene& scene, Player& user, float size) {
-    GameObject* eye = scene.CreateObject("Main Camera");
-    eye->SetTag("MainCamera");
-    eye->AddComponent<Camera>()->orthographicSize = size;
-    AddPushTool(*eye);
-    auto* rig = scene.CreateObject("CM vcam")->AddComponent<VirtualCamera>();
-    rig->orthographicSize = size;
-    rig->followOffset = {0, 3};
-    rig->Follow(user.Hip());
-    rig->SnapToTarget();
+// The level's cameras, sky, backdrop and interface, looking at the user's start.
+void BuildMissionView(Scene& scene, const MissionDef& mission, float surface) {
+    const LevelCameras cameras = BuildLevelCameras(scene, mission.playerX, surface);
+    AddPushTool(*cameras.eye);
+    BuildBackdrop(scene, surface);
+    // The flat grounds of missions stand on y = 0.
+    BuildUnderground(scene, mission.playerX, 0);
+    LevelInterfaceSettings settings;
+    settings.touchUi = SystemInfo::isPhone();
+    settings.startButton = !mission.startSimulated;
+    BuildLevelInterface(scene, *cameras.main, settings);
 }
 
 }  // namespace
@@ -83,10 +84,9 @@ void BuildMission(Scene& scene, const MissionDef& mission) {
     BuildEffectServices(scene);
     FighterRole user;
     user.localControl = true;
-    Player* fighter = SpawnFighter(scene, {mission.playerX, surface}, user);
+    SpawnFighter(scene, {mission.playerX, surface}, user);
     for (const PlacedDef& prop : mission.props) Place(scene, prop);
-    FollowingCamera(scene, *fighter, mission.cameraSize);
-    BuildMissionInterface(scene, *tasks, !mission.startSimulated);
+    BuildMissionView(scene, mission, surface);
 }
 
 void RegisterMissionScenes() {

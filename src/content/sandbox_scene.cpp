@@ -8,6 +8,7 @@
 #include "content/items_catalogue.h"
 #include "content/level_interface.h"
 #include "content/level_view.h"
+#include "content/mission_def.h"
 #include "content/prop_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -21,7 +22,6 @@
 #include "game/body/environment_object.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
-#include "game/interface/level_completion.h"
 #include "game/level/game_manager.h"
 #include "game/level/world_bounds.h"
 
@@ -106,8 +106,10 @@ void BuildCamera(Scene& scene) {
 
 void BuildServices(Scene& scene) {
     GameObject* manager = scene.CreateObject("Game Manager");
-    manager->AddComponent<GameManager>();
-    manager->AddComponent<LevelCompletion>();
+    // A knocked-out dummy wins the level, whose results offer these perks.
+    auto* level = manager->AddComponent<GameManager>();
+    for (const auto& id : Sandbox().at("perks"))
+        level->perks.push_back(FindPerk(LoadJsonAsset("missions/perks.json"), id.get<int>()));
     BuildEffectServices(scene);
 }
 
@@ -116,7 +118,9 @@ void BuildSandboxView(Scene& scene, float playerX) {
     const LevelCameras cameras = BuildLevelCameras(scene, playerX, 0);
     AddPushTool(*cameras.eye);
     BuildBackdrop(scene, 0);
-    BuildLevelInterface(scene, *cameras.main, LevelInterfaceSettings{SystemInfo::isPhone()});
+    LevelInterfaceSettings settings;
+    settings.touchUi = SystemInfo::isPhone();
+    BuildLevelInterface(scene, *cameras.main, settings);
 }
 
 // Free weapons lying on the floor, each a catalogue entry by title.

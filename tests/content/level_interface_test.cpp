@@ -17,7 +17,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
-#include "game/interface/level_completion.h"
+#include "game/interface/level_ui.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
@@ -41,8 +41,8 @@ protected:
         eye->SetTag("MainCamera");
         eye->AddComponent<Camera>();
         BuildLevelInterface(scene, *scene.CreateObject("CM vcam")->AddComponent<VirtualCamera>(),
-                            LevelInterfaceSettings{touchUi});
-        scene.CreateObject("Game Manager")->AddComponent<LevelCompletion>();
+                            LevelInterfaceSettings{touchUi, false});
+        scene.CreateObject("Game Manager")->AddComponent<GameManager>()->perks = {PerkData{"Heal", "", 0}};
         if (auto* events = scene.FindObjectOfType<EventSystem>())
             events->pointerSource = [this] { return pointers; };
         Frame({});
@@ -75,6 +75,8 @@ TEST_F(LevelInterfaceTest, ADesktopLevelHasNoSticks) {
 
 TEST_F(LevelInterfaceTest, SticksAndButtonsReachTheBus) {
     Build(true);
+    ASSERT_TRUE(scene.Find("panelTutor")->activeSelf())
+        << "the first wave's tutorial leaves the controls free";
     Vec2 moved, aimed;
     int moveUps = 0, aimUps = 0, jumps = 0, punches = 0;
     EventsHolder::leftJoystickMoved.AddListener([&](Vec2 dir) { moved = dir; });
@@ -106,7 +108,7 @@ TEST_F(LevelInterfaceTest, AWonLevelSavesTheNextWaveThreeSecondsLater) {
     KeyValueStore::SetShared(KeyValueStore::Open(folder.path()));
     Build(false);
     EventsHolder::onMissionComplete.Invoke();
-    Tweens::Advance(LevelCompletion::kCompletionDelay - 0.1f);
+    Tweens::Advance(UI::kCompletionDelay - 0.1f);
     EXPECT_EQ(GameManager::Wave, 1);
     Tweens::Advance(0.2f);
     EXPECT_EQ(GameManager::Wave, 2);
@@ -118,7 +120,7 @@ TEST_F(LevelInterfaceTest, ALostLevelIsNotWon) {
     Build(false);
     EventsHolder::onMissionDefeat.Invoke();
     EventsHolder::onMissionComplete.Invoke();
-    Tweens::Advance(LevelCompletion::kCompletionDelay + 1);
+    Tweens::Advance(UI::kCompletionDelay + 1);
     EXPECT_EQ(GameManager::Wave, 1);
     EXPECT_FALSE(KeyValueStore::Shared().HasKey(User::kDataKey));
 }

@@ -5,5 +5,6 @@ namespace rb {
 void RegisterLevelScenario();
 void RegisterWavesScenario();
 void RegisterSlowmoScenario();
+void RegisterLevelPicturesScenario();
 
 }  // namespace rb

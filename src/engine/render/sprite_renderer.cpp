@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -47,9 +48,22 @@ void SpriteRenderer::Draw(DrawList& list, const Rect& visible) {
         case SpriteShape::Picture:
             QuadAt(list, t, x0, y0, x1, y1, sprite, sprite.uv, c);
             break;
-        case SpriteShape::Box:
-            QuadAt(list, t, x0, y0, x1, y1, Graphics::White(), Graphics::White().uv, c);
+        case SpriteShape::Box: {
+            // A plain box far larger than the view (a fill under the ground) is cut to what shows:
+            // corners hundreds of thousands of pixels out get lost on the way to the screen.
+            float bx0 = x0, by0 = y0, bx1 = x1, by1 = y1;
+            if (t.rotation() == 0 && space() == RenderSpace::World) {
+                const Vec2 a = t.InverseTransformPoint(visible.Min()),
+                           b = t.InverseTransformPoint(visible.Max());
+                bx0 = std::max(x0, std::min(a.x, b.x));
+                by0 = std::max(y0, std::min(a.y, b.y));
+                bx1 = std::min(x1, std::max(a.x, b.x));
+                by1 = std::min(y1, std::max(a.y, b.y));
+                if (bx0 >= bx1 || by0 >= by1) return;
+            }
+            QuadAt(list, t, bx0, by0, bx1, by1, Graphics::White(), Graphics::White().uv, c);
             break;
+        }
         case SpriteShape::Circle:
             QuadAt(list, t, x0, y0, x1, y1, Graphics::Circle(), Graphics::Circle().uv, c);
             break;

@@ -17,17 +17,23 @@
 #include "game/body/collision_handler.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
+#include "game/interface/item_view.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 
 namespace rb {
 
 void InputHandler::Start() {
+    EventsHolder::onItemViewClicked.AddListener(this, [this](ItemView* view) { ItemView_Clicked(view); });
     if (cam) cam->orthographicSize = currentCamZoom;
 }
 
 void InputHandler::SetSpawnTemplate(std::optional<Template> item) {
     spawnTemplate = std::move(item);
+}
+
+void InputHandler::ItemView_Clicked(ItemView* itemView) {
+    SetSpawnTemplate(itemView ? itemView->itemTemplate : std::nullopt);
 }
 
 bool InputHandler::TwoTouches() const {
@@ -42,8 +48,12 @@ Vec2 InputHandler::WorldPoint() const {
 
 bool InputHandler::IsUIClick() const {
     // Without a finger on the screen the pointer stands in for the first touch.
-    const Vec2 at = Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
-    for (const UiRaycastHit& hit : UiSystem::Of(scene()).RaycastAll(InputToScreenPoint(at)))
+    return IsInterfaceAt(scene(),
+                         Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition());
+}
+
+bool InputHandler::IsInterfaceAt(Scene& scene, Vec2 inputPosition) {
+    for (const UiRaycastHit& hit : UiSystem::Of(scene).RaycastAll(InputToScreenPoint(inputPosition)))
         if (hit.layer == kInterfaceLayer) return true;
     return false;
 }

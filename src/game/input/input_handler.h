@@ -12,7 +12,9 @@
 namespace rb {
 
 class GameObject;
+class ItemView;
 class Rigidbody2D;
+class Scene;
 class StickmanController;
 class VirtualCamera;
 
@@ -32,8 +34,8 @@ public:
     static constexpr float kWheelZoomPerAxis = -3;
     static constexpr const char* kHookName = "Hook (Created from code)";
 
-    // The size every level starts with: close enough that a fighter fills a quarter of the height.
-    static constexpr float kStartZoom = 3.5f;
+    // The size the first level starts with.
+    static constexpr float kStartZoom = 5;
     static inline float currentCamZoom = kStartZoom;
 
     VirtualCamera* cam = nullptr;
@@ -48,7 +50,11 @@ public:
 
     // The palette's seam: `item` is placed on the next taps; none stops placing.
     void SetSpawnTemplate(std::optional<Template> item);
+    // The palette's selection from the bus: its item, or none.
+    void ItemView_Clicked(ItemView* itemView);
     bool IsUIClick() const;
+    // Whether an interface element lies under `inputPosition` (the platform's pointer coordinates).
+    static bool IsInterfaceAt(Scene& scene, Vec2 inputPosition);
 
     void Start() override;
     void Update() override;

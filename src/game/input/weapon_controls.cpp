@@ -29,9 +29,9 @@ void WeaponControls::Start() {
     });
 }
 
-void WeaponControls::ThrowAll() {
-    for (size_t held = player->Weapons.size(); held > 0 && !player->Weapons.empty(); --held)
-        player->ThrowWeapon(player->Weapons.front());
+void WeaponControls::ThrowAll(Player& fighter) {
+    for (size_t held = fighter.Weapons.size(); held > 0 && !fighter.Weapons.empty(); --held)
+        fighter.ThrowWeapon(fighter.Weapons.front());
 }
 
 void WeaponControls::Update() {
@@ -42,7 +42,7 @@ void WeaponControls::Update() {
             auto take = takeWeapon;
             take();
         }
-        if (KeyBindings::Pressed(GameAction::Throw)) ThrowAll();
+        if (KeyBindings::Pressed(GameAction::Throw)) ThrowAll(*player);
         Camera* camera = Camera::main();
         if (KeyBindings::Held(GameAction::Aim) && camera && player->Hip()) {
             const Vec2 aim = camera->ScreenToWorldPoint(Input::mousePosition()) - player->Hip()->position();

@@ -19,7 +19,9 @@ void HUD::Init() {
 void HUD::AnyPlayer_Spawned(Player* player) {
     GameObject* copy = scene().Instantiate(progressBarTemplate, &transform());
     auto* bar = copy->GetComponent<ProgressBar>();
+    // Only the user's fighter keeps a health value on its root; any other lives as long as its head.
     auto* health = player->GetComponent<HealthComponent>();
+    if (!health && player->Head()) health = player->Head()->gameObject()->GetComponent<HealthComponent>();
     if (health) health->valueChanged.AddListener(this, [this](HealthComponent* hp) { Health_Changed(hp); });
     playersBars.push_back({player, bar, health});
 }

@@ -5,6 +5,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
+#include "game/interface/language.h"
 #include "game/level/game_manager.h"
 
 namespace rb {
@@ -12,7 +13,9 @@ namespace rb {
 void PanelDefeat::Init() {
     btnRestart->onClick.RemoveAllListeners();
     btnRestart->onClick.AddListener(this, [this] { BtnRestart_Clicked(); });
-    txtWave->text = fmt::format("Волн пройдено {0}", GameManager::Wave);
+    const int wave = GameManager::Wave;
+    txtWave->text =
+        Language::Rus() ? fmt::format("Волн пройдено {0}", wave) : fmt::format("Waves passed {0}", wave);
 }
 
 void PanelDefeat::BtnRestart_Clicked() {

@@ -44,6 +44,17 @@ protected:
     Camera* camera = nullptr;
 };
 
+TEST_F(OffscreenPicture, ABoxFarLargerThanTheViewStillFillsIt) {
+    // A fill under the ground: thousands of units across, seen close up.
+    camera->orthographicSize = 1;
+    auto* fill = scene.CreateObject("fill")->AddComponent<SpriteRenderer>(SpriteShape::Box, Vec2{4000, 2000});
+    fill->transform().SetPosition({0, -1000});
+    fill->color = Color::Red();
+    const Image img = Render();
+    EXPECT_EQ(img.width, RedPixelsInRow(img, img.height - 2)) << "the bottom row, below y = 0";
+    EXPECT_EQ(0, RedPixelsInRow(img, 2)) << "nothing above it";
+}
+
 TEST_F(OffscreenPicture, SortingOrderDecidesWhatIsOnTopNotCreationOrder) {
     auto* front = scene.CreateObject("front")->AddComponent<SpriteRenderer>(SpriteShape::Box, Vec2{2, 2});
     front->color = Color::Red();

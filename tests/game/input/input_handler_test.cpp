@@ -10,32 +10,18 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/body/stickman_controller.h"
-#include "helpers/sandbox_test.h"
+#include "helpers/pointer_test.h"
 
 namespace rb {
 namespace {
 
-class InputHandlerTest : public SandboxTest {
+class InputHandlerTest : public PointerTest {
 protected:
     void SetUp() override {
-        SandboxTest::SetUp();
-        input = std::make_unique<ScriptedInput>();
-        Frames(30);  // the fighters stand and the camera settles on the player
+        PointerTest::SetUp();
         handler = scene->FindObjectOfType<InputHandler>();
         ASSERT_NE(handler, nullptr);
         ASSERT_NE(handler->cam, nullptr);
-    }
-    void TearDown() override {
-        input.reset();
-        SandboxTest::TearDown();
-    }
-    // Where the platform would report a pointer over `world` (pixels from the top-left, y down).
-    static Vec2 PixelsOver(Vec2 world) {
-        const Vec2 screen = Camera::main()->WorldToScreenPoint(world);
-        return {screen.x, static_cast<float>(Screen::height) - screen.y};
-    }
-    static Vec2 WorldUnder(Vec2 pixels) {
-        return Camera::main()->ScreenToWorldPoint({pixels.x, static_cast<float>(Screen::height) - pixels.y});
     }
     // A mouse drag in pixels: press at `from`, a straight move over `frames`, held, released.
     void MouseDrag(Vec2 from, Vec2 to, int frames, int hold) {
@@ -53,7 +39,6 @@ protected:
     }
     GameObject* Crate() const { return scene->Find("Crate"); }
 
-    std::unique_ptr<ScriptedInput> input;
     InputHandler* handler = nullptr;
 };
 
@@ -147,22 +132,12 @@ TEST_F(InputHandlerTest, PlacesTheSelectedItemWhereTappedButNotThroughAButton) {
     EventsHolder::onObjectSpawned.AddListener(handler, [&](GameObject*) { ++placed; });
     EventsHolder::onBtnCamClicked.AddListener(handler, [&] { ++camClicks; });
     handler->SetSpawnTemplate(CrateTemplate());
-    const Rect button = RequireRectTransform(*scene->Find("btnCam")).ScreenRect();
-    const Vec2 onButton{button.x + button.width / 2,
-                        static_cast<float>(Screen::height) - (button.y + button.height / 2)};
-    input->MovePointer(input->frame(), onButton);
-    input->PressButton(input->frame(), 0);
-    input->ReleaseButton(input->frame() + 1, 0);
-    Frames(3);
+    Tap(PixelsOn("btnCam"));
     EXPECT_EQ(camClicks, 1) << "the button took the tap";
     EXPECT_EQ(placed, 0);
     EXPECT_FALSE(handler->hook);
 
-    const Vec2 spot = PixelsOver({-6, 3});
-    input->MovePointer(input->frame(), spot);
-    input->PressButton(input->frame(), 0);
-    input->ReleaseButton(input->frame() + 1, 0);
-    Frames(3);
+    Tap(PixelsOver({-6, 3}));
     EXPECT_EQ(placed, 1);
     int crates = 0;
     for (Rigidbody2D* body : scene->FindObjectsOfType<Rigidbody2D>())

@@ -82,8 +82,12 @@ TEST_F(ResultsPanelsTest, TheDefeatPanelCountsTheWavesAndLeadsToTheMenu) {
     defeat->btnRestart = defeat->gameObject()->AddComponent<Button>();
     defeat->txtWave = defeat->gameObject()->AddComponent<UiText>();
     GameManager::Wave = 4;
+    SystemInfo::SetLanguageOverride("en");
     defeat->Init();
+    EXPECT_EQ(defeat->txtWave->text, "Waves passed 4");
+    SystemInfo::SetLanguageOverride("ru");
     defeat->Init();  // a second Init leaves one handler
+    SystemInfo::SetLanguageOverride("");
     EXPECT_EQ(defeat->txtWave->text, "Волн пройдено 4");
     defeat->btnRestart->onClick.Invoke();
     ASSERT_TRUE(SceneManager::HasPendingLoad());

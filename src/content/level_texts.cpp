@@ -1,0 +1,87 @@
+#include "content/level_texts.h"
+
+#include "content/interface_widgets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "game/interface/language.h"
+#include "game/interface/level_ui.h"
+
+namespace rb {
+
+namespace {
+
+const Color kStrip{0.08f, 0.1f, 0.16f, 0.55f};
+// See-through, so the fighter shows behind the first wave's tutorial.
+const Color kWindow = Color::Rgb(34, 40, 56, 180);
+const Color kGo = Color::Rgb(74, 168, 84);
+
+const char* Say(const char* english, const char* russian) {
+    return Language::Rus() ? russian : english;
+}
+
+GameObject* Page(Scene& scene, Transform& window, const char* name, const char* text) {
+    RectTransform* page = Box(scene, name, window, {{0.5f, 1}, {940, 150}, {0, -20}}, Color{0, 0, 0, 0});
+    page->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
+    UiText* label = FillLabel(scene, page->transform(), text, 38);
+    label->alignment = TextAnchor::UpperLeft;
+    label->bestFit = true;
+    label->maxSize = 38;
+    return page->gameObject();
+}
+
+}  // namespace
+
+void BuildLevelTexts(Scene& scene, Transform& canvas, UI& ui) {
+    RectTransform* task = Box(scene, "txtTask", canvas, {{0.5f, 1}, {880, 90}, {0, -30}}, kStrip);
+    ui.txtTask = FillLabel(scene, task->transform(), "", 40);
+    ui.txtTask->bestFit = true;
+    ui.txtTask->maxSize = 40;
+    ui.taskPanel = task->gameObject();
+    ui.taskPanel->SetActive(false);
+
+    RectTransform* wave = Box(scene, "panelWave", canvas, {{0.5f, 1}, {560, 130}, {0, -150}}, kStrip);
+    ui.txtWave = FillLabel(scene, wave->transform(), "", 80);
+    ui.panelWave = wave->gameObject();
+    ui.panelWave->SetActive(false);
+}
+
+void BuildTutorial(Scene& scene, Transform& canvas, UI& ui) {
+    // Under the banner and clear of the sticks and the fight buttons, so a phone can play with it open.
+    RectTransform* window = Box(scene, "panelTutor", canvas, {{0.5f, 1}, {1000, 320}, {0, -290}}, kWindow);
+    Transform& root = window->transform();
+    ui.tutorPart1_Desktop = Page(scene, root, "tutorPart1_Desktop",
+                                 Say("A and D walk, Space jumps, F punches.\n"
+                                     "E takes a weapon, Q lets go, R held aims at the pointer.\n"
+                                     "Drag anything with the mouse, the wheel zooms.",
+                                     "A и D - ходьба, пробел - прыжок, F - удар.\n"
+                                     "E - взять оружие, Q - бросить, R - целиться в курсор.\n"
+                                     "Мышью можно тащить что угодно, колесо - приближение."));
+    ui.tutorPart1_Mobile = Page(scene, root, "tutorPart1_Mobile",
+                                Say("The left stick walks, the right stick aims and strikes.\n"
+                                    "The buttons jump and punch.\n"
+                                    "Drag anything with a finger, pinch to zoom.",
+                                    "Левый джойстик - ходьба, правый - прицел и удар.\n"
+                                    "Кнопки - прыжок и удар.\n"
+                                    "Пальцем можно тащить что угодно, щипок - приближение."));
+    RectTransform* second =
+        Box(scene, "tutorPart2", root, {{0.5f, 0}, {1000, 140}, {0, 170}}, Color{0, 0, 0, 0});
+    second->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
+    FillLabel(scene, second->transform(),
+              Say("Tap the TNT button, then the ground, to place a charge.",
+                  "Нажмите на кнопку TNT, затем на землю, чтобы поставить заряд."),
+              34);
+    ui.tutorPart2 = second->gameObject();
+    ui.btnPonel = CaptionButton(scene, "btnPonel", root, {{0.5f, 0}, {240, 70}, {0, 15}}, kGo, "OK");
+    ui.panelTutor = window->gameObject();
+}
+
+Button* BuildStartButton(Scene& scene, Transform& canvas) {
+    return CaptionButton(scene, "btnStart", canvas, {{0.5f, 0}, {360, 120}, {0, 210}}, kGo,
+                         Say("Start", "Старт"));
+}
+
+}  // namespace rb

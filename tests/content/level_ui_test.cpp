@@ -1,0 +1,240 @@
+// The level's interface played through the real input path: TNT placed by the TNT button and a tap
+// on the world, the palette's selection placing its item, taps on buttons reaching only the
+// buttons, the wave banner and tutorial, the bars over every fighter, and the results panels.
+#include "game/interface/level_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/scene_manager.h"
+#include "engine/core/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "game/body/health_component.h"
+#include "game/effects/audio_manager.h"
+#include "game/explosives/tnt.h"
+#include "game/input/input_handler.h"
+#include "game/interface/hud.h"
+#include "game/interface/item_view.h"
+#include "game/interface/panel_complete.h"
+#include "game/interface/panel_defeat.h"
+#include "game/interface/panel_items.h"
+#include "game/interface/panel_perks.h"
+#include "game/interface/progress_bar.h"
+#include "game/level/game_manager.h"
+#include "game/profile/user.h"
+#include "helpers/pointer_test.h"
+
+namespace rb {
+namespace {
+
+constexpr int kCrateId = 102;
+
+class LevelUiTest : public PointerTest {
+protected:
+    void SetUp() override {
+        User profile;
+        profile.items = {{0, true}, {kCrateId, true}, {103, false}};
+        User::SetData(profile);
+        PointerTest::SetUp();
+        charges = scene->FindObjectsOfType<TNT>().size();
+    }
+    // The charges placed since the level started.
+    size_t Placed() const { return scene->FindObjectsOfType<TNT>().size() - charges; }
+
+    size_t charges = 0;
+};
+
+TEST_F(LevelUiTest, TheTntButtonThenATapOnTheWorldPlacesOneCharge) {
+    ASSERT_EQ(User::Data().countTNT, 3);
+    EXPECT_EQ(ui->txtCountTNT->text, "x3");
+    Tap(PixelsOn("btnTNT"));
+    EXPECT_TRUE(ui->btnTNT->IsSelected());
+    EXPECT_EQ(Placed(), 0u) << "the tap on the button itself places nothing";
+
+    Tap(PixelsOver({-5, 2}));
+    EXPECT_EQ(Placed(), 1u);
+    EXPECT_EQ(User::Data().countTNT, 2);
+    EXPECT_EQ(ui->txtCountTNT->text, "x2");
+
+    Tap(PixelsOn("btnCam"));
+    EXPECT_EQ(Placed(), 1u) << "a tap on another button places no TNT";
+
+    User::Data().countTNT = 1;
+    Tap(PixelsOver({-4, 2}));
+    EXPECT_EQ(Placed(), 2u);
+    EXPECT_EQ(ui->txtCountTNT->text, "x0");
+    EXPECT_TRUE(ui->btnTNT->IsSelected());
+    Seconds(UI::kDeselectTntSeconds + 0.1f);
+    EXPECT_FALSE(ui->btnTNT->IsSelected()) << "TNT mode ends itself once none is left";
+    Tap(PixelsOver({-3, 2}));
+    EXPECT_EQ(Placed(), 2u);
+}
+
+TEST_F(LevelUiTest, ThePaletteShowsTheOwnedItemsAndPlacesTheSelectedOne) {
+    ASSERT_EQ(ui->panelItems->views.size(), 1u) << "only the bought entries of the catalogue";
+    ItemView* crate = ui->panelItems->views.front();
+    auto* handler = scene->FindObjectOfType<InputHandler>();
+    int placed = 0;
+    EventsHolder::onObjectSpawned.AddListener(handler, [&](GameObject*) { ++placed; });
+
+    Tap(PixelsOn("ItemView"));
+    EXPECT_EQ(ui->panelItems->lastSelected, crate);
+    EXPECT_TRUE(handler->spawnTemplate.has_value());
+    EXPECT_EQ(placed, 0) << "the tap that selects places nothing";
+    Seconds(ItemView::kFadeSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(crate->border->color.a, 1) << "the border has faded in";
+    float brightest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        brightest = std::max(brightest, crate->glow->color.a);
+    }
+    EXPECT_GT(brightest, 0.4f) << "the glow pulses while selected";
+
+    Tap(PixelsOver({-6, 3}));
+    Tap(PixelsOver({-7, 3}));
+    EXPECT_EQ(placed, 2) << "the selection stays, each tap places another";
+
+    Tap(PixelsOn("ItemView"));
+    EXPECT_EQ(ui->panelItems->lastSelected, nullptr);
+    EXPECT_FALSE(handler->spawnTemplate.has_value());
+    Seconds(ItemView::kFadeSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(crate->border->color.a, 0);
+    EXPECT_FLOAT_EQ(crate->glow->color.a, 0);
+    EXPECT_EQ(placed, 2);
+}
+
+TEST_F(LevelUiTest, AFingerOnAButtonPlacesNothingBehindIt) {
+    auto* handler = scene->FindObjectOfType<InputHandler>();
+    int placed = 0;
+    EventsHolder::onObjectSpawned.AddListener(handler, [&](GameObject*) { ++placed; });
+    Tap(PixelsOn("ItemView"));
+    Tap(PixelsOn("btnTNT"));
+    ASSERT_TRUE(handler->spawnTemplate.has_value());
+    ASSERT_TRUE(ui->btnTNT->IsSelected());
+    const auto fingerTap = [this](Vec2 at) {
+        input->TouchDown(input->frame(), 0, at);
+        input->TouchUp(input->frame() + 1, 0, at);
+        Frames(3);
+    };
+    // The camera button lies over the world: the tap is the button's alone.
+    int camClicks = 0;
+    EventsHolder::onBtnCamClicked.AddListener(handler, [&] { ++camClicks; });
+    fingerTap(PixelsOn("btnCam"));
+    EXPECT_EQ(camClicks, 1);
+    EXPECT_EQ(placed, 0);
+    EXPECT_EQ(Placed(), 0u);
+    EXPECT_FALSE(handler->hook);
+    fingerTap(PixelsOver({-6, 3}));
+    EXPECT_EQ(placed, 1) << "a finger on the world places the item";
+    EXPECT_EQ(Placed(), 1u) << "and, in TNT mode, a charge";
+}
+
+TEST_F(LevelUiTest, TheFirstWaveOpensWithTheBannerAndTheTutorial) {
+    EXPECT_EQ(ui->txtWave->text, "Wave 1");
+    EXPECT_TRUE(ui->panelWave->activeSelf());
+    Seconds(UI::kWaveBannerSeconds);
+    EXPECT_FALSE(ui->panelWave->activeSelf()) << "the banner goes after 3.5 s";
+
+    Tap(PixelsOn("btnInfo"));
+    EXPECT_TRUE(ui->panelTutor->activeSelf());
+    EXPECT_TRUE(ui->tutorPart2->activeSelf());
+    EXPECT_TRUE(ui->tutorPart1_Desktop->activeSelf());
+    EXPECT_FALSE(ui->tutorPart1_Mobile->activeSelf());
+    Tap(PixelsOn("btnPonel"));
+    EXPECT_FALSE(ui->panelTutor->activeSelf());
+}
+
+TEST_F(LevelUiTest, TheSoundButtonMutesAndShowsIt) {
+    EXPECT_FALSE(ui->mute->activeSelf());
+    Tap(PixelsOn("btnMute"));
+    EXPECT_TRUE(AudioManager::Mute());
+    EXPECT_TRUE(ui->mute->activeSelf());
+    Tap(PixelsOn("btnMute"));
+    EXPECT_FALSE(AudioManager::Mute());
+    EXPECT_FALSE(ui->mute->activeSelf());
+}
+
+TEST_F(LevelUiTest, EveryFighterHasABarThatFollowsItsHealth) {
+    HUD* hud = ui->hud;
+    ASSERT_EQ(hud->playersBars.size(), 2u) << "the player's and the dummy's";
+    Player* dummy = Fighter(false);
+    for (const HUD::ProgressBarSet& set : hud->playersBars) {
+        ASSERT_TRUE(set.health) << "every fighter's bar reads a health value";
+        if (set.player.Get() != dummy) continue;
+        set.health->SetValue(set.health->maxHeath / 4);
+        Frames(2);
+        EXPECT_FLOAT_EQ(set.bar->value, 0.25f);
+        const Vec2 over =
+            Camera::main()->WorldToScreenPoint(dummy->Hip()->position() + Vec2{0, HUD::kBarLift});
+        const Rect bar = RequireRectTransform(*set.bar->gameObject()).ScreenRect();
+        EXPECT_NEAR(bar.x + bar.width / 2, over.x, 4) << "centred over the fighter";
+    }
+}
+
+TEST_F(LevelUiTest, ALostLevelOpensTheDefeatPanelThatRestarts) {
+    User::Data().countTNT = 9;
+    EventsHolder::onMissionDefeat.Invoke();
+    ASSERT_TRUE(ui->panelDefeat->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ui->panelDefeat->txtWave->text, "Waves passed 1");
+    EventsHolder::onMissionComplete.Invoke();
+    Seconds(UI::kCompletionDelay + 0.5f);
+    EXPECT_FALSE(ui->panelComplete->gameObject()->activeInHierarchy()) << "a lost level is not won";
+    EXPECT_EQ(User::Data().countTNT, User{}.countTNT) << "the profile starts afresh after a defeat";
+    SceneManager::Register("First", [](Scene&) {});
+    Tap(PixelsOn("btnRestart"));
+    EXPECT_TRUE(SceneManager::HasPendingLoad()) << "the restart goes back to the first scene";
+}
+
+TEST_F(LevelUiTest, AWonLevelOpensTheCompletionPanelWithPerksAndGoesOn) {
+    EventsHolder::onMissionComplete.Invoke();
+    Seconds(UI::kCompletionDelay - 0.2f);
+    EXPECT_FALSE(ui->panelComplete->gameObject()->activeInHierarchy());
+    Seconds(0.4f);
+    ASSERT_TRUE(ui->panelComplete->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ui->panelComplete->txtComplete->text, "Wave 1 Complete!") << "the wave just completed";
+    EXPECT_EQ(GameManager::Wave, 2);
+    EXPECT_EQ(User::Data().Wave, 2);
+    EXPECT_FALSE(ui->panelComplete->btnNext->gameObject()->activeInHierarchy())
+        << "the first wave offers perks";
+
+    const int tntBefore = User::Data().countTNT;
+    Frames(2);  // the cards are laid out
+    Tap(PixelsOn("Perk"));
+    EXPECT_TRUE(ui->panelComplete->btnNext->gameObject()->activeInHierarchy()) << "a perk was chosen";
+    EXPECT_FALSE(ui->panelComplete->panelPerks->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ui->txtCountTNT->text, fmt::format("x{0}", User::Data().countTNT))
+        << "the counter follows a TNT perk (" << tntBefore << " before)";
+
+    SceneManager::Register("First", [](Scene&) {});
+    Tap(PixelsOn("btnNext"));
+    EXPECT_TRUE(SceneManager::HasPendingLoad());
+}
+
+TEST_F(LevelUiTest, ADefeatDuringTheCompletionDelayKeepsTheCompletion) {
+    EventsHolder::onMissionComplete.Invoke();
+    Seconds(1);
+    EventsHolder::onMissionDefeat.Invoke();
+    Seconds(UI::kCompletionDelay);
+    EXPECT_TRUE(ui->panelDefeat->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(ui->panelComplete->gameObject()->activeInHierarchy()) << "the win came first";
+}
+
+TEST_F(LevelUiTest, WeaponButtonsFollowTheUsersFighterOnly) {
+    Player* user = Fighter(true);
+    EventsHolder::weaponTriggered.Invoke(Fighter(false), nullptr);
+    EXPECT_FALSE(ui->btnTake->gameObject()->activeSelf()) << "another fighter's weapon changes nothing";
+    EventsHolder::weaponTriggered.Invoke(user, nullptr);
+    EXPECT_TRUE(ui->btnTake->gameObject()->activeSelf());
+    EventsHolder::weaponPicked.Invoke(user, nullptr);
+    EXPECT_TRUE(ui->btnThrow->gameObject()->activeSelf());
+    EventsHolder::weaponThrowed.Invoke(user, nullptr);
+    EXPECT_FALSE(ui->btnThrow->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace rb
