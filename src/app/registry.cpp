@@ -2,6 +2,7 @@
 
 #include "app/catalogue_icons_scenario.h"
 #include "app/demo_picture_scenario.h"
+#include "app/game_services_setup.h"
 #include "app/pose_gallery_scenario.h"
 #include "app/scenario.h"
 #include "app/scenarios/fighter_scenarios.h"
@@ -11,6 +12,7 @@
 #include "app/sound_scenario.h"
 #include "content/demo_scene.h"
 #include "content/game_pictures.h"
+#include "content/menu_scene.h"
 #include "content/mission_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/terrain_scene.h"
@@ -22,6 +24,9 @@ namespace rb {
 // The first scene registered is the one the game opens by default.
 void RegisterScenes() {
     RegisterGamePictures();
+    SceneManager::Register(kMenuScene, [](Scene& scene) {
+        BuildMenuScene(scene, MenuSceneSettings{GameServicesOptions(), GameAdverts()});
+    });
     SceneManager::Register(kSandboxScene, BuildSandbox);
     SceneManager::Register(kFighterRangeScene, BuildFighterRange);
     SceneManager::Register(kTerrainScene, BuildTerrainScene);
