@@ -7,6 +7,7 @@
 #include "app/scenario.h"
 #include "app/scenarios/fighter_scenarios.h"
 #include "app/scenarios/level_scenarios.h"
+#include "app/scenarios/menu_scenarios.h"
 #include "app/scenarios/terrain_scenarios.h"
 #include "app/soak_scenario.h"
 #include "app/sound_scenario.h"
@@ -61,6 +62,8 @@ void RegisterScenarios() {
     RegisterGunScenario();
     RegisterThrowScenario();
     RegisterSoakScenario();
+    RegisterMenuFlowScenario();
+    RegisterMenuPicturesScenario();
 }
 
 }  // namespace rb

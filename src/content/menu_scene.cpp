@@ -227,7 +227,8 @@ GameObject* BuildCardOffers(Scene& scene, Transform& root, Menu& menu) {
 void BuildTopBar(Scene& scene, Transform& root, Menu& menu) {
     menu.allCoins = Counter(scene, root, "allCoins", "Icon/Coin", {-410, -30});
     menu.allCards = Counter(scene, root, "allCards", "Icon/Card", {-140, -30});
-    Button* settings = MenuPictureButton(scene, root, "Icon/Gear", kTopRight, {84, 84}, {-36, -30});
+    Button* settings =
+        MenuPictureButton(scene, root, "btnSettings", "Icon/Gear", kTopRight, {84, 84}, {-36, -30});
     settings->onClick.AddListener(settings, [] { MenuSettingsRequested().Invoke(); });
 }
 
@@ -280,8 +281,9 @@ void BuildAdvertCard(Scene& scene, const MenuSceneSettings& settings) {
     RectTransform* countdown =
         MenuBox(scene, panel->transform(), "countdown", kBottom, {900, 70}, {0, 40}, Color::Clear());
     view->countdown = MenuLabel(scene, countdown->transform(), 38);
-    view->btnClose =
-        MenuPictureButton(scene, panel->transform(), "Icon/Close", kTopRight, {90, 90}, {-14, -14});
+    view->btnClose = MenuPictureButton(scene, panel->transform(), kMenuCloseButton, "Icon/Close", kTopRight,
+                                       {90, 90}, {-14, -14});
+    shade->gameObject()->SetActive(false);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void SayInBothLanguages(UiText& label, const std::string& english, const std::st
 }
 
 UiImage* MenuIcon(Scene& scene, Transform& parent, const char* picture, Vec2 anchor, Vec2 size, Vec2 offset) {
-    auto* image = MenuBox(scene, parent, picture, anchor, size, offset, Color::Clear())
+    auto* image = MenuBox(scene, parent, "picture", anchor, size, offset, Color::Clear())
                       ->gameObject()
                       ->AddComponent<UiImage>();
     image->sprite = Graphics::GetSprite(picture);
@@ -72,15 +72,16 @@ UiImage* MenuIcon(Scene& scene, Transform& parent, const char* picture, Vec2 anc
     return image;
 }
 
-Button* MenuPictureButton(Scene& scene, Transform& parent, const char* picture, Vec2 anchor, Vec2 size,
-                          Vec2 offset) {
-    RectTransform* rect = MenuBox(scene, parent, picture, anchor, size, offset, Color::Clear());
+Button* MenuPictureButton(Scene& scene, Transform& parent, const char* name, const char* picture, Vec2 anchor,
+                          Vec2 size, Vec2 offset) {
+    RectTransform* rect = MenuBox(scene, parent, name, anchor, size, offset, Color::Clear());
     rect->gameObject()->AddComponent<UiImage>()->sprite = Graphics::GetSprite(picture);
     return rect->gameObject()->AddComponent<Button>();
 }
 
 void AddMenuCloseButton(Scene& scene, RectTransform& panel, GameObject& closes) {
-    Button* button = MenuPictureButton(scene, panel.transform(), "Icon/Close", {1, 1}, {80, 80}, {-14, -14});
+    Button* button = MenuPictureButton(scene, panel.transform(), kMenuCloseButton, "Icon/Close", {1, 1},
+                                       {80, 80}, {-14, -14});
     Ref<GameObject> shown(&closes);
     button->onClick.AddListener(button, [shown] {
         if (shown) shown->SetActive(false);

@@ -47,10 +47,11 @@ UiText* MenuLabel(Scene& scene, Transform& parent, float size,
 void SayInBothLanguages(UiText& label, const std::string& english, const std::string& russian);
 // A picture from the catalogue of pictures; pointer clicks go through it.
 UiImage* MenuIcon(Scene& scene, Transform& parent, const char* picture, Vec2 anchor, Vec2 size, Vec2 offset);
-// A picture button; with a listener owned by the button.
-Button* MenuPictureButton(Scene& scene, Transform& parent, const char* picture, Vec2 anchor, Vec2 size,
-                          Vec2 offset);
-// The round close button in the panel's top-right corner; it hides `closes`.
+// A button showing a picture of the catalogue.
+Button* MenuPictureButton(Scene& scene, Transform& parent, const char* name, const char* picture, Vec2 anchor,
+                          Vec2 size, Vec2 offset);
+inline constexpr const char* kMenuCloseButton = "btnClose";
+// The round close button (kMenuCloseButton) in the panel's top-right corner; it hides `closes`.
 void AddMenuCloseButton(Scene& scene, RectTransform& panel, GameObject& closes);
 
 }  // namespace rb

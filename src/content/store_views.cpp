@@ -95,8 +95,8 @@ Template WeaponStoreViewTemplate() {
             view->txtCountCards = CardsBar(scene, *track, &view->cardsProgress);
             view->iconUpgrade =
                 MenuIcon(scene, root.transform(), "Icon/Upgrade", {0, 0}, {44, 44}, {2, 10})->gameObject();
-            view->btnInfo =
-                MenuPictureButton(scene, root.transform(), "Icon/Info", {1, 1}, {50, 50}, {-6, -52});
+            view->btnInfo = MenuPictureButton(scene, root.transform(), "btnInfo", "Icon/Info", {1, 1},
+                                              {50, 50}, {-6, -52});
             RectTransform* lock = MenuCover(scene, root.transform(), "lockPanel", MenuLook::kShade);
             view->lockPanel = lock->gameObject()->GetComponent<UiImage>();
             view->lockPanel->raycastTarget = false;
