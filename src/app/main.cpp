@@ -1,5 +1,6 @@
 #include "app/game_services_setup.h"
 #include "app/headless_run.h"
+#include "app/launch_clock.h"
 #include "app/level_options.h"
 #include "app/log_setup.h"
 #include "app/options.h"
@@ -23,6 +24,7 @@
 #include "engine/platform/assets_folder.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
+#include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/window/window.h"
 #include "game/settings/settings_store.h"
@@ -46,6 +48,7 @@ bool LoadStartScene(const rb::Options& options, const rb::ScenarioDef* scenario)
 }  // namespace
 
 int main(int argc, char** argv) {
+    rb::MarkLaunch();
     rb::Options options;
     if (auto exitCode = rb::ParseOptions(argc, argv, options)) return *exitCode;
     rb::StartLogging(options);
@@ -68,7 +71,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<rb::Window> window;
     std::unique_ptr<rb::RenderBackend> offscreen;
     if (headless) {
-        offscreen = rb::SdlRenderBackend::Offscreen({1280, 720});
+        offscreen = rb::SdlRenderBackend::Offscreen({options.pictureSize[0], options.pictureSize[1]});
+        // The interface lays itself out for the picture from the first frame on.
+        rb::Screen::width = options.pictureSize[0];
+        rb::Screen::height = options.pictureSize[1];
         if (!offscreen) offscreen = std::make_unique<rb::HeadlessBackend>();
     } else if (!(window = rb::Window::Open(rb::WindowSettingsOf(rb::SettingsStore::Current())))) {
         return 1;

@@ -72,6 +72,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->check(WholeNumberIn(1, kIntMax));
     app.add_option("--wave", o.wave, "Wave a mission starts at")->check(WholeNumberIn(1, kIntMax));
     app.add_flag("--bot", o.bot, "The player bot plays your fighter");
+    app.add_option("--picture-size", o.pictureSize, "Width and height of a headless run's picture")
+        ->expected(2)
+        ->check(CLI::Range(64, 8192));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

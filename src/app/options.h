@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rb {
 
@@ -25,6 +26,8 @@ struct Options {
     int mission = 0;   // the level scenario's mission number
     int wave = 0;      // the wave the level starts at; 0 keeps the profile's
     bool bot = false;  // the player bot plays the user's fighter
+    // Width and height in pixels of the picture a headless run draws into (scenarios' pictures).
+    std::vector<int> pictureSize{1280, 720};
 };
 
 // A bound that keeps every frame count derived from the seconds well inside 64 bits.

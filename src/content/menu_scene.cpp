@@ -70,7 +70,14 @@ Button* BigButton(Scene& scene, Transform& parent, const char* name, Vec2 anchor
     if (picture) MenuIcon(scene, rect->transform(), picture, {0, 0.5f}, {pictureSide, pictureSide}, {18, 0});
     RectTransform* caption = MenuCover(scene, rect->transform(), "caption", Color::Clear());
     if (picture) caption->SetOffsetMin({pictureSide + 18, 0});
-    SayInBothLanguages(*MenuLabel(scene, caption->transform(), size.y * 0.42f), english, russian);
+    caption->SetOffsetMax({-14, 0});
+    UiText* label = MenuLabel(scene, caption->transform(), size.y * 0.42f);
+    // Russian words run longer: the caption shrinks to its button.
+    label->bestFit = true;
+    label->maxSize = static_cast<int>(size.y * 0.42f);
+    label->minSize = 20;
+    label->wrap = false;
+    SayInBothLanguages(*label, english, russian);
     return rect->gameObject()->AddComponent<Button>();
 }
 
@@ -86,11 +93,6 @@ UiText* Counter(Scene& scene, Transform& root, const char* name, const char* pic
 void BuildBackdrop(Scene& scene, Transform& root) {
     MenuCover(scene, root, "backdrop", kBackdrop)->gameObject()->GetComponent<UiImage>()->raycastTarget =
         false;
-    RectTransform* glow = MenuCover(scene, root, "glow", Color::Rgb(48, 62, 98));
-    glow->SetAnchors({0, 0.35f}, {1, 0.75f});
-    glow->SetOffsetMin({});
-    glow->SetOffsetMax({});
-    glow->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
     for (const auto& [from, to, color] : {std::tuple{0.0f, 0.12f, Color::Rgb(96, 66, 44)},
                                           std::tuple{0.12f, 0.16f, Color::Rgb(84, 150, 62)}}) {
         RectTransform* band = MenuCover(scene, root, "ground", color);
