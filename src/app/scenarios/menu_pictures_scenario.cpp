@@ -22,6 +22,7 @@
 #include "game/interface/panel_chest_reward.h"
 #include "game/interface/store.h"
 #include "game/interface/store_rules.h"
+#include "game/interface/weapon_level.h"
 #include "game/profile/user.h"
 #include "game/services/built_in_adverts.h"
 
@@ -72,12 +73,18 @@ private:
         driver_.Then(Shot(name));
     }
     void Click(std::function<GameObject*()> target) { driver_.Then(driver_.Click(std::move(target))); }
+    // The info button of an owned weapon, one that can be upgraded when there is one.
     GameObject* OwnedWeaponInfo() const {
-        for (ItemStore* view : menu_->store->views)
-            if (auto* weapon = dynamic_cast<WeaponStore*>(view);
-                weapon && StoreRules::Owns(User::Data(), view->data->id))
-                return weapon->btnInfo->gameObject();
-        return nullptr;
+        GameObject* owned = nullptr;
+        for (ItemStore* view : menu_->store->views) {
+            auto* weapon = dynamic_cast<WeaponStore*>(view);
+            const User::Weapon* record =
+                weapon ? StoreRules::WeaponRecord(User::Data(), view->data->id) : nullptr;
+            if (!record || !StoreRules::Owns(User::Data(), view->data->id)) continue;
+            if (WeaponLevel::EnoughCards(*record)) return weapon->btnInfo->gameObject();
+            if (!owned) owned = weapon->btnInfo->gameObject();
+        }
+        return owned;
     }
     GameObject* LargestOffer() const {
         ItemBuyCards* best = nullptr;
