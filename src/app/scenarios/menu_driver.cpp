@@ -4,8 +4,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_pointers.h"
 #include "engine/ui/rect_transform.h"
+#include "game/interface/item_buy_cards.h"
 #include "game/interface/menu.h"
 
 namespace rb {
@@ -69,6 +71,13 @@ MenuDriver::Step MenuDriver::Wait(int frames) {
 
 Menu* MenuDriver::FindMenu(Scene& scene) {
     return scene.FindObjectOfType<Menu>();
+}
+
+GameObject* MenuDriver::LargestOfferButton(const Menu& menu) {
+    ItemBuyCards* best = nullptr;
+    for (ItemBuyCards* offer : menu.itemsBuyCards)
+        if (!best || offer->count > best->count) best = offer;
+    return best && best->btnBuy ? best->btnBuy->gameObject() : nullptr;
 }
 
 GameObject* MenuDriver::Child(GameObject* parent, const std::string& path) {

@@ -39,6 +39,8 @@ public:
 
     // The menu of the scene, or null.
     static Menu* FindMenu(Scene& scene);
+    // The buy button of the card offer with the most cards.
+    static GameObject* LargestOfferButton(const Menu& menu);
     // A child by path under the object.
     static GameObject* Child(GameObject* parent, const std::string& path);
 

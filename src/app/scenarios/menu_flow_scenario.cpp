@@ -144,19 +144,12 @@ private:
         }
         return nullptr;
     }
-    // The largest card offer (30 cards when the shop has them).
-    GameObject* BestOffer() const {
-        ItemBuyCards* best = nullptr;
-        for (ItemBuyCards* offer : menu_->itemsBuyCards)
-            if (!best || offer->count > best->count) best = offer;
-        return best ? best->btnBuy->gameObject() : nullptr;
-    }
     // Coins for the cards, the offers, a purchase of cards, and back to the menu.
     std::deque<MenuDriver::Step> BuyCards() {
         Menu* menu = menu_;
         return {driver_.Hold(KeyCode::G, kCheatFrames),
                 driver_.Click([menu] { return menu->btnChest->gameObject(); }),
-                driver_.Click([this] { return BestOffer(); }),
+                driver_.Click([this] { return MenuDriver::LargestOfferButton(*menu_); }),
                 driver_.Click([menu] { return MenuDriver::Child(menu->panelBuyCards, "panel/btnClose"); })};
     }
     std::deque<MenuDriver::Step> OpenChest() {

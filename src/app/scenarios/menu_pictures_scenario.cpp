@@ -86,12 +86,6 @@ private:
         }
         return owned;
     }
-    GameObject* LargestOffer() const {
-        ItemBuyCards* best = nullptr;
-        for (ItemBuyCards* offer : menu_->itemsBuyCards)
-            if (!best || offer->count > best->count) best = offer;
-        return best ? best->btnBuy->gameObject() : nullptr;
-    }
 
     void Plan() {
         Menu* menu = menu_;
@@ -99,8 +93,8 @@ private:
         driver_.Then(driver_.Hold(KeyCode::G, kCheatFrames));
         Click([menu] { return menu->btnChest->gameObject(); });
         ThenSettledShot("offers");
-        Click([this] { return LargestOffer(); });
-        Click([this] { return LargestOffer(); });
+        Click([this] { return MenuDriver::LargestOfferButton(*menu_); });
+        Click([this] { return MenuDriver::LargestOfferButton(*menu_); });
         Click([menu] { return MenuDriver::Child(menu->panelBuyCards, "panel/btnClose"); });
         for (int chest = 0; chest < kChests; ++chest) {
             Click([menu] { return menu->btnChest->gameObject(); });
