@@ -134,9 +134,6 @@ private:
             return true;
         };
     }
-    MenuDriver::Step ClickObject(GameObject* const* object) {
-        return driver_.Click([object] { return *object; });
-    }
     GameObject* StoreView(bool weapon, int id) const {
         for (ItemStore* view : menu_->store->views) {
             const bool isWeapon = dynamic_cast<WeaponStore*>(view) != nullptr;
