@@ -24,6 +24,11 @@ int Golda(const nlohmann::json& step) {
     return step.at("profile").at("golda").get<int>();
 }
 
+TEST(MenuScenarios, TheGameOpensOnTheMenuAndTheSandboxStaysReachable) {
+    EXPECT_EQ(test::HeadlessReport("--frames 3").value("scene", ""), "Menu");
+    EXPECT_EQ(test::HeadlessReport("--frames 3 --scene Sandbox").value("scene", ""), "Sandbox");
+}
+
 TEST(MenuScenarios, TheMenuFlowBuysOpensUpgradesPlaysAndTakesAPerkAndEverySaveReadsBackEqual) {
     for (int seed : {2, 4}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
