@@ -1,3 +1,11 @@
+// The page's ?scene=NAME opens that scene instead of the menu (the browser test plays the sandbox);
+// only the scene is taken from the address, and the game refuses names it does not have.
+Module.arguments = Module.arguments || [];
+(function () {
+    var scene = new URLSearchParams(window.location.search).get('scene');
+    if (scene) Module.arguments.push('--scene', scene);
+})();
+
 // Runs inside the game's script, before main: the saves live in the browser's IndexedDB, mounted
 // at /data and read back before the game starts; every save of the game writes them out again.
 Module.preRun = Module.preRun || [];

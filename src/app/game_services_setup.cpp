@@ -49,6 +49,10 @@ void StopGameServices() {
     Current().adverts.reset();
 }
 
+BuiltInAdverts* GameAdverts() {
+    return Current().adverts.get();
+}
+
 const ServicesOptions& GameServicesOptions() {
     return Current().options;
 }

@@ -6,6 +6,8 @@
 
 namespace rb {
 
+class BuiltInAdverts;
+
 // The command line's switches over the settings (adverts stay off when either turns them off).
 ServicesOptions ServicesOptionsFor(const Options& options, ServicesOptions settings = {});
 void StartGameServices(const ServicesOptions& services);
@@ -13,5 +15,7 @@ void StartGameServices(const ServicesOptions& services);
 void TickGameServices(float realSeconds);
 void StopGameServices();
 const ServicesOptions& GameServicesOptions();
+// The game's own adverts, to draw the one on screen; null when adverts are off.
+BuiltInAdverts* GameAdverts();
 
 }  // namespace rb

@@ -48,6 +48,7 @@ nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop, Scen
     figures["physics_steps"] = Time::fixedStepCount - firstStep;
     figures["wall_seconds"] = wall;
     if (Scene* scene = SceneManager::Current()) {
+        figures["scene"] = scene->name();
         figures["state_hash"] = fmt::format("{:016x}", PhysicsWorld::StateHash(*scene));
         if (scenario) scenario->Report(*scene, figures);
     }

@@ -1,5 +1,6 @@
 #include "app/game_services_setup.h"
 #include "app/headless_run.h"
+#include "app/launch_clock.h"
 #include "app/level_options.h"
 #include "app/live_settings.h"
 #include "app/log_setup.h"
@@ -48,6 +49,7 @@ bool LoadStartScene(const rb::Options& options, const rb::ScenarioDef* scenario)
 }  // namespace
 
 int main(int argc, char** argv) {
+    rb::MarkLaunch();
     rb::Options options;
     if (auto exitCode = rb::ParseOptions(argc, argv, options)) return *exitCode;
     rb::StartLogging(options);

@@ -2,15 +2,18 @@
 
 #include "app/catalogue_icons_scenario.h"
 #include "app/demo_picture_scenario.h"
+#include "app/game_services_setup.h"
 #include "app/pose_gallery_scenario.h"
 #include "app/scenario.h"
 #include "app/scenarios/fighter_scenarios.h"
 #include "app/scenarios/level_scenarios.h"
+#include "app/scenarios/menu_scenarios.h"
 #include "app/scenarios/terrain_scenarios.h"
 #include "app/soak_scenario.h"
 #include "app/sound_scenario.h"
 #include "content/demo_scene.h"
 #include "content/game_pictures.h"
+#include "content/menu_scene.h"
 #include "content/mission_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/terrain_scene.h"
@@ -22,6 +25,9 @@ namespace rb {
 // The first scene registered is the one the game opens by default.
 void RegisterScenes() {
     RegisterGamePictures();
+    SceneManager::Register(kMenuScene, [](Scene& scene) {
+        BuildMenuScene(scene, MenuSceneSettings{GameServicesOptions(), GameAdverts()});
+    });
     SceneManager::Register(kSandboxScene, BuildSandbox);
     SceneManager::Register(kFighterRangeScene, BuildFighterRange);
     SceneManager::Register(kTerrainScene, BuildTerrainScene);
@@ -57,6 +63,8 @@ void RegisterScenarios() {
     RegisterGunScenario();
     RegisterThrowScenario();
     RegisterSoakScenario();
+    RegisterMenuFlowScenario();
+    RegisterMenuPicturesScenario();
 }
 
 }  // namespace rb

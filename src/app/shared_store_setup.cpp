@@ -6,7 +6,9 @@
 namespace rb {
 
 void OpenSharedStore(const Options& options) {
-    if (options.headless && options.dataDir.empty()) {
+    // A scenario runs headless even without --headless.
+    const bool headless = options.headless || !options.scenario.empty();
+    if (headless && options.dataDir.empty()) {
         KeyValueStore::SetShared(KeyValueStore::InMemory());
         return;
     }

@@ -4,7 +4,7 @@
 
 namespace rb {
 
-// Windowed runs use the player's data folder (or --data-dir). Headless runs keep preferences in
+// Windowed runs use the player's data folder (or --data-dir). Headless runs and scenarios keep preferences in
 // memory unless --data-dir names a folder, so that scripted runs never touch the player's profile.
 void OpenSharedStore(const Options& options);
 

@@ -1,10 +1,13 @@
 #include "app/windowed_run.h"
 
 #include <chrono>
+#include <memory>
 
+#include "app/launch_clock.h"
 #include "app/page_status.h"
 #include "app/screenshots.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/render_system.h"
@@ -37,17 +40,23 @@ nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Wind
     const int64_t frameLimit = options.frames;
     const double secondsLimit = options.seconds;
     const double capRate = window.HasVsync() ? refresh * kClaimedVsyncSlack : refresh;
-    DriveFrames(capRate,
-                [&loop, &window, frameLimit, secondsLimit, firstFrame, firstGameTime](float realDelta) {
-                    if (!window.IsOpen()) return false;
-                    if (frameLimit > 0 && Time::frameCount - firstFrame >= frameLimit) return false;
-                    if (secondsLimit > 0 && Time::time - firstGameTime >= secondsLimit) return false;
-                    const auto frameStart = std::chrono::steady_clock::now();
-                    loop.RunFrame(realDelta);
-                    PublishPageStatus(
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
-                    return true;
-                });
+    // Launch to the end of the first frame presented: what the player waits before the first screen.
+    auto firstFrameSeconds = std::make_shared<double>(-1);
+    DriveFrames(capRate, [&loop, &window, frameLimit, secondsLimit, firstFrame, firstGameTime,
+                          firstFrameSeconds](float realDelta) {
+        if (!window.IsOpen()) return false;
+        if (frameLimit > 0 && Time::frameCount - firstFrame >= frameLimit) return false;
+        if (secondsLimit > 0 && Time::time - firstGameTime >= secondsLimit) return false;
+        const auto frameStart = std::chrono::steady_clock::now();
+        loop.RunFrame(realDelta);
+        if (*firstFrameSeconds < 0) {
+            *firstFrameSeconds = SecondsSinceLaunch();
+            Log::Debug("The first frame was on screen {0:.3f} s after launch", *firstFrameSeconds);
+        }
+        PublishPageStatus(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+        return true;
+    });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     loop.render = nullptr;
 
@@ -57,6 +66,7 @@ nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Wind
     figures["game_seconds"] = Time::time - firstGameTime;
     figures["physics_steps"] = Time::fixedStepCount - firstStep;
     figures["wall_seconds"] = wall;
+    figures["first_frame_seconds"] = *firstFrameSeconds;
     figures["frames_per_second"] = wall > 0 ? static_cast<double>(frames) / wall : 0.0;
     return figures;
 }

@@ -1,6 +1,7 @@
 #include "content/game_pictures.h"
 
 #include "content/item_pictures.h"
+#include "content/menu_pictures.h"
 
 #include "engine/render/picture_catalog.h"
 #include "engine/render/picture_painter.h"
@@ -144,6 +145,7 @@ void RegisterGamePictures() {
     PictureCatalog::Register("Icon/Knob", Knob);
     PictureCatalog::Register("Icon/Pad", Pad);
     RegisterItemPictures();
+    RegisterMenuPictures();
 }
 
 }  // namespace rb

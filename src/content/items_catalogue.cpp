@@ -1,5 +1,7 @@
 #include "content/items_catalogue.h"
 
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -40,6 +42,8 @@ Template ItemTemplate(const std::string& title, const nlohmann::json& item) {
 struct Catalogue {
     ItemsHolder holder;
     std::vector<std::pair<int, std::vector<LookPart>>> icons;
+    // The definitions the weapon entries' templates build from, by entry id.
+    std::map<int, std::shared_ptr<WeaponDef>> weapons;
 };
 
 Catalogue ReadCatalogue(const nlohmann::json& document) {
@@ -59,9 +63,10 @@ Catalogue ReadCatalogue(const nlohmann::json& document) {
             data.iconName = IconName(data.id);
             std::vector<LookPart> icon;
             if (data.isWeapon) {
-                const WeaponDef def = ReadWeaponDef(data.title, entry.at("weapon"));
+                auto def = std::make_shared<WeaponDef>(ReadWeaponDef(data.title, entry.at("weapon")));
                 data.itemTemplate = WeaponTemplate(def);
-                icon = def.look;
+                icon = def->look;
+                catalogue.weapons[data.id] = def;
             } else {
                 data.itemTemplate = ItemTemplate(data.title, entry.at("item"));
                 icon = ReadLook(entry.at("icon"));
@@ -99,6 +104,16 @@ const ItemsHolder& TheItemsHolder() {
 Template CatalogueTemplate(const std::string& title) {
     const ItemStoreData* item = TheItemsHolder().FindByTitle(title);
     return item ? item->itemTemplate : Template{};
+}
+
+int CatalogueWeaponDamage(const ItemStoreData& entry) {
+    const auto found = Loaded().weapons.find(entry.id);
+    return found == Loaded().weapons.end() ? 0 : static_cast<int>(found->second->damage);
+}
+
+void UpgradeCatalogueWeapon(const ItemStoreData& entry) {
+    const auto found = Loaded().weapons.find(entry.id);
+    if (found != Loaded().weapons.end()) found->second->damage += found->second->stepDamage;
 }
 
 const std::vector<std::pair<int, std::vector<LookPart>>>& CatalogueIcons() {

@@ -15,6 +15,10 @@ ItemsHolder ReadItemsHolder(const nlohmann::json& document);
 const ItemsHolder& TheItemsHolder();
 // The template of the catalogue entry with this title; an empty template when there is none.
 Template CatalogueTemplate(const std::string& title);
+// The Damage of the weapon the entry's template makes (0 for a plain item), and its Upgrade(): the
+// step is added for every copy made afterwards, for the rest of the run.
+int CatalogueWeaponDamage(const ItemStoreData& entry);
+void UpgradeCatalogueWeapon(const ItemStoreData& entry);
 // The look each entry's icon is painted from, by entry id.
 const std::vector<std::pair<int, std::vector<LookPart>>>& CatalogueIcons();
 

@@ -2,82 +2,90 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/pointer_blocker.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/interface/language.h"
+#include "game/interface/language_fitter.h"
+#include "game/interface/language_set_text.h"
 
 namespace rb {
 
 namespace {
-constexpr float kMarkerMargin = 6;
+constexpr float kRim = 4;
 }  // namespace
 
-void Fill(RectTransform& rect, Color color, bool catchesPointer) {
-    auto* image = rect.gameObject()->AddComponent<UiImage>();
-    image->color = color;
-    image->raycastTarget = catchesPointer;
-}
-
-void PanelFill(RectTransform& rect, Color color) {
-    Fill(rect, color, true);
-    rect.gameObject()->AddComponent<PointerBlocker>();
-}
-
-RectTransform& OverlayCanvas(Scene& scene, const char* name, int order) {
-    if (!scene.FindObjectOfType<EventSystem>())
-        scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
-    auto* canvas = scene.CreateObject(name)->AddComponent<Canvas>();
-    canvas->referenceResolution = {1920, 1080};
-    canvas->matchWidthOrHeight = 1;
-    canvas->SetSortingOrder(order);
-    RectTransform& dim = RequireRectTransform(*scene.CreateObject("Dim", &canvas->transform()));
-    dim.Stretch();
-    PanelFill(dim, MenuColors::Dim());
-    return dim;
-}
-
-RectTransform& Box(Transform& parent, const char* name, Vec2 at, Vec2 size) {
-    GameObject* object = parent.gameObject()->scene().CreateObject(name, &parent);
-    RectTransform& rect = RequireRectTransform(*object);
-    rect.SetAnchors({0, 1}, {0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({at.x, -at.y});
+RectTransform* MenuBox(Scene& scene, Transform& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 offset,
+                       Color color) {
+    auto* rect = scene.CreateObject(name, &parent)->AddComponent<RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+    if (color.a > 0) rect->gameObject()->AddComponent<UiImage>()->color = color;
     return rect;
 }
 
-GameObject& Marker(Transform& parent, Vec2 at, Vec2 size) {
-    RectTransform& rect = Box(parent, "Marker", at - Vec2{kMarkerMargin, kMarkerMargin},
-                              size + Vec2{2 * kMarkerMargin, 2 * kMarkerMargin});
-    Fill(rect, MenuColors::Marker(), false);
-    rect.gameObject()->SetActive(false);
-    return *rect.gameObject();
+RectTransform* MenuFramedBox(Scene& scene, Transform& parent, const char* name, Vec2 anchor, Vec2 size,
+                             Vec2 offset, Color color) {
+    RectTransform* rim = MenuBox(scene, parent, name, anchor, size, offset, MenuLook::kPanelEdge);
+    RectTransform* face = MenuCover(scene, rim->transform(), "face", color);
+    face->SetOffsetMin({kRim, kRim});
+    face->SetOffsetMax({-kRim, -kRim});
+    face->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
+    return rim;
 }
 
-UiText& Label(Transform& parent, const char* name, Vec2 at, Vec2 size, float fontSize, TextAnchor alignment) {
-    RectTransform& rect = Box(parent, name, at, size);
-    auto* text = rect.gameObject()->AddComponent<UiText>();
-    text->fontSize = fontSize;
-    text->alignment = alignment;
-    text->wrap = false;
-    text->bestFit = true;
-    text->maxSize = static_cast<int>(fontSize);
-    text->minSize = static_cast<int>(fontSize / 2);
-    text->raycastTarget = false;
-    return *text;
+RectTransform* MenuCover(Scene& scene, Transform& parent, const char* name, Color color) {
+    auto* rect = scene.CreateObject(name, &parent)->AddComponent<RectTransform>();
+    rect->Stretch();
+    if (color.a > 0) rect->gameObject()->AddComponent<UiImage>()->color = color;
+    return rect;
 }
 
-TextButton MakeButton(Transform& parent, const char* name, Vec2 at, Vec2 size, float fontSize) {
-    RectTransform& rect = Box(parent, name, at, size);
-    Fill(rect, MenuColors::Control(), true);
-    TextButton made;
-    made.button = rect.gameObject()->AddComponent<Button>();
-    made.caption = &Label(rect.transform(), "Caption", {0, 0}, size, fontSize, TextAnchor::MiddleCenter);
-    return made;
+UiText* MenuLabel(Scene& scene, Transform& parent, float size, TextAnchor alignment) {
+    auto* label = MenuCover(scene, parent, "label", Color::Clear())->gameObject()->AddComponent<UiText>();
+    label->fontSize = size;
+    label->alignment = alignment;
+    label->color = MenuLook::kText;
+    label->raycastTarget = false;
+    return label;
+}
+
+void SayInBothLanguages(UiText& label, const std::string& english, const std::string& russian) {
+    label.text = english;
+    if (Language::Russian(english)) {
+        label.gameObject()->AddComponent<LanguageFitter>();
+        return;
+    }
+    label.gameObject()->AddComponent<LanguageSetText>()->value = russian;
+}
+
+UiImage* MenuIcon(Scene& scene, Transform& parent, const char* picture, Vec2 anchor, Vec2 size, Vec2 offset) {
+    auto* image = MenuBox(scene, parent, "picture", anchor, size, offset, Color::Clear())
+                      ->gameObject()
+                      ->AddComponent<UiImage>();
+    image->sprite = Graphics::GetSprite(picture);
+    image->raycastTarget = false;
+    return image;
+}
+
+Button* MenuPictureButton(Scene& scene, Transform& parent, const char* name, const char* picture, Vec2 anchor,
+                          Vec2 size, Vec2 offset) {
+    RectTransform* rect = MenuBox(scene, parent, name, anchor, size, offset, Color::Clear());
+    rect->gameObject()->AddComponent<UiImage>()->sprite = Graphics::GetSprite(picture);
+    return rect->gameObject()->AddComponent<Button>();
+}
+
+void AddMenuCloseButton(Scene& scene, RectTransform& panel, GameObject& closes) {
+    Button* button = MenuPictureButton(scene, panel.transform(), kMenuCloseButton, "Icon/Close", {1, 1},
+                                       {80, 80}, {-14, -14});
+    Ref<GameObject> shown(&closes);
+    button->onClick.AddListener(button, [shown] {
+        if (shown) shown->SetActive(false);
+    });
 }
 
 }  // namespace rb

@@ -1,9 +1,10 @@
 #pragma once
-// The pieces the game's own screens (settings, pause) are made of: a canvas over everything that
-// dims what is behind and catches the pointer, boxes placed from their parent's top-left corner in
-// canvas units, labels, and buttons with a caption and the marker keys move between.
+// Small makers the menu's screens are put together from: coloured boxes placed on an anchor,
+// labels in both languages, picture icons and buttons. Units are the menu canvas's (1080 high).
+#include <string>
+
 #include "engine/core/math.h"
-#include "engine/render/text.h"
+#include "engine/ui/text_anchor.h"
 
 namespace rb {
 
@@ -12,35 +13,45 @@ class GameObject;
 class RectTransform;
 class Scene;
 class Transform;
+class UiImage;
 class UiText;
 
-struct MenuColors {
-    static constexpr Color Dim() { return {0, 0, 0, 0.55f}; }
-    static constexpr Color Panel() { return {0.08f, 0.1f, 0.16f, 0.94f}; }
-    static constexpr Color Control() { return {0.2f, 0.27f, 0.4f, 1}; }
-    static constexpr Color Marker() { return {1, 0.8f, 0.25f, 0.35f}; }
-};
+namespace MenuLook {
+inline constexpr Color kBackdrop = Color::Rgb(28, 34, 52);
+inline constexpr Color kPanel = Color::Rgb(44, 52, 76);
+inline constexpr Color kPanelEdge = Color::Rgb(18, 22, 34);
+inline constexpr Color kCard = Color::Rgb(62, 72, 104);
+inline constexpr Color kShade = Color::Rgb(8, 10, 18, 190);
+inline constexpr Color kGreen = Color::Rgb(76, 175, 80);
+inline constexpr Color kOrange = Color::Rgb(240, 146, 40);
+inline constexpr Color kBlue = Color::Rgb(52, 120, 220);
+inline constexpr Color kGrey = Color::Rgb(120, 124, 134);
+inline constexpr Color kGold = Color::Rgb(255, 214, 80);
+inline constexpr Color kText = Color::Rgb(240, 242, 248);
+}  // namespace MenuLook
 
-struct TextButton {
-    Button* button = nullptr;
-    UiText* caption = nullptr;
-};
-
-// A canvas drawn over the scene's own (higher `order` on top), authored at 1920 x 1080 and scaled
-// to the screen's height, so a phone held sideways shows it whole. Returns the layer that dims the
-// scene and takes every pointer the screen's controls do not: the screen's controls go under it,
-// its components on the canvas's object, which is its parent. Adds the scene's event system when
-// it has none yet.
-RectTransform& OverlayCanvas(Scene& scene, const char* name, int order);
-// A box hung from the parent's top-left corner: `at` is its own top-left corner, y down.
-RectTransform& Box(Transform& parent, const char* name, Vec2 at, Vec2 size);
-// The parent's box, a little wider on every side, tinted: the focus marker, off until focused.
-GameObject& Marker(Transform& parent, Vec2 at, Vec2 size);
-UiText& Label(Transform& parent, const char* name, Vec2 at, Vec2 size, float fontSize, TextAnchor alignment);
-TextButton MakeButton(Transform& parent, const char* name, Vec2 at, Vec2 size, float fontSize);
-// A plain coloured picture covering the element.
-void Fill(RectTransform& rect, Color color, bool catchesPointer);
-// A picture behind controls, which keeps the pointer from everything under it (the world included).
-void PanelFill(RectTransform& rect, Color color);
+// An element hung on `anchor` of its parent (also its pivot), `offset` from it; with a colour it
+// shows a box of it (Color::Clear() for none).
+RectTransform* MenuBox(Scene& scene, Transform& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 offset,
+                       Color color);
+// The same box over a darker rim, as the menu's panels and cards look.
+RectTransform* MenuFramedBox(Scene& scene, Transform& parent, const char* name, Vec2 anchor, Vec2 size,
+                             Vec2 offset, Color color);
+// An element covering its parent, with a box of `color` unless clear.
+RectTransform* MenuCover(Scene& scene, Transform& parent, const char* name, Color color);
+// A label covering its parent; pointer clicks go through it.
+UiText* MenuLabel(Scene& scene, Transform& parent, float size,
+                  TextAnchor alignment = TextAnchor::MiddleCenter);
+// Sets an authored English text and makes it Russian on a Russian system: through the translation
+// table when it has the text, otherwise with `russian`.
+void SayInBothLanguages(UiText& label, const std::string& english, const std::string& russian);
+// A picture from the catalogue of pictures; pointer clicks go through it.
+UiImage* MenuIcon(Scene& scene, Transform& parent, const char* picture, Vec2 anchor, Vec2 size, Vec2 offset);
+// A button showing a picture of the catalogue.
+Button* MenuPictureButton(Scene& scene, Transform& parent, const char* name, const char* picture, Vec2 anchor,
+                          Vec2 size, Vec2 offset);
+inline constexpr const char* kMenuCloseButton = "btnClose";
+// The round close button (kMenuCloseButton) in the panel's top-right corner; it hides `closes`.
+void AddMenuCloseButton(Scene& scene, RectTransform& panel, GameObject& closes);
 
 }  // namespace rb

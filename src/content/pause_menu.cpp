@@ -1,6 +1,6 @@
 #include "content/pause_menu.h"
 
-#include "content/menu_widgets.h"
+#include "content/overlay_widgets.h"
 #include "content/settings_screen.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"

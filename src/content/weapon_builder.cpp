@@ -131,8 +131,9 @@ std::vector<SpriteRenderer*> AddLook(GameObject& parent, const std::vector<LookP
     return sprites;
 }
 
-Template WeaponTemplate(const WeaponDef& def) {
-    return Template{def.name, [def](GameObject& root) { BuildWeapon(root, def); }};
+Template WeaponTemplate(std::shared_ptr<const WeaponDef> def) {
+    const std::string name = def->name;
+    return Template{name, [def](GameObject& root) { BuildWeapon(root, *def); }};
 }
 
 Template ProjectileTemplate(const std::string& name, const BulletDef& bullet) {

@@ -53,7 +53,7 @@ TEST(CommandLineTest, BadRunsStopWithOneLineAndAnExitCode) {
         int lines = 1;
     };
     const Case cases[] = {
-        {"", "--headless --scene Nope" + logDir, 2, "No scene named \"Nope\"; known: Sandbox, "},
+        {"", "--headless --scene Nope" + logDir, 2, "No scene named \"Nope\"; known: Menu, Sandbox, "},
         {"", "--headless --scenario nope" + logDir, 2, "No scenario named \"nope\"; known: "},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 30" + logDir, 1,
          "[error] No display to show the window on; a run with --headless needs none"},

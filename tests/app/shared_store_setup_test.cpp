@@ -12,21 +12,25 @@ TEST(SharedStoreSetupTest, HeadlessRunsStayInMemoryUnlessADataFolderIsNamed) {
     test::TempFolder folder;
     struct Case {
         bool headless;
+        std::string scenario;
         std::string dataDir;
         bool persistent;
     };
     const Case cases[] = {
-        {true, "", false},
-        {true, folder.path().string(), true},
-        {false, folder.path().string(), true},
+        {true, "", "", false},
+        {false, "menu-flow", "", false},  // a scenario is headless without the flag
+        {true, "", folder.path().string(), true},
+        {false, "menu-flow", folder.path().string(), true},
+        {false, "", folder.path().string(), true},
     };
     for (const Case& c : cases) {
         Options options;
         options.headless = c.headless;
+        options.scenario = c.scenario;
         options.dataDir = c.dataDir;
         OpenSharedStore(options);
         EXPECT_EQ(KeyValueStore::Shared().IsPersistent(), c.persistent)
-            << c.headless << " '" << c.dataDir << "'";
+            << c.headless << " " << c.scenario << " '" << c.dataDir << "'";
         const auto expectedFile =
             c.persistent ? folder.path() / KeyValueStore::kFileName : std::filesystem::path();
         EXPECT_EQ(KeyValueStore::Shared().FilePath(), expectedFile);

@@ -84,7 +84,8 @@ async function main() {
         page.on('response', (response) => {
             if (response.status() >= 400) errors.push(`${response.status()} for ${response.url()}`);
         });
-        await startGame(page, figures, 'cold', () => page.goto(server.url, { waitUntil: 'load' }));
+        // The game opens on its menu; the sandbox has the controls this test taps.
+        await startGame(page, figures, 'cold', () => page.goto(`${server.url}?scene=Sandbox`, { waitUntil: 'load' }));
         figures.audio_before_touch = await page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
         await page.screenshot({ path: path.join(shotDir, 'landscape.png') });
 

@@ -7,6 +7,13 @@
 
 namespace rb {
 
+std::vector<ChestWeapon> ChestRules::CatalogueWeapons(const ItemsHolder& catalogue) {
+    std::vector<ChestWeapon> weapons;
+    for (const ItemStoreData& entry : catalogue.Items())
+        if (entry.isWeapon) weapons.push_back({entry.id, entry.price, entry.title, entry.icon});
+    return weapons;
+}
+
 std::optional<ChestReward> ChestRules::Reward(User& profile, const std::vector<ChestWeapon>& weapons) {
     if (weapons.empty()) {
         Log::Warning("The catalogue holds no weapon, so the chest gave nothing and kept the cards");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "game/interface/items_holder.h"
 #include "game/profile/user.h"
 
 namespace rb {
@@ -28,6 +29,8 @@ struct ChestRules {
     static constexpr int kMinWeaponCards = 1;
     static constexpr int kMaxWeaponCards = 7;
 
+    // The catalogue's weapon entries, in catalogue order: what a chest draws from.
+    static std::vector<ChestWeapon> CatalogueWeapons(const ItemsHolder& catalogue);
     static bool CanOpen(const User& profile) { return profile.countCards >= kCardsPerChest; }
     // Draws a weapon and its cards, adds them to the profile (a weapon new to it becomes owned at
     // level 1) and raises onCardWeaponUpdate with its record. None when `weapons` is empty.

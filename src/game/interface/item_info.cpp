@@ -26,6 +26,7 @@ void ItemInfo::UpdateInfo() {
     const User::Weapon* weapon = StoreRules::WeaponRecord(profile, data->id);
     if (!weapon) return;
     icon->sprite = data->icon;
+    if (title) title->text = data->title;
     info_1->text = fmt::format("Damage {0}", weaponDamage ? weaponDamage(*data) : 0);
     txtPrice->text = fmt::format("{0}", WeaponLevel::Price(data->price, weapon->lvl));
     txtCountCards->text = fmt::format("{0}/{1}", weapon->countCards, WeaponLevel::CardsNeeded(weapon->lvl));

@@ -17,6 +17,8 @@ class UiText;
 class ItemInfo : public Component {
 public:
     UiImage* icon = nullptr;
+    // Optional: the weapon's name.
+    UiText* title = nullptr;
     UiText* info_1 = nullptr;
     UiText* txtLvl = nullptr;
     UiText* txtPrice = nullptr;

@@ -22,7 +22,8 @@ void Menu::Start() {
     panelBuyCards->SetActive(false);
     panelChestReward->gameObject()->SetActive(false);
     for (ItemBuyCards* offer : itemsBuyCards)
-        offer->onCardsBuyed.AddListener(this, [this] { UpdateCoins(); });
+        offer->onCardsBuyed.AddListener(this, [this] { Profile_Changed(); });
+    store->onCoinsUpdated.AddListener(this, [this] { Profile_Changed(); });
     btnStore->onClick.AddListener(this, [this] { BtnStore_Clicked(); });
     btnChest->onClick.AddListener(this, [this] { BtnChest_Clicked(); });
     UpdateCoins();
@@ -57,7 +58,12 @@ void Menu::BtnChest_Clicked() {
         return;
     }
     User::Data().countCards -= ChestRules::kCardsPerChest;
+    Profile_Changed();
+}
+
+void Menu::Profile_Changed() {
     UpdateCoins();
+    User::Data().ConvertToYG();
 }
 
 }  // namespace rb

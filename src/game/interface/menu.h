@@ -1,6 +1,7 @@
 #pragma once
 // The main menu: coins and general cards, the mission list, the chest and the card offers. Every
-// change goes to the profile in memory; the menu never saves it.
+// purchase, upgrade and chest opening is saved at once: a level reloads the saved profile when it
+// starts, so a change kept only in memory would be lost on the way to the next mission.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -36,6 +37,9 @@ public:
     void UpdateCoins();
     void BtnChest_Clicked();
     void BtnStore_Clicked();
+
+private:
+    void Profile_Changed();
 };
 
 }  // namespace rb

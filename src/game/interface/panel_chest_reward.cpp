@@ -4,6 +4,7 @@
 
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/interface/language.h"
 
 namespace rb {
 
@@ -13,6 +14,7 @@ bool PanelChestReward::Init() {
     const ChestWeapon& weapon = weapons[reward->weapon];
     icon->sprite = weapon.icon;
     title->text = weapon.title;
+    Language::SetLanguage(title);
     count->text = fmt::format("x{0}", reward->cards);
     return true;
 }

@@ -1,11 +1,26 @@
 #include "game/services/check_game_version.h"
 
+#include <cctype>
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/system_info.h"
 #include "game/services/published_version.h"
 
 namespace rb {
+
+namespace {
+
+bool IsHttps(const std::string& url) {
+    constexpr std::string_view kScheme = "https://";
+    if (url.size() < kScheme.size()) return false;
+    for (size_t i = 0; i < kScheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+    return true;
+}
+
+}  // namespace
 
 CheckGameVersion::CheckGameVersion() = default;
 CheckGameVersion::~CheckGameVersion() = default;
@@ -16,10 +31,15 @@ void CheckGameVersion::Start() {
         Log::Debug("The version check is off: no store page address is set");
         return;
     }
-    http_ = std::make_unique<HttpClient>();
+    const std::string url = DetailsPageUrl(pageAddress, companyName, gameName);
+    if (!IsHttps(url)) {
+        Log::Warning("The version check is off: the store page address \"{0}\" is not an https:// address",
+                     pageAddress);
+        return;
+    }
+    http_ = std::make_unique<HttpClient>(authorityBundle);
     http_->Get(
-        DetailsPageUrl(pageAddress, companyName, gameName),
-        [this](const HttpResponse& response) { Page_Loaded(response); }, kTimeoutSeconds);
+        url, [this](const HttpResponse& response) { Page_Loaded(response); }, timeoutSeconds);
 }
 
 void CheckGameVersion::Update() {

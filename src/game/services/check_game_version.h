@@ -1,7 +1,8 @@
 #pragma once
 // Compares the running version with the newest one the app store's page names, once per start.
-// The page is fetched on the polled HTTP client, so no frame waits for it; nothing is downloaded
-// or installed on a mismatch, the menu only shows a small notice.
+// The page is fetched on the polled HTTP client, so no frame waits for it, and only over HTTPS
+// with the peer verified (the client keeps redirects on HTTPS, caps the body and the time);
+// nothing is downloaded or installed on a mismatch, the menu only shows a small notice.
 #include <memory>
 #include <string>
 
@@ -18,8 +19,11 @@ public:
     static constexpr const char* kNotFoundLine = "не нашел версию игры";
     static constexpr double kTimeoutSeconds = 15;
 
-    // The store's site; empty turns the check off.
+    // The store's site, an https:// address; empty turns the check off.
     std::string pageAddress;
+    // PEM file of the authorities trusted for the page; empty: the system's.
+    std::string authorityBundle;
+    double timeoutSeconds = kTimeoutSeconds;
     std::string companyName;
     std::string gameName;
     // The version this build runs as; the build's own unless set.

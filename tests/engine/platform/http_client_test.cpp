@@ -3,10 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -21,8 +18,7 @@
 
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
-
-extern char** environ;
+#include "support/tls_server.h"
 
 namespace rb {
 namespace {
@@ -153,74 +149,8 @@ TEST(HttpClientTest, ABodyPastTheCapEndsTheRequestWithoutHoldingIt) {
     }
 }
 
-// `openssl s_server` serving files of a folder over TLS with a certificate made for 127.0.0.1; each
-// file holds a whole HTTP response.
-class TlsServer {
-public:
-    TlsServer() {
-        const std::string dir = folder_.path().string();
-        const int made =
-            std::system(("cd " + dir +
-                         " && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 "
-                         "-nodes -keyout key.pem -out cert.pem -days 1 -subj /CN=127.0.0.1 "
-                         "-addext subjectAltName=IP:127.0.0.1 >/dev/null 2>&1")
-                            .c_str());
-        if (made != 0) return;
-        port_ = FreePort();
-        const std::string command =
-            "cd " + dir +
-            " && exec openssl s_server -quiet -HTTP -accept 127.0.0.1:" + std::to_string(port_) +
-            " -cert cert.pem -key key.pem >/dev/null 2>&1";
-        char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(command.c_str()),
-                        nullptr};
-        if (posix_spawnp(&pid_, "sh", nullptr, nullptr, argv, environ) != 0) pid_ = -1;
-        for (int i = 0; i < 500 && pid_ > 0 && !Accepts(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ~TlsServer() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    bool running() const { return pid_ > 0 && Accepts(); }
-    std::string Url(const std::string& file) const {
-        return "https://127.0.0.1:" + std::to_string(port_) + "/" + file;
-    }
-    std::string Authorities() const { return (folder_.path() / "cert.pem").string(); }
-    void Answer(const std::string& file, const std::string& response) {
-        std::ofstream(folder_.path() / file, std::ios::binary) << response;
-    }
-
-private:
-    static int FreePort() {
-        const int probe = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        bind(probe, reinterpret_cast<sockaddr*>(&address), length);
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-        close(probe);
-        return ntohs(address.sin_port);
-    }
-    bool Accepts() const {
-        const int probe = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port_));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        close(probe);
-        return connected;
-    }
-
-    test::TempFolder folder_;
-    int port_ = 0;
-    pid_t pid_ = -1;
-};
-
 TEST(HttpClientTest, ASecurePageIsNeverRedirectedToPlainHttp) {
-    TlsServer secure;
+    test::TlsServer secure;
     if (!secure.running()) GTEST_SKIP() << "needs the openssl command";
     LoopbackServer plain;
     plain.Answer("/page", Response("200 OK", "", "in the clear"));

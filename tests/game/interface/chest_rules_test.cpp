@@ -77,5 +77,28 @@ TEST_F(ChestRulesTest, ACatalogueWithoutWeaponsKeepsTheCards) {
     EXPECT_FALSE(log.lines().empty());
 }
 
+TEST_F(ChestRulesTest, TheChestDrawsFromTheCataloguesWeaponsInOrder) {
+    ItemsHolder catalogue;
+    Sprite pistolIcon;
+    pistolIcon.texture = 9;
+    catalogue.items = {
+        ItemStoreData{.title = "TNT", .id = 101, .price = 50, .isWeapon = false},
+        ItemStoreData{.title = "Pistol", .id = 6, .icon = pistolIcon, .price = 120, .isWeapon = true},
+        ItemStoreData{.title = "Sword", .id = 1, .price = 100, .isWeapon = true}};
+    const std::vector<ChestWeapon> drawn = ChestRules::CatalogueWeapons(catalogue);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].id, 6);
+    EXPECT_EQ(drawn[0].price, 120);
+    EXPECT_EQ(drawn[0].title, "Pistol");
+    EXPECT_EQ(drawn[0].icon.texture, 9u);
+    EXPECT_EQ(drawn[1].title, "Sword");
+
+    User profile;
+    profile.countCards = 10;
+    ASSERT_TRUE(ChestRules::Open(profile, drawn));
+    EXPECT_NE(profile.weapons.at(0).id, 101) << "a plain item never comes from the chest";
+    EXPECT_EQ(profile.weapons.at(0).startPriceUpgrade, profile.weapons.at(0).id == 6 ? 120 : 100);
+}
+
 }  // namespace
 }  // namespace rb

@@ -10,6 +10,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/json/json.h"
+#include "engine/platform/key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -20,6 +22,7 @@
 #include "game/interface/store.h"
 #include "game/interface/store_rules.h"
 #include "game/level/events_holder.h"
+#include "game/profile/profile_slot.h"
 #include "game/profile/user.h"
 #include "support/game_test.h"
 
@@ -146,6 +149,22 @@ TEST_F(MenuTest, BuyingFromAnOfferRefreshesItAndTheDisplayTheOtherWhenShownAgain
     EXPECT_EQ(BuyColor(1), Color::Rgb(90, 90, 90));
     menu->itemsBuyCards[1]->btnBuy->onClick.Invoke();  // not interactable on screen; the rule refuses too
     EXPECT_EQ(User::Data().countCards, 15);
+}
+
+// A level reloads the saved profile when it starts, so what the menu changes is saved at once.
+TEST_F(MenuTest, EveryPurchaseAndChestIsSavedAtOnce) {
+    const auto saved = [] {
+        return Json::Deserialize<User>(ProfileSlot(KeyValueStore::Shared(), User::kDataKey).Text());
+    };
+    User::Data().golda = 180;
+    Frame();
+    menu->panelBuyCards->SetActive(true);
+    menu->itemsBuyCards[1]->btnBuy->onClick.Invoke();
+    EXPECT_EQ(saved(), User::Data());
+    EXPECT_EQ(saved().countCards, 10);
+    menu->btnChest->onClick.Invoke();
+    EXPECT_EQ(saved(), User::Data());
+    EXPECT_EQ(saved().weapons.size(), 1u);
 }
 
 TEST_F(MenuTest, MissionButtonsLoadTheirLevelAndKeepTheTemplatePictureWithoutAnIcon) {

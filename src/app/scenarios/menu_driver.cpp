@@ -1,0 +1,88 @@
+#include "app/scenarios/menu_driver.h"
+
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_pointers.h"
+#include "engine/ui/rect_transform.h"
+#include "game/interface/item_buy_cards.h"
+#include "game/interface/menu.h"
+
+namespace rb {
+
+MenuDriver::MenuDriver() = default;
+
+bool MenuDriver::AfterFrame() {
+    if (steps_.empty()) return false;
+    // Out of the queue while it runs, so the steps it queues cannot move it.
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    if (!step()) steps_.push_front(std::move(step));
+    return !steps_.empty();
+}
+
+void MenuDriver::Then(Step step) {
+    steps_.push_back(std::move(step));
+}
+
+void MenuDriver::Next(std::deque<Step> steps) {
+    steps_.insert(steps_.begin(), steps.begin(), steps.end());
+}
+
+MenuDriver::Step MenuDriver::Click(std::function<GameObject*()> target) {
+    auto pressed = std::make_shared<bool>(false);
+    return [this, target, pressed] {
+        if (*pressed) {
+            input_.ReleaseButton(input_.frame(), 0);
+            return true;
+        }
+        GameObject* object = target();
+        RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+        if (!rect) return true;
+        const Rect area = rect->ScreenRect();
+        // Input counts pixels from the top; the flip of y is its own inverse.
+        input_.MovePointer(input_.frame(),
+                           InputToScreenPoint({area.x + area.width / 2, area.y + area.height / 2}));
+        input_.PressButton(input_.frame(), 0);
+        *pressed = true;
+        return false;
+    };
+}
+
+MenuDriver::Step MenuDriver::Hold(KeyCode key, int frames) {
+    auto left = std::make_shared<int>(-1);
+    return [this, key, frames, left] {
+        if (*left < 0) {
+            input_.PressKey(input_.frame(), key);
+            *left = frames;
+        }
+        if (--*left > 0) return false;
+        input_.ReleaseKey(input_.frame(), key);
+        return true;
+    };
+}
+
+MenuDriver::Step MenuDriver::Wait(int frames) {
+    auto left = std::make_shared<int>(frames);
+    return [left] { return --*left <= 0; };
+}
+
+Menu* MenuDriver::FindMenu(Scene& scene) {
+    return scene.FindObjectOfType<Menu>();
+}
+
+GameObject* MenuDriver::LargestOfferButton(const Menu& menu) {
+    ItemBuyCards* best = nullptr;
+    for (ItemBuyCards* offer : menu.itemsBuyCards)
+        if (!best || offer->count > best->count) best = offer;
+    return best && best->btnBuy ? best->btnBuy->gameObject() : nullptr;
+}
+
+GameObject* MenuDriver::Child(GameObject* parent, const std::string& path) {
+    Transform* found = parent ? parent->transform().Find(path) : nullptr;
+    return found ? found->gameObject() : nullptr;
+}
+
+}  // namespace rb

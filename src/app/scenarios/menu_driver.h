@@ -1,0 +1,52 @@
+#pragma once
+// Plays the drawn menu as a player would, for scripted runs: a queue of steps, each run after a
+// frame until it says it is done; clicks go through the pointer at the element's middle, so a
+// control that is hidden, covered or not interactable does not answer.
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "engine/input/key_code.h"
+#include "engine/input/scripted_input.h"
+
+namespace rb {
+
+class GameObject;
+class Menu;
+class Scene;
+
+class MenuDriver {
+public:
+    // True when the step is over; it runs again after the next frame otherwise.
+    using Step = std::function<bool()>;
+
+    MenuDriver();
+
+    // After every frame: runs the current step; false once the queue is empty.
+    bool AfterFrame();
+    void Then(Step step);
+    // Puts steps before the rest of the queue, in the given order (for loops).
+    void Next(std::deque<Step> steps);
+    bool idle() const { return steps_.empty(); }
+
+    // A click on the element's middle: pointer moved and button pressed in one frame, let go in the
+    // next. Nothing happens when the object is gone.
+    Step Click(std::function<GameObject*()> target);
+    // Holds a key for `frames` frames.
+    Step Hold(KeyCode key, int frames);
+    // Waits for `frames` frames.
+    static Step Wait(int frames);
+
+    // The menu of the scene, or null.
+    static Menu* FindMenu(Scene& scene);
+    // The buy button of the card offer with the most cards.
+    static GameObject* LargestOfferButton(const Menu& menu);
+    // A child by path under the object.
+    static GameObject* Child(GameObject* parent, const std::string& path);
+
+private:
+    ScriptedInput input_;
+    std::deque<Step> steps_;
+};
+
+}  // namespace rb

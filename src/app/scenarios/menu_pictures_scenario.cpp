@@ -1,0 +1,145 @@
+// menu-pictures --report DIR: the menu's screens as a player reaches them, one PNG each in DIR,
+// named after the screen and the language (menu_en.png, store_ru.png, ...).
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game_services_setup.h"
+#include "app/scenario.h"
+#include "app/scenarios/menu_driver.h"
+#include "app/scenarios/menu_scenarios.h"
+#include "content/menu_scene.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/platform/png_file.h"
+#include "engine/render/scene_picture.h"
+#include "engine/ui/button.h"
+#include "game/interface/item_buy_cards.h"
+#include "game/interface/item_info.h"
+#include "game/interface/item_store.h"
+#include "game/interface/language.h"
+#include "game/interface/menu.h"
+#include "game/interface/panel_chest_reward.h"
+#include "game/interface/store.h"
+#include "game/interface/store_rules.h"
+#include "game/interface/weapon_level.h"
+#include "game/profile/user.h"
+#include "game/services/built_in_adverts.h"
+
+namespace rb {
+
+namespace {
+
+constexpr int kSettleFrames = 4;
+constexpr int kChests = 4;
+// Frames of the G key before the pictures: coins for the cards and a purchase.
+constexpr int kCheatFrames = 30;
+constexpr int kFramesPerSecond = 60;
+
+class MenuPicturesScenario : public Scenario {
+public:
+    explicit MenuPicturesScenario(std::string folder) : folder_(std::move(folder)) {}
+
+    void Begin(Scene& scene) override {
+        User::SetData(User{});
+        scene_ = &scene;
+        menu_ = MenuDriver::FindMenu(scene);
+        if (menu_) Plan();
+    }
+
+    bool AfterFrame(Scene&) override { return !menu_ || !driver_.AfterFrame(); }
+
+    void Report(Scene&, nlohmann::ordered_json& figures) override {
+        if (!menu_) figures["error"] = "the start scene has no menu";
+        figures["pictures"] = pictures_;
+    }
+
+private:
+    MenuDriver::Step Shot(const std::string& name) {
+        return [this, name] {
+            Image picture;
+            std::error_code error;
+            if (!DrawScenePicture(*scene_, picture) || !std::filesystem::is_directory(folder_, error))
+                return true;
+            const std::string language = Language::Rus() ? "ru" : "en";
+            const std::string path =
+                (std::filesystem::path(folder_) / (name + "_" + language + ".png")).string();
+            if (WritePng(path, picture)) pictures_.push_back(path);
+            return true;
+        };
+    }
+    void ThenSettledShot(const std::string& name) {
+        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        driver_.Then(Shot(name));
+    }
+    void Click(std::function<GameObject*()> target) { driver_.Then(driver_.Click(std::move(target))); }
+    // The info button of an owned weapon, one that can be upgraded when there is one.
+    GameObject* OwnedWeaponInfo() const {
+        GameObject* owned = nullptr;
+        for (ItemStore* view : menu_->store->views) {
+            auto* weapon = dynamic_cast<WeaponStore*>(view);
+            const User::Weapon* record =
+                weapon ? StoreRules::WeaponRecord(User::Data(), view->data->id) : nullptr;
+            if (!record || !StoreRules::Owns(User::Data(), view->data->id)) continue;
+            if (WeaponLevel::EnoughCards(*record)) return weapon->btnInfo->gameObject();
+            if (!owned) owned = weapon->btnInfo->gameObject();
+        }
+        return owned;
+    }
+
+    void Plan() {
+        Menu* menu = menu_;
+        ThenSettledShot("menu");
+        driver_.Then(driver_.Hold(KeyCode::G, kCheatFrames));
+        Click([menu] { return menu->btnChest->gameObject(); });
+        ThenSettledShot("offers");
+        Click([this] { return MenuDriver::LargestOfferButton(*menu_); });
+        Click([this] { return MenuDriver::LargestOfferButton(*menu_); });
+        Click([menu] { return MenuDriver::Child(menu->panelBuyCards, "panel/btnClose"); });
+        for (int chest = 0; chest < kChests; ++chest) {
+            Click([menu] { return menu->btnChest->gameObject(); });
+            if (chest == 0) ThenSettledShot("chest");
+            Click([menu] { return MenuDriver::Child(menu->panelChestReward->gameObject(), "panel/btnOk"); });
+        }
+        Click([menu] { return menu->btnStore->gameObject(); });
+        Click([menu] {
+            for (ItemStore* view : menu->store->views)
+                if (!view->data->isWeapon) return view->gameObject();
+            return static_cast<GameObject*>(nullptr);
+        });
+        ThenSettledShot("store");
+        Click([this] { return OwnedWeaponInfo(); });
+        ThenSettledShot("upgrade");
+        Click([menu] { return MenuDriver::Child(menu->store->itemInfo->gameObject(), "panel/btnClose"); });
+        Click([menu] { return MenuDriver::Child(menu->store->gameObject(), "panel/btnClose"); });
+        driver_.Then([] {
+            BuiltInAdverts* adverts = GameAdverts();
+            if (adverts) adverts->Cache(AdType::Interstitial);
+            return true;
+        });
+        driver_.Then(MenuDriver::Wait(2));
+        driver_.Then([] {
+            if (BuiltInAdverts* adverts = GameAdverts()) adverts->Show(AdType::Interstitial);
+            return true;
+        });
+        ThenSettledShot("interstitial");
+        driver_.Then(MenuDriver::Wait(3 * kFramesPerSecond));
+        driver_.Then(Shot("interstitial_closable"));
+    }
+
+    std::string folder_;
+    Scene* scene_ = nullptr;
+    Menu* menu_ = nullptr;
+    MenuDriver driver_;
+    nlohmann::ordered_json pictures_ = nlohmann::ordered_json::array();
+};
+
+}  // namespace
+
+void RegisterMenuPicturesScenario() {
+    ScenarioRegistry::Register({"menu-pictures", kMenuScene, [](const Options& options) {
+                                    return std::make_unique<MenuPicturesScenario>(options.report);
+                                }});
+}
+
+}  // namespace rb

@@ -1,0 +1,8 @@
+#pragma once
+// Scripted runs of the menu: each registers itself under its name.
+namespace rb {
+
+void RegisterMenuFlowScenario();
+void RegisterMenuPicturesScenario();
+
+}  // namespace rb

@@ -1,0 +1,325 @@
+#include "content/menu_scene.h"
+
+#include <tuple>
+
+#include <fmt/format.h>
+
+#include "content/card_offers_data.h"
+#include "content/items_catalogue.h"
+#include "content/menu_widgets.h"
+#include "content/mission_catalog.h"
+#include "content/settings_screen.h"
+#include "content/store_views.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "game/interface/chest_rules.h"
+#include "game/interface/item_buy_cards.h"
+#include "game/interface/item_info.h"
+#include "game/interface/language.h"
+#include "game/interface/menu.h"
+#include "game/interface/panel_chest_reward.h"
+#include "game/interface/panel_missions.h"
+#include "game/interface/settings_panel.h"
+#include "game/interface/store.h"
+#include "game/services/advert_card_panel.h"
+#include "game/services/advertising.h"
+#include "game/services/check_game_version.h"
+#include "game/services/zarvo_cross_ad.h"
+
+namespace rb {
+
+namespace {
+
+using namespace MenuLook;
+
+const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1};
+constexpr int kMissionColumns = 6;
+constexpr int kStoreColumns = 7;
+
+// A modal panel: a shade over the screen that catches the pointer, a framed panel with a header
+// and a close button. Returns the shade (what opens and closes) and the panel.
+struct Modal {
+    RectTransform* shade;
+    RectTransform* panel;
+};
+
+Modal MakeModal(Scene& scene, Transform& root, const char* name, Vec2 size, const char* english,
+                const char* russian) {
+    Modal modal;
+    modal.shade = MenuCover(scene, root, name, kShade);
+    modal.panel = MenuFramedBox(scene, modal.shade->transform(), "panel", kCentre, size, {0, 0}, kPanel);
+    RectTransform* header = MenuBox(scene, modal.panel->transform(), "header", kTop, {size.x - 200, 90},
+                                    {0, -16}, Color::Clear());
+    UiText* title = MenuLabel(scene, header->transform(), 58);
+    title->color = kGold;
+    SayInBothLanguages(*title, english, russian);
+    return modal;
+}
+
+// A wide button with a caption (and a picture on its left when given).
+Button* BigButton(Scene& scene, Transform& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 offset,
+                  Color color, const char* picture, const char* english, const char* russian) {
+    RectTransform* rect = MenuFramedBox(scene, parent, name, anchor, size, offset, color);
+    const float pictureSide = size.y - 30;
+    if (picture) MenuIcon(scene, rect->transform(), picture, {0, 0.5f}, {pictureSide, pictureSide}, {18, 0});
+    RectTransform* caption = MenuCover(scene, rect->transform(), "caption", Color::Clear());
+    if (picture) caption->SetOffsetMin({pictureSide + 18, 0});
+    caption->SetOffsetMax({-14, 0});
+    UiText* label = MenuLabel(scene, caption->transform(), size.y * 0.42f);
+    // Russian words run longer: the caption shrinks to its button.
+    label->bestFit = true;
+    label->maxSize = static_cast<int>(size.y * 0.42f);
+    label->minSize = 20;
+    label->wrap = false;
+    SayInBothLanguages(*label, english, russian);
+    return rect->gameObject()->AddComponent<Button>();
+}
+
+// A rounded counter of the top bar: picture and number.
+UiText* Counter(Scene& scene, Transform& root, const char* name, const char* picture, Vec2 offset) {
+    RectTransform* pill = MenuFramedBox(scene, root, name, kTopRight, {250, 84}, offset, kPanel);
+    MenuIcon(scene, pill->transform(), picture, {0, 0.5f}, {64, 64}, {12, 0});
+    RectTransform* number =
+        MenuBox(scene, pill->transform(), "number", {1, 0.5f}, {160, 84}, {-14, 0}, Color::Clear());
+    return MenuLabel(scene, number->transform(), 44, TextAnchor::MiddleRight);
+}
+
+void BuildBackdrop(Scene& scene, Transform& root) {
+    MenuCover(scene, root, "backdrop", kBackdrop)->gameObject()->GetComponent<UiImage>()->raycastTarget =
+        false;
+    for (const auto& [from, to, color] : {std::tuple{0.0f, 0.12f, Color::Rgb(96, 66, 44)},
+                                          std::tuple{0.12f, 0.16f, Color::Rgb(84, 150, 62)}}) {
+        RectTransform* band = MenuCover(scene, root, "ground", color);
+        band->SetAnchors({0, from}, {1, to});
+        band->SetOffsetMin({});
+        band->SetOffsetMax({});
+        band->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
+    }
+    RectTransform* name = MenuBox(scene, root, "title", kTopLeft, {760, 130}, {60, -30}, Color::Clear());
+    UiText* title = MenuLabel(scene, name->transform(), 110, TextAnchor::MiddleLeft);
+    title->text = "RAGBRAWL";
+    title->color = kGold;
+}
+
+Template MissionButtonTemplate() {
+    return Template{"BtnMission", [](GameObject& root) {
+                        Scene& scene = root.scene();
+                        auto* view = root.AddComponent<BtnMission>();
+                        RequireRectTransform(root);
+                        root.AddComponent<UiImage>()->color = kBlue;
+                        view->btnMission = root.AddComponent<Button>();
+                        MenuIcon(scene, root.transform(), "Icon/Play", kTop, {80, 80}, {0, -22});
+                        RectTransform* name = MenuBox(scene, root.transform(), "labelTitle", kBottom,
+                                                      {210, 70}, {0, 14}, Color::Clear());
+                        view->labelTitle = MenuLabel(scene, name->transform(), 36);
+                    }};
+}
+
+PanelMissions* BuildMissions(Scene& scene, Transform& root) {
+    RectTransform* panel = MenuFramedBox(scene, root, "panelMissions", kCentre, {1560, 560}, {0, 20}, kPanel);
+    RectTransform* header =
+        MenuBox(scene, panel->transform(), "header", kTop, {900, 80}, {0, -14}, Color::Clear());
+    SayInBothLanguages(*MenuLabel(scene, header->transform(), 52), "Missions", "Миссии");
+    RectTransform* list = MenuCover(scene, panel->transform(), "missionParent", Color::Clear());
+    list->SetOffsetMin({30, 30});
+    list->SetOffsetMax({-30, -110});
+    auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {226, 190};
+    grid->spacing = {24, 24};
+    grid->columns = kMissionColumns;
+    auto* missions = panel->gameObject()->AddComponent<PanelMissions>();
+    missions->btnMissionTemplate = MissionButtonTemplate();
+    missions->missionParent = &list->transform();
+    const bool rus = Language::Rus();
+    for (const MissionDef& mission : MissionCatalog::All()) {
+        MissionData data;
+        data.idx = mission.number;
+        data.title =
+            rus ? fmt::format("Миссия {0}", mission.number) : fmt::format("Mission {0}", mission.number);
+        missions->missions.push_back(data);
+    }
+    return missions;
+}
+
+Store* BuildStore(Scene& scene, Transform& root) {
+    const Modal modal = MakeModal(scene, root, "Store", {1780, 1000}, "SHOP", "МАГАЗИН");
+    auto* store = modal.shade->gameObject()->AddComponent<Store>();
+    RectTransform* list = MenuCover(scene, modal.panel->transform(), "itemsParent", Color::Clear());
+    list->SetOffsetMin({30, 30});
+    list->SetOffsetMax({-30, -120});
+    auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = kStoreCardSize;
+    grid->spacing = {16, 16};
+    grid->columns = kStoreColumns;
+    store->itemsParent = &list->transform();
+    store->ItemStoreTemplate = ItemStoreViewTemplate();
+    store->weaponStoreTemplate = WeaponStoreViewTemplate();
+    store->catalogue = &TheItemsHolder();
+    AddMenuCloseButton(scene, *modal.panel, *modal.shade->gameObject());
+    store->itemInfo = BuildItemInfo(scene, modal.shade->transform());
+    return store;
+}
+
+PanelChestReward* BuildChestReward(Scene& scene, Transform& root) {
+    const Modal modal =
+        MakeModal(scene, root, "panelChestReward", {820, 700}, "Chest opened!", "Сундук открыт!");
+    auto* reward = modal.shade->gameObject()->AddComponent<PanelChestReward>();
+    RectTransform* picture =
+        MenuFramedBox(scene, modal.panel->transform(), "picture", kCentre, {300, 300}, {0, 40}, kCard);
+    reward->icon = MenuIcon(scene, picture->transform(), "Icon/Coin", kCentre, {260, 260}, {0, 0});
+    RectTransform* count =
+        MenuBox(scene, picture->transform(), "count", {1, 0}, {150, 80}, {60, -20}, Color::Clear());
+    reward->count = MenuLabel(scene, count->transform(), 64);
+    reward->count->color = kGold;
+    RectTransform* name =
+        MenuBox(scene, modal.panel->transform(), "title", kBottom, {700, 70}, {0, 150}, Color::Clear());
+    reward->title = MenuLabel(scene, name->transform(), 50);
+    Button* ok = BigButton(scene, modal.panel->transform(), "btnOk", kBottom, {360, 100}, {0, 30}, kGreen,
+                           nullptr, "Great!", "Отлично!");
+    Ref<GameObject> shown(modal.shade->gameObject());
+    ok->onClick.AddListener(ok, [shown] {
+        if (shown) shown->SetActive(false);
+    });
+    reward->weapons = ChestRules::CatalogueWeapons(TheItemsHolder());
+    return reward;
+}
+
+ItemBuyCards* BuildOffer(Scene& scene, Transform& parent, const CardOffer& offer, float x) {
+    RectTransform* card = MenuFramedBox(scene, parent, "offer", kCentre, {320, 400}, {x, -30}, kCard);
+    auto* view = card->gameObject()->AddComponent<ItemBuyCards>();
+    view->Set(offer);
+    MenuIcon(scene, card->transform(), "Icon/Card", kTop, {170, 170}, {0, -20});
+    RectTransform* count =
+        MenuBox(scene, card->transform(), "txtCount", kCentre, {300, 80}, {0, -40}, Color::Clear());
+    view->txtCount = MenuLabel(scene, count->transform(), 60);
+    view->txtCount->color = kGold;
+    RectTransform* buy =
+        MenuBox(scene, card->transform(), "btnBuy", kBottom, {260, 90}, {0, 22}, offer.availableColor);
+    view->btnBuy = buy->gameObject()->AddComponent<Button>();
+    MenuIcon(scene, buy->transform(), "Icon/Coin", {0, 0.5f}, {54, 54}, {26, 0});
+    RectTransform* price =
+        MenuBox(scene, buy->transform(), "txtPrice", {1, 0.5f}, {160, 90}, {-20, 0}, Color::Clear());
+    view->txtPrice = MenuLabel(scene, price->transform(), 44, TextAnchor::MiddleLeft);
+    return view;
+}
+
+GameObject* BuildCardOffers(Scene& scene, Transform& root, Menu& menu) {
+    const Modal modal = MakeModal(scene, root, "panelBuyCards", {1180, 700}, "Get cards", "Купить карточки");
+    RectTransform* hint =
+        MenuBox(scene, modal.panel->transform(), "hint", kTop, {1000, 50}, {0, -104}, Color::Clear());
+    SayInBothLanguages(*MenuLabel(scene, hint->transform(), 34), "10 cards open the chest",
+                       "10 карточек открывают сундук");
+    const std::vector<CardOffer>& offers = TheCardOffers();
+    const float step = 360;
+    float x = -step * static_cast<float>(offers.size() - 1) / 2;
+    for (const CardOffer& offer : offers) {
+        menu.itemsBuyCards.push_back(BuildOffer(scene, modal.panel->transform(), offer, x));
+        x += step;
+    }
+    AddMenuCloseButton(scene, *modal.panel, *modal.shade->gameObject());
+    return modal.shade->gameObject();
+}
+
+void BuildTopBar(Scene& scene, Transform& root, Menu& menu) {
+    menu.allCoins = Counter(scene, root, "allCoins", "Icon/Coin", {-410, -30});
+    menu.allCards = Counter(scene, root, "allCards", "Icon/Card", {-140, -30});
+    Button* settings =
+        MenuPictureButton(scene, root, "btnSettings", "Icon/Gear", kTopRight, {84, 84}, {-36, -30});
+    Scene* where = &scene;
+    settings->onClick.AddListener(settings, [where] {
+        SettingsPanel& screen = OpenSettingsScreen(*where);
+        // The menu's texts are made in the language of the moment: a new language needs a new menu.
+        screen.onClosed.AddListener(&screen, [] {
+            if (Scene* menu = SceneManager::Current()) SceneManager::LoadScene(menu->name());
+        });
+    });
+}
+
+void BuildMainButtons(Scene& scene, Transform& root, Menu& menu, const MenuSceneSettings& settings) {
+    menu.btnStore = BigButton(scene, root, "btnStore", kBottom, {420, 140}, {-230, 40}, kOrange, "Icon/Coin",
+                              "SHOP", "МАГАЗИН");
+    menu.btnChest = BigButton(scene, root, "btnChest", kBottom, {420, 140}, {230, 40}, kGreen, "Icon/Chest",
+                              "Chest", "Сундук");
+    Button* more = BigButton(scene, root, "btnMoreGames", {0, 0}, {340, 100}, {40, 60}, kBlue, nullptr,
+                             "More Games", "Больше Игр");
+    auto* promotion = more->gameObject()->AddComponent<ZarvoCrossAd>();
+    promotion->btnAd = more;
+    promotion->address = settings.services.crossPromotionAddress;
+}
+
+void BuildVersionCheck(Scene& scene, Transform& root, const MenuSceneSettings& settings) {
+    RectTransform* notice =
+        MenuFramedBox(scene, root, "newVersion", {1, 0}, {460, 70}, {-40, 60}, Color::Rgb(190, 90, 40));
+    SayInBothLanguages(*MenuLabel(scene, notice->transform(), 32), "A new version is out",
+                       "Вышла новая версия");
+    notice->gameObject()->SetActive(false);
+    auto* check = scene.CreateObject("CheckGameVersion")->AddComponent<CheckGameVersion>();
+    check->pageAddress = settings.services.versionPageAddress;
+    check->companyName = settings.services.companyName;
+    check->gameName = settings.services.gameName;
+    Ref<GameObject> shown(notice->gameObject());
+    check->versionNotMatch.AddListener(check, [shown] {
+        if (shown) shown->SetActive(true);
+    });
+}
+
+void BuildAdvertCard(Scene& scene, const MenuSceneSettings& settings) {
+    auto* canvas = scene.CreateObject("Advert Canvas")->AddComponent<Canvas>();
+    canvas->matchWidthOrHeight = 1;
+    canvas->SetSortingOrder(100);
+    auto* view = canvas->gameObject()->AddComponent<AdvertCardPanel>();
+    view->adverts = settings.adverts;
+    RectTransform* shade = MenuCover(scene, canvas->transform(), "card", Color::Rgb(4, 6, 12, 225));
+    view->card = shade->gameObject();
+    RectTransform* panel =
+        MenuFramedBox(scene, shade->transform(), "panel", kCentre, {1100, 620}, {0, 0}, kPanel);
+    RectTransform* header =
+        MenuBox(scene, panel->transform(), "header", kTop, {900, 90}, {0, -20}, Color::Clear());
+    view->header = MenuLabel(scene, header->transform(), 56);
+    view->header->color = kGold;
+    MenuIcon(scene, panel->transform(), "Icon/Chest", {0, 0.5f}, {220, 220}, {60, 10});
+    RectTransform* body =
+        MenuBox(scene, panel->transform(), "body", {1, 0.5f}, {700, 300}, {-60, 10}, Color::Clear());
+    view->body = MenuLabel(scene, body->transform(), 44, TextAnchor::MiddleLeft);
+    RectTransform* countdown =
+        MenuBox(scene, panel->transform(), "countdown", kBottom, {900, 70}, {0, 40}, Color::Clear());
+    view->countdown = MenuLabel(scene, countdown->transform(), 38);
+    view->btnClose = MenuPictureButton(scene, panel->transform(), kMenuCloseButton, "Icon/Close", kTopRight,
+                                       {90, 90}, {-14, -14});
+    shade->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+void BuildMenuScene(Scene& scene, const MenuSceneSettings& settings) {
+    Scene::CreationBatch batch(scene);
+    scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
+    auto* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
+    canvas->referenceResolution = {1920, 1080};
+    canvas->matchWidthOrHeight = 1;  // the height holds; wider screens get more room at the sides
+    Transform& root = canvas->transform();
+    auto* advertising = canvas->gameObject()->AddComponent<Advertising>();
+    advertising->appKey = settings.services.advertsAppKey;
+
+    BuildBackdrop(scene, root);
+    auto* menu = canvas->gameObject()->AddComponent<Menu>();
+    menu->panelMissions = BuildMissions(scene, root);
+    BuildTopBar(scene, root, *menu);
+    BuildMainButtons(scene, root, *menu, settings);
+    BuildVersionCheck(scene, root, settings);
+    menu->panelBuyCards = BuildCardOffers(scene, root, *menu);
+    menu->panelChestReward = BuildChestReward(scene, root);
+    menu->store = BuildStore(scene, root);
+    BuildAdvertCard(scene, settings);
+}
+
+}  // namespace rb

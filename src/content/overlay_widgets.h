@@ -1,0 +1,46 @@
+#pragma once
+// The pieces the game's own screens (settings, pause) are made of: a canvas over everything that
+// dims what is behind and catches the pointer, boxes placed from their parent's top-left corner in
+// canvas units, labels, and buttons with a caption and the marker keys move between.
+#include "engine/core/math.h"
+#include "engine/render/text.h"
+
+namespace rb {
+
+class Button;
+class GameObject;
+class RectTransform;
+class Scene;
+class Transform;
+class UiText;
+
+struct MenuColors {
+    static constexpr Color Dim() { return {0, 0, 0, 0.55f}; }
+    static constexpr Color Panel() { return {0.08f, 0.1f, 0.16f, 0.94f}; }
+    static constexpr Color Control() { return {0.2f, 0.27f, 0.4f, 1}; }
+    static constexpr Color Marker() { return {1, 0.8f, 0.25f, 0.35f}; }
+};
+
+struct TextButton {
+    Button* button = nullptr;
+    UiText* caption = nullptr;
+};
+
+// A canvas drawn over the scene's own (higher `order` on top), authored at 1920 x 1080 and scaled
+// to the screen's height, so a phone held sideways shows it whole. Returns the layer that dims the
+// scene and takes every pointer the screen's controls do not: the screen's controls go under it,
+// its components on the canvas's object, which is its parent. Adds the scene's event system when
+// it has none yet.
+RectTransform& OverlayCanvas(Scene& scene, const char* name, int order);
+// A box hung from the parent's top-left corner: `at` is its own top-left corner, y down.
+RectTransform& Box(Transform& parent, const char* name, Vec2 at, Vec2 size);
+// The parent's box, a little wider on every side, tinted: the focus marker, off until focused.
+GameObject& Marker(Transform& parent, Vec2 at, Vec2 size);
+UiText& Label(Transform& parent, const char* name, Vec2 at, Vec2 size, float fontSize, TextAnchor alignment);
+TextButton MakeButton(Transform& parent, const char* name, Vec2 at, Vec2 size, float fontSize);
+// A plain coloured picture covering the element.
+void Fill(RectTransform& rect, Color color, bool catchesPointer);
+// A picture behind controls, which keeps the pointer from everything under it (the world included).
+void PanelFill(RectTransform& rect, Color color);
+
+}  // namespace rb
