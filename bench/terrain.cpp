@@ -127,11 +127,21 @@ void ResetWorld() {
     Physics2D::ResetSettings();
 }
 
-WorldDestructor& AddDestructor(Scene& scene, GameObject& world) {
-    auto* destructor = world.AddComponent<WorldDestructor>();
+struct BlastWorld {
+    Generator* generator;
+    WorldDestructor* destructor;
+};
+
+// The level's services and a generator and destructor with the terrain's settings.
+BlastWorld BuildBlastWorld(Scene& scene) {
+    BuildLevelServices(scene);
+    GameObject* world = scene.CreateObject("Generator");
+    auto* generator = world->AddComponent<Generator>();
+    ConfigureGenerator(*generator);
+    auto* destructor = world->AddComponent<WorldDestructor>();
     ConfigureDestructor(*destructor);
     destructor->fpsCounter = scene.CreateObject("FPS")->AddComponent<FPSCounter>();
-    return *destructor;
+    return {generator, destructor};
 }
 
 void RunFor(FrameLoop& loop, Scene& scene, double seconds) {
@@ -148,12 +158,9 @@ void BM_WorstBlast(benchmark::State& state) {
         ResetWorld();
         Scene scene;
         Scene::SetActive(&scene);
-        BuildLevelServices(scene);
-        GameObject* world = scene.CreateObject("Generator");
-        auto* generator = world->AddComponent<Generator>();
-        ConfigureGenerator(*generator);
-        WorldDestructor* destructor = &AddDestructor(scene, *world);
-        const float surface = BuildBlastSites(scene, *generator, sites);
+        const BlastWorld world = BuildBlastWorld(scene);
+        WorldDestructor* destructor = world.destructor;
+        const float surface = BuildBlastSites(scene, *world.generator, sites);
         FrameLoop loop;
         RunFor(loop, scene, kSettleSeconds);
         state.counters["budget_min"] = destructor->budget.limit();
@@ -200,14 +207,10 @@ void BM_WorldBoundsStep(benchmark::State& state) {
         ResetWorld();
         Scene scene;
         Scene::SetActive(&scene);
-        BuildLevelServices(scene);
-        GameObject* world = scene.CreateObject("Generator");
-        auto* generator = world->AddComponent<Generator>();
-        ConfigureGenerator(*generator);
-        WorldDestructor& destructor = AddDestructor(scene, *world);
+        const BlastWorld world = BuildBlastWorld(scene);
         auto* bounds = scene.CreateObject("World Bounds")->AddComponent<WorldBounds>();
         bounds->bounds = {-1000, -1000, 3000, 3000};
-        const float surface = BuildBlastSites(scene, *generator, 1);
+        const float surface = BuildBlastSites(scene, *world.generator, 1);
         FrameLoop loop;
         RunFor(loop, scene, kSettleSeconds);
         FireCharges(scene, 1, surface);
@@ -215,7 +218,7 @@ void BM_WorldBoundsStep(benchmark::State& state) {
         for (auto _ : state) bounds->FixedUpdate();
         state.counters["bodies"] = static_cast<double>(scene.FindObjectsOfType<Rigidbody2D>().size());
         state.counters["objects"] = static_cast<double>(scene.ObjectCount());
-        state.counters["live_debris"] = destructor.liveDebris();
+        state.counters["live_debris"] = world.destructor->liveDebris();
         state.counters["removed"] = bounds->removed();
         Scene::SetActive(nullptr);
     }
