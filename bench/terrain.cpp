@@ -4,7 +4,8 @@
 // WorstBlast: 16 fighters on solid ground and a radius-30 charge just under them; the figures are
 // the physics step's cost over the 3 s after the blast (goal: 95th percentile under 4 ms, never
 // over 8). WorstBlast4x: 64 fighters and four such charges at once (goal: under 16 ms), with the
-// debris budget visibly shedding bodies into flying pictures.
+// debris budget visibly shedding bodies into flying pictures. WorldBoundsStep: the world's bounds
+// check of one fixed step among the bodies of such a blast.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "engine/tilemap/tilemap_collider2d.h"
 #include "game/explosives/tnt.h"
 #include "game/level/events_holder.h"
+#include "game/level/world_bounds.h"
 #include "game/terrain/block.h"
 #include "game/terrain/chunck.h"
 #include "game/terrain/fps_counter.h"
@@ -88,71 +90,97 @@ constexpr int kBlastRadius = 30;
 constexpr double kSettleSeconds = 1;
 constexpr double kAfterSeconds = 3;
 
+// Solid ground of 3 x 3 chunks per site, 16 fighters standing on each; returns the surface height.
+float BuildBlastSites(Scene& scene, Generator& generator, int sites) {
+    const int n = generator.chunckSize;
+    for (int site = 0; site < sites; ++site)
+        for (int cx = -1; cx <= 1; ++cx)
+            for (int cy = 0; cy < kGroundChunks; ++cy) {
+                const Vec2Int key{site * kSiteSpacing + cx * n, cy * n};
+                Chunck* chunck = generator.CreateChunck(key.x, key.y);
+                chunck->tilemap()->SetTiles({{0, 0}, {n, n}},
+                                            std::vector<int>(static_cast<size_t>(n * n), 2));
+                generator.dict[key] = chunck;
+            }
+    const float surface = static_cast<float>(kGroundChunks * n);
+    FighterRole role;
+    for (int site = 0; site < sites; ++site)
+        for (int i = 0; i < kFightersPerSite; ++i)
+            SpawnFighter(scene, {static_cast<float>(site * kSiteSpacing + 44 - 24 + 3 * i), surface}, role);
+    return surface;
+}
+
+void FireCharges(Scene& scene, int sites, float surface) {
+    for (int site = 0; site < sites; ++site)
+        scene
+            .Instantiate(TntTemplate(),
+                         Vec2{static_cast<float>(site * kSiteSpacing + 44), surface - kChargeDepth}, 0)
+            ->GetComponent<TNT>()
+            ->radius = kBlastRadius;
+}
+
+// A fresh scene, clock and bus for each run.
+void ResetWorld() {
+    Time::Reset();
+    Tweens::Clear();
+    EventsHolder::RemoveAllListeners();
+    Physics2D::ResetSettings();
+}
+
+struct BlastWorld {
+    Generator* generator;
+    WorldDestructor* destructor;
+};
+
+// The level's services and a generator and destructor with the terrain's settings.
+BlastWorld BuildBlastWorld(Scene& scene) {
+    BuildLevelServices(scene);
+    GameObject* world = scene.CreateObject("Generator");
+    auto* generator = world->AddComponent<Generator>();
+    ConfigureGenerator(*generator);
+    auto* destructor = world->AddComponent<WorldDestructor>();
+    ConfigureDestructor(*destructor);
+    destructor->fpsCounter = scene.CreateObject("FPS")->AddComponent<FPSCounter>();
+    return {generator, destructor};
+}
+
+void RunFor(FrameLoop& loop, Scene& scene, double seconds) {
+    const double end = Time::time + seconds;
+    while (Time::time < end) loop.RunFrame(scene, 1.0f / 60);
+}
+
 void BM_WorstBlast(benchmark::State& state) {
     const int sites = static_cast<int>(state.range(0));
     HeadlessBackend backend(PixelSize{1280, 720});
     RegisterGamePictures();
     Graphics::Init(backend);
     for (auto _ : state) {
-        Time::Reset();
-        Tweens::Clear();
-        EventsHolder::RemoveAllListeners();
-        Physics2D::ResetSettings();
+        ResetWorld();
         Scene scene;
         Scene::SetActive(&scene);
-        BuildLevelServices(scene);
-        GameObject* world = scene.CreateObject("Generator");
-        auto* generator = world->AddComponent<Generator>();
-        ConfigureGenerator(*generator);
-        auto* destructor = world->AddComponent<WorldDestructor>();
-        ConfigureDestructor(*destructor);
-        destructor->fpsCounter = scene.CreateObject("FPS")->AddComponent<FPSCounter>();
-        const int n = generator->chunckSize;
-        const float surface = static_cast<float>(kGroundChunks * n);
-        for (int site = 0; site < sites; ++site)
-            for (int cx = -1; cx <= 1; ++cx)
-                for (int cy = 0; cy < kGroundChunks; ++cy) {
-                    const Vec2Int key{site * kSiteSpacing + cx * n, cy * n};
-                    Chunck* chunck = generator->CreateChunck(key.x, key.y);
-                    chunck->tilemap()->SetTiles({{0, 0}, {n, n}},
-                                                std::vector<int>(static_cast<size_t>(n * n), 2));
-                    generator->dict[key] = chunck;
-                }
-        FighterRole role;
-        for (int site = 0; site < sites; ++site)
-            for (int i = 0; i < kFightersPerSite; ++i)
-                SpawnFighter(scene, {static_cast<float>(site * kSiteSpacing + 44 - 24 + 3 * i), surface},
-                             role);
+        const BlastWorld world = BuildBlastWorld(scene);
+        WorldDestructor* destructor = world.destructor;
+        const float surface = BuildBlastSites(scene, *world.generator, sites);
         FrameLoop loop;
-        auto run = [&](double seconds, std::vector<float>* steps) {
-            const double end = Time::time + seconds;
-            while (Time::time < end) {
-                loop.RunFrame(scene, 1.0f / 60);
-                if (steps && loop.stepsLastFrame() > 0) {
-                    steps->push_back(PhysicsWorld::Of(scene).lastStepStats().milliseconds);
-                    state.counters["contacts_max"] = std::max<double>(
-                        state.counters["contacts_max"], PhysicsWorld::Of(scene).lastStepStats().contacts);
-                }
-                if (steps) {
-                    state.counters["live_debris_max"] =
-                        std::max<double>(state.counters["live_debris_max"], destructor->liveDebris());
-                    state.counters["flying_max"] =
-                        std::max<double>(state.counters["flying_max"], destructor->flyingPictures());
-                    state.counters["budget_min"] =
-                        std::min<double>(state.counters["budget_min"], destructor->budget.limit());
-                }
-            }
-        };
-        run(kSettleSeconds, nullptr);
+        RunFor(loop, scene, kSettleSeconds);
         state.counters["budget_min"] = destructor->budget.limit();
-        for (int site = 0; site < sites; ++site)
-            scene
-                .Instantiate(TntTemplate(),
-                             Vec2{static_cast<float>(site * kSiteSpacing + 44), surface - kChargeDepth}, 0)
-                ->GetComponent<TNT>()
-                ->radius = kBlastRadius;
+        FireCharges(scene, sites, surface);
         std::vector<float> steps;
-        run(kAfterSeconds, &steps);
+        const double end = Time::time + kAfterSeconds;
+        while (Time::time < end) {
+            loop.RunFrame(scene, 1.0f / 60);
+            if (loop.stepsLastFrame() > 0) {
+                steps.push_back(PhysicsWorld::Of(scene).lastStepStats().milliseconds);
+                state.counters["contacts_max"] = std::max<double>(
+                    state.counters["contacts_max"], PhysicsWorld::Of(scene).lastStepStats().contacts);
+            }
+            state.counters["live_debris_max"] =
+                std::max<double>(state.counters["live_debris_max"], destructor->liveDebris());
+            state.counters["flying_max"] =
+                std::max<double>(state.counters["flying_max"], destructor->flyingPictures());
+            state.counters["budget_min"] =
+                std::min<double>(state.counters["budget_min"], destructor->budget.limit());
+        }
         std::sort(steps.begin(), steps.end());
         state.counters["step_ms_p95"] = steps.empty() ? 0 : steps[steps.size() * 95 / 100];
         state.counters["step_ms_max"] = steps.empty() ? 0 : steps.back();
@@ -167,6 +195,36 @@ void BM_WorstBlast(benchmark::State& state) {
 }
 BENCHMARK(BM_WorstBlast)->Name("WorstBlast")->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorstBlast)->Name("WorstBlast4x")->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One fixed step of the world's bounds check in a terrain level a second after a radius-30 blast:
+// the chunks, 16 fighters and the live debris, all inside the bounds, so the figure is the cost of
+// finding the bodies to check.
+void BM_WorldBoundsStep(benchmark::State& state) {
+    HeadlessBackend backend(PixelSize{1280, 720});
+    RegisterGamePictures();
+    Graphics::Init(backend);
+    {
+        ResetWorld();
+        Scene scene;
+        Scene::SetActive(&scene);
+        const BlastWorld world = BuildBlastWorld(scene);
+        auto* bounds = scene.CreateObject("World Bounds")->AddComponent<WorldBounds>();
+        bounds->bounds = {-1000, -1000, 3000, 3000};
+        const float surface = BuildBlastSites(scene, *world.generator, 1);
+        FrameLoop loop;
+        RunFor(loop, scene, kSettleSeconds);
+        FireCharges(scene, 1, surface);
+        RunFor(loop, scene, kSettleSeconds);
+        for (auto _ : state) bounds->FixedUpdate();
+        state.counters["bodies"] = static_cast<double>(scene.FindObjectsOfType<Rigidbody2D>().size());
+        state.counters["objects"] = static_cast<double>(scene.ObjectCount());
+        state.counters["live_debris"] = world.destructor->liveDebris();
+        state.counters["removed"] = bounds->removed();
+        Scene::SetActive(nullptr);
+    }
+    Graphics::Shutdown();
+}
+BENCHMARK(BM_WorldBoundsStep)->Name("WorldBoundsStep")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rb

@@ -1,7 +1,7 @@
-// terrain-walk: D held for 60 s on the generated world, jumping when the way is blocked and punching
-// when a jump did not clear it. The fighter
-// must cross chunk borders, the generator must create at most one chunk a frame, and the hip must
-// never sink into the ground or below the world.
+// terrain-walk: D held for 60 s on the generated world, as a player would: jump at a step seen
+// coming, jump again when the hip stops, and punch into a wall that jumps did not clear. The
+// fighter must cross chunk borders, the generator must create at most one chunk a frame, and the
+// hip must never sink into the ground or below the world.
 #include <algorithm>
 #include <memory>
 
@@ -22,10 +22,15 @@ constexpr double kSettleSeconds = 1.5;
 constexpr double kWalkSeconds = 60;
 // A hip inside a tile this long has gone into the ground, not brushed a corner.
 constexpr double kSunkSeconds = 0.25;
-// Less progress than this in a check period means a step in the way: jump.
+// Less progress than this in a check period means something in the way.
 constexpr float kStuckProgress = 0.3f;
 constexpr double kCheckPeriod = 0.4;
-constexpr int kJumpFrames = 6;
+constexpr int kPressFrames = 6;
+// Blocked this many periods in a row, the way is a wall no jump clears: punch into it.
+constexpr int kJumpsBeforePunch = 2;
+// Where a step in front of the shins shows, as a player sees it coming.
+const Vec2 kShinsAhead{0.6f, -0.5f};
+constexpr double kJumpEvery = 0.3;
 
 class TerrainWalkScenario : public Scenario {
 public:
@@ -46,7 +51,7 @@ public:
         const double t = clock_.Elapsed();
         if (!walking_ && t >= kSettleSeconds) {
             walking_ = true;
-            startX_ = checkX_ = hip.x;
+            startX_ = checkX_ = farthestX_ = hip.x;
             startColumn_ = ChunkColumn(hip.x);
             checkAt_ = t;
             input_.PressKey(input_.frame(), KeyCode::D);
@@ -54,16 +59,16 @@ public:
         if (!walking_) return false;
         endX_ = hip.x;
         borders_ = std::max(borders_, ChunkColumn(hip.x) - startColumn_);
+        farthestX_ = std::max(farthestX_, hip.x);
+        if (t - jumpedAt_ >= kJumpEvery && StepAhead(hip)) {
+            Press(KeyCode::Space);
+            jumpedAt_ = t;
+        }
         if (t - checkAt_ >= kCheckPeriod) {
-            // A step in the way is jumped; a wall that a jump did not clear is punched through.
-            if (hip.x - checkX_ < kStuckProgress) {
-                const KeyCode press = stuckChecks_++ % 2 == 0 ? KeyCode::Space : KeyCode::F;
-                input_.PressKey(input_.frame(), press);
-                input_.ReleaseKey(input_.frame() + kJumpFrames, press);
-                (press == KeyCode::Space ? jumps_ : punches_)++;
-            } else {
+            if (hip.x - checkX_ < kStuckProgress)
+                Press(stuckChecks_++ < kJumpsBeforePunch ? KeyCode::Space : KeyCode::F);
+            else
                 stuckChecks_ = 0;
-            }
             checkX_ = hip.x;
             checkAt_ = t;
         }
@@ -84,11 +89,29 @@ public:
         figures["fell_through"] = fellThrough_;
         figures["hip_dx"] = endX_ - startX_;
         figures["chunk_borders_crossed"] = borders_;
+        figures["hip_dx_farthest"] = farthestX_ - startX_;
         figures["jumps"] = jumps_;
         figures["punches"] = punches_;
     }
 
 private:
+    void Press(KeyCode key) {
+        input_.PressKey(input_.frame(), key);
+        input_.ReleaseKey(input_.frame() + kPressFrames, key);
+        if (key == KeyCode::Space) {
+            ++jumps_;
+        } else {
+            ++punches_;
+            stuckChecks_ = 0;
+        }
+    }
+
+    // A tile in front of the shins or the hip: a step the legs cannot take.
+    bool StepAhead(Vec2 hip) const {
+        return InsideTerrain(*generator_, hip + kShinsAhead) ||
+               InsideTerrain(*generator_, hip + Vec2{kShinsAhead.x, 0});
+    }
+
     // Which column of chunks holds x: borders crossed are the lines x = k x chunk size, whatever the
     // truncating chunk keys say about negative positions.
     int ChunkColumn(float x) const {
@@ -101,9 +124,9 @@ private:
     int lastCount_ = -1, firstFrameChunks_ = 0, maxPerFrame_ = 0, fellThrough_ = 0, borders_ = 0, jumps_ = 0,
         punches_ = 0, stuckChecks_ = 0;
     bool walking_ = false, countedSink_ = false;
-    float startX_ = 0, endX_ = 0, checkX_ = 0;
+    float startX_ = 0, endX_ = 0, farthestX_ = 0, checkX_ = 0;
     int startColumn_ = 0;
-    double checkAt_ = 0, sunkSince_ = -1;
+    double checkAt_ = 0, sunkSince_ = -1, jumpedAt_ = -1;
 };
 
 }  // namespace

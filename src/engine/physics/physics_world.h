@@ -51,6 +51,9 @@ public:
     // 1 / length of the last step, to turn joint impulses into forces.
     float lastInvDt() const { return lastInvDt_; }
 
+    // Every body of the scene, in no fixed order; it changes only as bodies are made and destroyed.
+    const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
+
     // Queries; see Physics2D. Results are sorted by distance and hold one hit per collider.
     std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask);
     std::vector<RaycastHit2D> ShapeCastAll(const QueryShape& shape, Vec2 direction, float distance,

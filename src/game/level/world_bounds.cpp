@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
@@ -17,8 +18,16 @@ constexpr float kFighterReach = 3;
 }  // namespace
 
 void WorldBounds::FixedUpdate() {
-    for (Rigidbody2D* body : gameObject()->scene().FindObjectsOfType<Rigidbody2D>()) {
-        if (body->gameObject()->IsDestroying() || bounds.Contains(body->position())) continue;
+    const PhysicsWorld* world = PhysicsWorld::Find(scene());
+    if (!world) return;
+    // The physics world's own list rather than a search of every object: a terrain level holds
+    // thousands of objects without bodies. Removal is deferred, so the list holds still meanwhile.
+    const std::vector<Rigidbody2D*>& bodies = world->bodies();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        Rigidbody2D* body = bodies[i];
+        const GameObject* object = body->gameObject();
+        if (object->IsDestroying() || !object->activeInHierarchy() || bounds.Contains(body->position()))
+            continue;
         Player* fighter = body->GetComponentInParent<Player>();
         if (fighter && fighter->GetComponent<PlayerBehaviour>())
             BringBack(*fighter);

@@ -13,13 +13,22 @@ nlohmann::json RunScenario(const std::string& name, const std::string& extra, in
 }
 
 TEST(TerrainScenarios, AWalkCreatesOneChunkAFrameAndNeverSinksIntoTheGround) {
-    for (int seed : {1, 2}) {
-        const auto figures = RunScenario("terrain-walk", "", seed);
-        EXPECT_EQ(figures.value("max_chunks_per_frame", 0), 1) << "seed " << seed;
+    // Seed 1 starts some 70 cells before a mountain's flank, a wall of more than 100 cells that no
+    // jump clears and punches do not dig through in time: it shows the climb to the wall. Seeds 2
+    // and 5 start on land that leads further, over walls lower than a jump or down their far side.
+    struct Walk {
+        int seed;
+        int borders;
+        double farthest;
+    };
+    for (const Walk& walk : {Walk{1, 1, 40}, Walk{2, 2, 150}, Walk{5, 3, 200}}) {
+        const auto figures = RunScenario("terrain-walk", "", walk.seed);
+        EXPECT_EQ(figures.value("max_chunks_per_frame", 0), 1) << "seed " << walk.seed;
         EXPECT_EQ(figures.value("chunks_first_frame", 0), 2) << "the start chunk and the first frame's";
-        EXPECT_EQ(figures.value("fell_through", -1), 0) << "seed " << seed;
+        EXPECT_EQ(figures.value("fell_through", -1), 0) << "seed " << walk.seed;
         EXPECT_GE(figures.value("chunks_created", 0), 36) << "the scan's 6 x 6 around the fighter";
-        EXPECT_GE(figures.value("chunk_borders_crossed", 0), 1) << "seed " << seed;
+        EXPECT_GE(figures.value("chunk_borders_crossed", 0), walk.borders) << "seed " << walk.seed;
+        EXPECT_GE(figures.value("hip_dx_farthest", 0.0), walk.farthest) << "seed " << walk.seed;
     }
 }
 

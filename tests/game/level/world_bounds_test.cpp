@@ -68,5 +68,18 @@ TEST_F(WorldBoundsTest, BodiesBeyondTheBoundsGoAndTheUsersFighterComesBack) {
     EXPECT_EQ(world->broughtBack(), 1);
 }
 
+TEST_F(WorldBoundsTest, ASwitchedOffObjectOutsideStaysUntilItIsSwitchedOn) {
+    Ref<GameObject> crate(scene->Instantiate(CrateTemplate(), {2, 0.5f}, 0));
+    Frames(2);
+    Throw(*crate, {0, world->bounds.y - 5});
+    crate->SetActive(false);
+    Frames(2);
+    EXPECT_TRUE(crate.Get());
+    crate->SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(crate.Get());
+    EXPECT_EQ(world->removed(), 1);
+}
+
 }  // namespace
 }  // namespace rb
