@@ -87,12 +87,13 @@ TEST_F(MenuScreensTest, EscPausesTheLevelsGameTimeAndEscOrStartResumesIt) {
     script.PressKey(script.frame(), KeyCode::D);
     Frames(3);
     ASSERT_EQ(fighter->PlayerState, PlayerState::Walk);
-    const Vec2 middle{640, 360};
+    // Left of the first wave's tutorial, below the hearts and the TNT button.
+    const Vec2 open{200, 450};
     EventSystem& events = *scene->FindObjectOfType<EventSystem>();
-    EXPECT_EQ(events.HandlerAt(middle), nullptr);
+    EXPECT_EQ(events.HandlerAt(open), nullptr);
     Tap(KeyCode::Escape);
     ASSERT_TRUE(Menu().isOpen());
-    EXPECT_NE(events.HandlerAt(middle), nullptr) << "a press on the menu drags or pushes nothing behind it";
+    EXPECT_NE(events.HandlerAt(open), nullptr) << "a press on the menu drags or pushes nothing behind it";
     EXPECT_TRUE(GamePause::IsHeld(PauseReason::Menu));
     EXPECT_EQ(Time::timeScale, 0) << "through GameManager::Pause";
     const double paused = Time::time;
