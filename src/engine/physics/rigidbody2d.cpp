@@ -371,9 +371,10 @@ void Rigidbody2D::EndMove(float dt) {
     if (movingPosition_)
         body_->SetLinearVelocity(body_->GetLinearVelocity() - ToB2(velocitySetByMove_) +
                                  ToB2(velocityBeforeMove_));
-    if (movingRotation_)
-        body_->SetAngularVelocity(body_->GetAngularVelocity() - angularVelocitySetByMove_ +
-                                  angularVelocityBeforeMove_);
+    // A turned body's spin is the turn's own: what joints and contacts did to it in this step is
+    // what the turn overcame. Kept, it would pile up over a held pose and fling the body the moment
+    // the turns stop.
+    if (movingRotation_) body_->SetAngularVelocity(angularVelocityBeforeMove_);
     movingPosition_ = movingRotation_ = false;
 }
 
