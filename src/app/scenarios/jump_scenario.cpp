@@ -1,6 +1,6 @@
 // jump: Space while standing in the sandbox; the hip must rise and the fighter land on its feet.
 // Reports how high the hip rose, how high the lower foot got (a step it clears) and how long both
-// feet were off the floor.
+// feet were off the floor from take-off to touch-down.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -43,7 +43,10 @@ public:
         if (!jumped_) return false;
         highestHip_ = std::max(highestHip_, hipY);
         feetLift_ = std::max(feetLift_, LowerFoot());
-        if (LowerFoot() > kFootClearance) airSeconds_ += Time::deltaTime;
+        // The longest stretch with both feet up: a lifted foot on take-off or a hop on landing is not
+        // the flight.
+        offFloor_ = LowerFoot() > kFootClearance ? offFloor_ + Time::deltaTime : 0;
+        airSeconds_ = std::max(airSeconds_, offFloor_);
         if (clock_.Elapsed() < kSettleSeconds + kAfterJumpSeconds) return false;
         landedUpright_ = IsUpright(*fighter_) && std::fabs(hipY - standingHip_) < kLandedHipTolerance;
         return true;
@@ -67,7 +70,7 @@ private:
     }
 
     ScriptedInput input_;
-    double airSeconds_ = 0;
+    double airSeconds_ = 0, offFloor_ = 0;
     bool jumped_ = false;
     bool landedUpright_ = false;
     float standingHip_ = 0, highestHip_ = 0, feetLift_ = 0;

@@ -30,6 +30,8 @@ TEST(FighterScenarios, WalksIntoTheDummyAndThePropsUprightWithoutBlood) {
         EXPECT_GE(figures.value("hip_dx", 0.0), 5.0) << "seed " << seed;
         EXPECT_GE(figures.value("upright_share", 0.0), 0.95) << "seed " << seed;
         EXPECT_LE(figures.value("hip_dx_left", 0.0), -5.0) << "seed " << seed;
+        EXPECT_GE(figures.value("upright_share_left", 0.0), 0.95) << "seed " << seed;
+        EXPECT_GE(figures.value("hip_height_walking", 0.0), 0.65) << "not crouching, seed " << seed;
         EXPECT_EQ(figures.value("blood_splashes", -1), 0) << "seed " << seed;
     }
 }

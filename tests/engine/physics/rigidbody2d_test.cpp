@@ -55,6 +55,18 @@ TEST_F(Rigidbody2DTest, MassIsTheBodysWhateverItsColliders) {
     EXPECT_NEAR(body->velocity().x, 1.0f, 1e-5f);
 }
 
+TEST_F(Rigidbody2DTest, TheInertiaScaleMultipliesTheTurnAboutTheCentreAndSurvivesAMassChange) {
+    auto* body = Box("b", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic, 1)->GetComponent<Rigidbody2D>();
+    Step();
+    const float plain = body->inertia();
+    body->SetInertiaScale(3);
+    EXPECT_NEAR(body->inertia(), 3 * plain, 1e-5f);
+    body->SetMass(2);
+    EXPECT_NEAR(body->inertia(), 6 * plain, 1e-5f) << "twice the mass, the same scale";
+    body->SetInertiaScale(0);
+    EXPECT_FLOAT_EQ(body->inertiaScale(), 3) << "a body needs some inertia";
+}
+
 TEST_F(Rigidbody2DTest, ImpulseAtAPointAlsoSpinsAboutTheCentre) {
     auto* body = Box("b", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic, 1)->GetComponent<Rigidbody2D>();
     body->AddForceAtPosition({0, 1}, {0.5f, 0}, ForceMode2D::Impulse);
