@@ -43,6 +43,7 @@ void RegisterScenarios() {
     RegisterPunchScenario();
     RegisterFallScenario();
     RegisterTntScenario();
+    RegisterKnockdownScenario();
     RegisterTerrainWalkScenario();
     RegisterTerrainPicturesScenario();
     RegisterBlastScenario();

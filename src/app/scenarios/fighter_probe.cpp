@@ -63,10 +63,10 @@ int BloodOnSurfaces(Scene& scene) {
     return splashes;
 }
 
-float RightWallFace(Scene& scene) {
+float WallFace(Scene& scene, int side) {
     float face = 0;
     for (EnvironmentObject* surface : scene.FindObjectsOfType<EnvironmentObject>())
-        if (surface->angle > 0) face = std::max(face, surface->fixedPosX);
+        if (surface->angle * side > 0) face = side * std::max(side * face, side * surface->fixedPosX);
     return face;
 }
 

@@ -25,8 +25,8 @@ Player* FindOpponent(Scene& scene);
 GameObject* ListenerOwner(Scene& scene);
 // Blood splashes on the floor, the walls and the props.
 int BloodOnSurfaces(Scene& scene);
-// The x of the inner face of the scene's rightmost wall; 0 without walls.
-float RightWallFace(Scene& scene);
+// The x of the inner face of the scene's outermost wall on a side (+1 right, -1 left); 0 without.
+float WallFace(Scene& scene, int side);
 
 // Seconds of game time since Start.
 class ScenarioClock {

@@ -53,7 +53,8 @@ public:
         // A fighter that runs on its feet carries its hip near the standing height (about 0.8).
         figures["hip_height_walking"] = (right_.MeanHipHeight() + left_.MeanHipHeight()) / 2;
         figures["blood_splashes"] = scene_ ? BloodOnSurfaces(*scene_) : 0;
-        figures["reached_wall"] = scene_ && right_.end > RightWallFace(*scene_) - kNearWall;
+        figures["reached_wall"] = scene_ && right_.end > WallFace(*scene_, 1) - kNearWall;
+        figures["reached_wall_left"] = scene_ && left_.end < WallFace(*scene_, -1) + kNearWall;
         ReportStart(figures);
     }
 

@@ -2,6 +2,7 @@
 // and reads their figures by name.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "support/headless_report.h"
@@ -32,6 +33,7 @@ TEST(FighterScenarios, WalksIntoTheDummyAndThePropsUprightWithoutBlood) {
         EXPECT_LE(figures.value("hip_dx_left", 0.0), -5.0) << "seed " << seed;
         EXPECT_GE(figures.value("upright_share_left", 0.0), 0.95) << "seed " << seed;
         EXPECT_GE(figures.value("hip_height_walking", 0.0), 0.65) << "not crouching, seed " << seed;
+        EXPECT_TRUE(figures.value("reached_wall_left", false)) << "walked into the left wall, seed " << seed;
         EXPECT_EQ(figures.value("blood_splashes", -1), 0) << "seed " << seed;
     }
 }
@@ -84,6 +86,19 @@ TEST(FighterScenarios, AHardFallHurtsStunsAndTheFighterGetsUp) {
         EXPECT_GE(seconds, 0.0) << "seed " << seed;
         EXPECT_LE(seconds, 8.0) << "seed " << seed;
     }
+}
+
+TEST(FighterScenarios, ATntChargeBesideTheFighterKnocksHimDownAndHeGetsUp) {
+    int knockedDown = 0;
+    for (int seed : kSeeds) {
+        const auto figures = RunScenario("knockdown", "--frames 3000", seed);
+        if (!figures.value("knocked_down", false)) continue;
+        ++knockedDown;
+        const double seconds = figures.value("seconds_to_stand", -1.0);
+        EXPECT_GE(seconds, 0.0) << "seed " << seed;
+        EXPECT_LE(seconds, 8.0) << "seed " << seed;
+    }
+    EXPECT_GE(knockedDown, 3) << "of " << std::size(kSeeds) << " charges";
 }
 
 TEST(FighterScenarios, TntPushesEveryBodyInRangeAway) {
