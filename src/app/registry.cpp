@@ -49,6 +49,7 @@ void RegisterScenarios() {
     RegisterPunchScenario();
     RegisterFallScenario();
     RegisterTntScenario();
+    RegisterKnockdownScenario();
     RegisterTerrainWalkScenario();
     RegisterTerrainPicturesScenario();
     RegisterBlastScenario();

@@ -41,6 +41,7 @@ const std::vector<TunableCheck>& RigChecks() {
         {"/ragdoll/gravityScale", any, ragdoll.gravityScale},
         {"/ragdoll/linearDamping", nonNegative, ragdoll.linearDamping},
         {"/ragdoll/angularDamping", nonNegative, ragdoll.angularDamping},
+        {"/ragdoll/inertiaScale", positive, ragdoll.inertiaScale},
         {"/ragdoll/forceVector/*", any, 0},
         {"/ragdoll/moveDelay", positive, ragdoll.moveDelay},
         {"/ragdoll/bodies/*/mass", positive, body.mass},
@@ -115,6 +116,7 @@ FighterRig FighterRig::FromJson(const json& document, std::string_view file) {
     ragdoll.gravityScale = r.value("gravityScale", 1.0f);
     ragdoll.linearDamping = r.value("linearDamping", 0.0f);
     ragdoll.angularDamping = r.value("angularDamping", 0.0f);
+    ragdoll.inertiaScale = r.value("inertiaScale", 1.0f);
     ragdoll.forceVector = ToVec2(r.at("forceVector"));
     ragdoll.moveDelay = r.at("moveDelay").get<float>();
     for (const json& b : r.at("bodies")) {

@@ -68,6 +68,9 @@ struct FighterRagdollDef {
     float gravityScale = 1;
     float linearDamping = 0;
     float angularDamping = 0;
+    // The bones' inertia as a multiple of their outlines': bones that turn less readily keep the
+    // pose under the fighter's weight.
+    float inertiaScale = 1;
     Vec2 forceVector;
     float moveDelay = 0.3f;
     std::vector<FighterBodyDef> bodies;

@@ -154,6 +154,7 @@ Ragdoll BuildRagdoll(GameObject& parent, const FighterRig& rig, const FighterSke
         object->SetLayer(Constants::LAYER_PLAYER);
         auto* body = object->AddComponent<Rigidbody2D>();
         body->SetMass(def.mass);
+        body->SetInertiaScale(rig.ragdoll.inertiaScale);
         body->SetGravityScale(rig.ragdoll.gravityScale);
         body->SetDrag(rig.ragdoll.linearDamping);
         body->SetAngularDrag(rig.ragdoll.angularDamping);

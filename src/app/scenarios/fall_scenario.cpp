@@ -1,5 +1,6 @@
-// fall: a limp fighter dropped head first from 20 units. Its parts must lose health, the head hit
-// must stun it, and it must stand up again within 8 s of landing.
+// fall: a limp fighter dropped head first from 20 units into the sandbox, where the seed picks the
+// spot between the walls (onto the floor, a prop or a fighter). Its parts must lose health, the
+// head hit must stun it, and it must stand up again within 8 s of landing.
 #include <memory>
 
 #include "app/scenario.h"
@@ -8,6 +9,7 @@
 #include "content/fighter_builder.h"
 #include "content/sandbox_scene.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/collision_handler.h"
@@ -21,6 +23,8 @@ namespace rb {
 namespace {
 
 constexpr float kDropHeight = 20;
+// Clear of the walls by more than the fighter's reach.
+constexpr float kDropSpread = 9;
 // Standing again means upright for this long without a break.
 constexpr double kStandHold = 0.5;
 constexpr double kGiveUpAfterLanding = 12;
@@ -28,7 +32,8 @@ constexpr double kGiveUpAfterLanding = 12;
 class FallScenario : public Scenario {
 public:
     void Begin(Scene& scene) override {
-        fighter_ = SpawnFighter(scene, {0, kDropHeight}, FighterRole{});
+        dropX_ = Random::Range(-kDropSpread, kDropSpread);
+        fighter_ = SpawnFighter(scene, {dropX_, kDropHeight}, FighterRole{});
         TurnUpsideDown(*fighter_);
         EventsHolder::onBodyPartCollicion.AddListener(ListenerOwner(scene),
                                                       [this](CollisionHandler* part, const Collision2D&) {
@@ -68,6 +73,7 @@ public:
         figures["stunned"] = stunned_;
         figures["seconds_to_stand"] = secondsToStand_;
         figures["landed"] = landedAt_ >= 0;
+        figures["drop_x"] = dropX_;
     }
 
 private:
@@ -81,6 +87,7 @@ private:
     }
 
     Player* fighter_ = nullptr;
+    float dropX_ = 0;
     ScenarioClock clock_;
     bool released_ = false;
     bool stunned_ = false;
@@ -91,7 +98,7 @@ private:
 
 void RegisterFallScenario() {
     ScenarioRegistry::Register(
-        {"fall", kFighterRangeScene, [](const Options&) { return std::make_unique<FallScenario>(); }});
+        {"fall", kSandboxScene, [](const Options&) { return std::make_unique<FallScenario>(); }});
 }
 
 }  // namespace rb

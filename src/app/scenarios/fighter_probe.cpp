@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "content/fighter_builder.h"
+#include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/environment_object.h"
+#include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
 
@@ -16,6 +17,9 @@ namespace rb {
 
 namespace {
 constexpr float kStartJitter = 1;
+// The dummy stands within reach of a punch or a few steps further.
+constexpr float kNearestDummy = 0.8f;
+constexpr float kFarthestDummy = 3.5f;
 
 Vec2 CentreOf(const Transform& part) {
     const auto* body = part.gameObject()->GetComponent<Rigidbody2D>();
@@ -59,19 +63,35 @@ int BloodOnSurfaces(Scene& scene) {
     return splashes;
 }
 
-float RightWallFace(Scene& scene) {
+float WallFace(Scene& scene, int side) {
     float face = 0;
     for (EnvironmentObject* surface : scene.FindObjectsOfType<EnvironmentObject>())
-        if (surface->angle > 0) face = std::max(face, surface->fixedPosX);
+        if (surface->angle * side > 0) face = side * std::max(side * face, side * surface->fixedPosX);
     return face;
 }
 
+void PlaceFighterAt(Player& fighter, float x) {
+    const Vec2 shift{x - HipPosition(fighter).x, 0};
+    for (Muscle& muscle : fighter.Ragdoll()->muscles) {
+        Transform& bone = muscle.bone->transform();
+        bone.SetPosition(bone.position() + shift);
+    }
+}
+
 void UserFighterScenario::Begin(Scene& scene) {
-    FighterRole setup;
-    setup.localControl = true;
-    const Vec2 start = StartPosition(scene) + Vec2{Random::Range(-kStartJitter, kStartJitter), 0};
-    fighter_ = SpawnFighter(scene, start, setup);
+    fighter_ = FindLocalFighter(scene);
+    dummy_ = FindOpponent(scene);
+    RB_ASSERT(fighter_ && dummy_, "the sandbox holds the user's fighter and a dummy");
+    startX_ = HipPosition(*fighter_).x + Random::Range(-kStartJitter, kStartJitter);
+    PlaceFighterAt(*fighter_, startX_);
+    dummyX_ = startX_ + Random::Range(kNearestDummy, kFarthestDummy);
+    PlaceFighterAt(*dummy_, dummyX_);
     clock_.Start();
+}
+
+void UserFighterScenario::ReportStart(nlohmann::ordered_json& figures) const {
+    figures["start_x"] = startX_;
+    figures["dummy_x"] = dummyX_;
 }
 
 void ScenarioClock::Start() {

@@ -25,8 +25,8 @@ Player* FindOpponent(Scene& scene);
 GameObject* ListenerOwner(Scene& scene);
 // Blood splashes on the floor, the walls and the props.
 int BloodOnSurfaces(Scene& scene);
-// The x of the inner face of the scene's rightmost wall; 0 without walls.
-float RightWallFace(Scene& scene);
+// The x of the inner face of the scene's outermost wall on a side (+1 right, -1 left); 0 without.
+float WallFace(Scene& scene, int side);
 
 // Seconds of game time since Start.
 class ScenarioClock {
@@ -38,18 +38,25 @@ private:
     double start_ = 0;
 };
 
-// A scenario about the user's fighter on the range, its clock started with it. The seed moves the
-// start by up to a unit either way, so runs over several seeds try more than one case.
+// Moves a fighter's bodies sideways, pose and all, so that its hip stands at x.
+void PlaceFighterAt(Player& fighter, float x);
+
+// A scenario about the user's fighter in the sandbox, among its walls, props and dummy, its clock
+// started with it. The seed moves the fighter by up to a unit either way and puts the dummy in
+// front of it at a gap of its own, so runs over several seeds try more than one case.
 class UserFighterScenario : public Scenario {
 public:
     void Begin(Scene& scene) override;
 
 protected:
-    // Where the fighter stands before the seed's offset.
-    virtual Vec2 StartPosition(Scene& /*scene*/) { return Vec2::zero(); }
+    void ReportStart(nlohmann::ordered_json& figures) const;
 
     Player* fighter_ = nullptr;
+    Player* dummy_ = nullptr;
     ScenarioClock clock_;
+
+private:
+    float startX_ = 0, dummyX_ = 0;
 };
 
 }  // namespace rb

@@ -8,6 +8,7 @@ void RegisterJumpScenario();
 void RegisterPunchScenario();
 void RegisterFallScenario();
 void RegisterTntScenario();
+void RegisterKnockdownScenario();
 void RegisterBladeScenario();
 void RegisterDisarmScenario();
 void RegisterGunScenario();

@@ -1,4 +1,5 @@
-// stand: the user's fighter on flat ground, no input for 10 s; it must stay upright all along.
+// stand: the user's fighter in the sandbox next to the dummy, no input for 10 s; it must stay
+// upright all along.
 #include <algorithm>
 
 #include "app/scenario.h"
@@ -22,6 +23,7 @@ public:
     void Report(Scene&, nlohmann::ordered_json& figures) override {
         figures["min_head_above_hip"] = minHeadAboveHip_;
         figures["hip_height"] = HipPosition(*fighter_).y;
+        ReportStart(figures);
     }
 
 private:
@@ -32,7 +34,7 @@ private:
 
 void RegisterStandScenario() {
     ScenarioRegistry::Register(
-        {"stand", kFighterRangeScene, [](const Options&) { return std::make_unique<StandScenario>(); }});
+        {"stand", kSandboxScene, [](const Options&) { return std::make_unique<StandScenario>(); }});
 }
 
 }  // namespace rb

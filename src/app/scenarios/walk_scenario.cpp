@@ -1,11 +1,11 @@
-// walk: D held for 5 s into the range's right wall, then A for 5 s into a crate on the way back;
-// the hip must travel each way while the fighter stays up, and walking into things draws no blood.
+// walk: D held for 5 s in the sandbox, into the dummy, over the props and into the right wall, then
+// A for 5 s back among the weapons on the floor; the hip must travel each way while the fighter
+// stays up, and walking into things draws no blood.
 #include <memory>
 
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
-#include "content/prop_templates.h"
 #include "content/sandbox_scene.h"
 #include "engine/core/scene.h"
 #include "engine/input/scripted_input.h"
@@ -17,15 +17,13 @@ namespace {
 
 constexpr double kSettleSeconds = 0.5;
 constexpr double kWalkSeconds = 5;
-constexpr float kStartFromWall = 11;
-constexpr float kCrateBehind = 6;
-constexpr float kCrateLift = 0.45f;
+// The hip of a fighter pressed against a wall stays about this far from its face.
+constexpr float kNearWall = 1.5f;
 
 class WalkScenario : public UserFighterScenario {
 public:
     void Begin(Scene& scene) override {
         UserFighterScenario::Begin(scene);
-        scene.Instantiate(CrateTemplate(), {HipPosition(*fighter_).x - kCrateBehind, kCrateLift}, 0);
         scene_ = &scene;
     }
 
@@ -55,11 +53,10 @@ public:
         // A fighter that runs on its feet carries its hip near the standing height (about 0.8).
         figures["hip_height_walking"] = (right_.MeanHipHeight() + left_.MeanHipHeight()) / 2;
         figures["blood_splashes"] = scene_ ? BloodOnSurfaces(*scene_) : 0;
+        figures["reached_wall"] = scene_ && right_.end > WallFace(*scene_, 1) - kNearWall;
+        figures["reached_wall_left"] = scene_ && left_.end < WallFace(*scene_, -1) + kNearWall;
+        ReportStart(figures);
     }
-
-protected:
-    // Far enough from the wall to get going, near enough to reach it well before the 5 s are up.
-    Vec2 StartPosition(Scene& scene) override { return {RightWallFace(scene) - kStartFromWall, 0}; }
 
 private:
     enum class Phase { Settle, Right, Left, Done };
@@ -95,7 +92,7 @@ private:
 
 void RegisterWalkScenario() {
     ScenarioRegistry::Register(
-        {"walk", kFighterRangeScene, [](const Options&) { return std::make_unique<WalkScenario>(); }});
+        {"walk", kSandboxScene, [](const Options&) { return std::make_unique<WalkScenario>(); }});
 }
 
 }  // namespace rb

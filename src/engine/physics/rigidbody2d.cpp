@@ -157,10 +157,10 @@ void Rigidbody2D::ApplyMass() {
     if (area > 0) {
         data.center = body_->GetLocalCenter();
         const float aroundCenter = body_->GetInertia() - area * b2Dot(data.center, data.center);
-        data.I = aroundCenter * (mass_ / area) + mass_ * b2Dot(data.center, data.center);
+        data.I = aroundCenter * (mass_ / area) * inertiaScale_ + mass_ * b2Dot(data.center, data.center);
     } else {
         data.center.SetZero();
-        data.I = kBareInertiaPerMass * mass_;
+        data.I = kBareInertiaPerMass * mass_ * inertiaScale_;
     }
     body_->SetMassData(&data);
 }
@@ -178,6 +178,17 @@ void Rigidbody2D::SetMass(float mass) {
         mass = kMinMass;
     }
     mass_ = mass;
+    ApplyMass();
+}
+
+void Rigidbody2D::SetInertiaScale(float scale) {
+    if (!Usable(scale, "inertia scale")) return;
+    if (scale <= 0) {
+        Log::Warning("Rigidbody2D '{0}': inertia scale {1} kept at {2}", gameObject()->name(), scale,
+                     inertiaScale_);
+        return;
+    }
+    inertiaScale_ = scale;
     ApplyMass();
 }
 
@@ -371,9 +382,10 @@ void Rigidbody2D::EndMove(float dt) {
     if (movingPosition_)
         body_->SetLinearVelocity(body_->GetLinearVelocity() - ToB2(velocitySetByMove_) +
                                  ToB2(velocityBeforeMove_));
-    if (movingRotation_)
-        body_->SetAngularVelocity(body_->GetAngularVelocity() - angularVelocitySetByMove_ +
-                                  angularVelocityBeforeMove_);
+    // A turned body's spin is the turn's own: what joints and contacts did to it in this step is
+    // what the turn overcame. Kept, it would pile up over a held pose and fling the body the moment
+    // the turns stop.
+    if (movingRotation_) body_->SetAngularVelocity(angularVelocityBeforeMove_);
     movingPosition_ = movingRotation_ = false;
 }
 

@@ -35,6 +35,10 @@ public:
     float mass() const { return mass_; }
     void SetMass(float mass);
     float inertia() const;
+    // Multiplies the inertia the colliders give about the centre: a body that turns less readily
+    // than its outline suggests.
+    void SetInertiaScale(float scale);
+    float inertiaScale() const { return inertiaScale_; }
     // In the body's local space (unscaled) and in the world.
     Vec2 centerOfMass() const;
     Vec2 worldCenterOfMass() const;
@@ -125,6 +129,7 @@ private:
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
     float mass_ = 1.0f;
+    float inertiaScale_ = 1.0f;
     float gravityScale_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;

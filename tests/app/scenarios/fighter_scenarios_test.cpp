@@ -2,6 +2,7 @@
 // and reads their figures by name.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "support/headless_report.h"
@@ -14,38 +15,58 @@ nlohmann::json RunScenario(const std::string& name, const std::string& extra = "
     return test::HeadlessReport("--scenario " + name + " --seed " + std::to_string(seed) + " " + extra);
 }
 
-TEST(FighterScenarios, StandsWithoutInput) {
-    const auto figures = RunScenario("stand");
-    EXPECT_GE(figures.value("min_head_above_hip", 0.0), 0.6);
+// The sandbox runs move the fighter and the dummy by the seed, so a few seeds try several cases.
+const int kSeeds[] = {1, 2, 3, 4};
+
+TEST(FighterScenarios, StandsWithoutInputBesideTheDummy) {
+    for (int seed : kSeeds) {
+        const auto figures = RunScenario("stand", "--frames 3000", seed);
+        EXPECT_GE(figures.value("min_head_above_hip", 0.0), 0.6) << "seed " << seed;
+    }
 }
 
-TEST(FighterScenarios, WalksBothWaysUpright) {
-    const auto figures = RunScenario("walk");
-    EXPECT_GE(figures.value("hip_dx", 0.0), 5.0);
-    EXPECT_GE(figures.value("upright_share", 0.0), 0.95);
-    EXPECT_LE(figures.value("hip_dx_left", 0.0), -5.0);
-    EXPECT_GE(figures.value("upright_share_left", 0.0), 0.95);
+TEST(FighterScenarios, WalksIntoTheDummyAndThePropsUprightWithoutBlood) {
+    for (int seed : kSeeds) {
+        const auto figures = RunScenario("walk", "--frames 3000", seed);
+        EXPECT_GE(figures.value("hip_dx", 0.0), 5.0) << "seed " << seed;
+        EXPECT_GE(figures.value("upright_share", 0.0), 0.95) << "seed " << seed;
+        EXPECT_LE(figures.value("hip_dx_left", 0.0), -5.0) << "seed " << seed;
+        EXPECT_GE(figures.value("upright_share_left", 0.0), 0.95) << "seed " << seed;
+        EXPECT_GE(figures.value("hip_height_walking", 0.0), 0.65) << "not crouching, seed " << seed;
+        EXPECT_TRUE(figures.value("reached_wall_left", false)) << "walked into the left wall, seed " << seed;
+        EXPECT_EQ(figures.value("blood_splashes", -1), 0) << "seed " << seed;
+    }
 }
 
-TEST(FighterScenarios, JumpsAndLandsOnItsFeet) {
-    const auto figures = RunScenario("jump");
-    EXPECT_GE(figures.value("hip_rise", 0.0), 0.8);
-    EXPECT_TRUE(figures.value("landed_upright", false));
-    // Both feet leave the floor, and are back on it before the run ends.
-    EXPECT_GT(figures.value("air_seconds", 0.0), 0.2);
-    EXPECT_LT(figures.value("air_seconds", 9.0), 3.0);
+TEST(FighterScenarios, AJumpClearsATwoCellStepAndIsBackDownWithinAFraction) {
+    for (int seed : kSeeds) {
+        const auto figures = RunScenario("jump", "--frames 3000", seed);
+        const double rise = figures.value("hip_rise", 0.0);
+        EXPECT_GE(rise, 2.0) << "seed " << seed;
+        EXPECT_LE(rise, 3.0) << "no moon jump, seed " << seed;
+        EXPECT_GT(figures.value("feet_lift", 0.0), 2.0) << "the feet clear two cells, seed " << seed;
+        EXPECT_TRUE(figures.value("landed_upright", false)) << "seed " << seed;
+        EXPECT_GT(figures.value("air_seconds", 0.0), 0.2) << "seed " << seed;
+        EXPECT_LT(figures.value("air_seconds", 9.0), 0.9) << "seed " << seed;
+    }
 }
 
-TEST(FighterScenarios, APunchKnocksTheDummyOutWithABlast) {
-    const auto figures = RunScenario("punch");
-    EXPECT_TRUE(figures.value("dummy_destroyed", false));
-    EXPECT_EQ(figures.value("destroyed_events", 0), 1);
-    const int radius = figures.value("blast_radius", -1);
-    EXPECT_EQ(radius, figures.value("critical", false) ? 8 : 2) << "the profile's punch and crit powers";
-    const double contact = figures.value("press_to_contact_s", -1.0);
-    EXPECT_GT(contact, 0.0) << "the punch landed after the key";
-    EXPECT_LT(contact, 1.0);
-    EXPECT_GT(figures.value("victim_dx", 0.0), 0.0) << "the dummy flies away from the puncher";
+TEST(FighterScenarios, APunchKnocksTheDummyFurtherThanThePuncherRecoils) {
+    for (int seed : kSeeds) {
+        const auto figures = RunScenario("punch", "--frames 3000", seed);
+        EXPECT_TRUE(figures.value("dummy_destroyed", false)) << "seed " << seed;
+        EXPECT_EQ(figures.value("destroyed_events", 0), 1) << "seed " << seed;
+        const int radius = figures.value("blast_radius", -1);
+        EXPECT_EQ(radius, figures.value("critical", false) ? 8 : 2) << "the profile's punch and crit powers";
+        // The whole-body driver waits up to 0.5 s before a fist attack; the clip lands soon after.
+        const double contact = figures.value("press_to_contact_s", -1.0);
+        EXPECT_GT(contact, 0.0) << "the punch landed after the key, seed " << seed;
+        EXPECT_LT(contact, 0.7) << "seed " << seed;
+        const double victim = figures.value("victim_dx", 0.0);
+        EXPECT_GT(victim, 0.0) << "the dummy flies away from the puncher, seed " << seed;
+        EXPECT_GT(victim, -figures.value("puncher_dx", -9.0)) << "seed " << seed;
+        EXPECT_TRUE(figures.value("puncher_upright", false)) << "seed " << seed;
+    }
 }
 
 TEST(FighterScenarios, AboutTwoPunchesInTenAreCritical) {
@@ -57,12 +78,27 @@ TEST(FighterScenarios, AboutTwoPunchesInTenAreCritical) {
 }
 
 TEST(FighterScenarios, AHardFallHurtsStunsAndTheFighterGetsUp) {
-    const auto figures = RunScenario("fall");
-    EXPECT_GE(figures.value("parts_damaged", 0), 1);
-    EXPECT_TRUE(figures.value("stunned", false));
-    const double seconds = figures.value("seconds_to_stand", -1.0);
-    EXPECT_GE(seconds, 0.0);
-    EXPECT_LE(seconds, 8.0);
+    for (int seed : kSeeds) {
+        const auto figures = RunScenario("fall", "--frames 3000", seed);
+        EXPECT_GE(figures.value("parts_damaged", 0), 1) << "seed " << seed;
+        EXPECT_TRUE(figures.value("stunned", false)) << "seed " << seed;
+        const double seconds = figures.value("seconds_to_stand", -1.0);
+        EXPECT_GE(seconds, 0.0) << "seed " << seed;
+        EXPECT_LE(seconds, 8.0) << "seed " << seed;
+    }
+}
+
+TEST(FighterScenarios, ATntChargeBesideTheFighterKnocksHimDownAndHeGetsUp) {
+    int knockedDown = 0;
+    for (int seed : kSeeds) {
+        const auto figures = RunScenario("knockdown", "--frames 3000", seed);
+        if (!figures.value("knocked_down", false)) continue;
+        ++knockedDown;
+        const double seconds = figures.value("seconds_to_stand", -1.0);
+        EXPECT_GE(seconds, 0.0) << "seed " << seed;
+        EXPECT_LE(seconds, 8.0) << "seed " << seed;
+    }
+    EXPECT_GE(knockedDown, 3) << "of " << std::size(kSeeds) << " charges";
 }
 
 TEST(FighterScenarios, TntPushesEveryBodyInRangeAway) {

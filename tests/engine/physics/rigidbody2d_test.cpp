@@ -1,5 +1,9 @@
 #include "engine/physics/rigidbody2d.h"
 
+#include <cmath>
+
+#include "engine/physics/hinge_joint2d.h"
+
 #include "physics_fixture.h"
 
 namespace rb {
@@ -51,6 +55,18 @@ TEST_F(Rigidbody2DTest, MassIsTheBodysWhateverItsColliders) {
     EXPECT_NEAR(body->velocity().x, 1.0f, 1e-5f);
 }
 
+TEST_F(Rigidbody2DTest, TheInertiaScaleMultipliesTheTurnAboutTheCentreAndSurvivesAMassChange) {
+    auto* body = Box("b", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic, 1)->GetComponent<Rigidbody2D>();
+    Step();
+    const float plain = body->inertia();
+    body->SetInertiaScale(3);
+    EXPECT_NEAR(body->inertia(), 3 * plain, 1e-5f);
+    body->SetMass(2);
+    EXPECT_NEAR(body->inertia(), 6 * plain, 1e-5f) << "twice the mass, the same scale";
+    body->SetInertiaScale(0);
+    EXPECT_FLOAT_EQ(body->inertiaScale(), 3) << "a body needs some inertia";
+}
+
 TEST_F(Rigidbody2DTest, ImpulseAtAPointAlsoSpinsAboutTheCentre) {
     auto* body = Box("b", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic, 1)->GetComponent<Rigidbody2D>();
     body->AddForceAtPosition({0, 1}, {0.5f, 0}, ForceMode2D::Impulse);
@@ -70,6 +86,25 @@ TEST_F(Rigidbody2DTest, MoveRotationReachesTheTargetInOneStepWithoutResidualSpin
         EXPECT_NEAR(Mathf::DeltaAngle(body->transform().rotation(), target), 0.0f, 0.01f);
         EXPECT_NEAR(body->angularVelocity(), before, 0.01f) << "no spin left behind";
     }
+}
+
+TEST_F(Rigidbody2DTest, AHeldTurnAgainstAJointLeavesNoSpinToFlingTheBodyWhenItStops) {
+    // A forearm held level on its elbow: every step gravity and the hinge pull it down and the
+    // turn puts it back.
+    Physics2D::gravity = {0, -9.81f};
+    GameObject* upper = Box("upper", {0, 5}, {0.25f, 1}, RigidbodyType2D::Kinematic);
+    GameObject* lower = Box("lower", {0.5f, 4.5f}, {1, 0.25f}, RigidbodyType2D::Dynamic, 2);
+    auto* hinge = lower->AddComponent<HingeJoint2D>();
+    hinge->SetConnectedBody(upper->GetComponent<Rigidbody2D>());
+    hinge->SetAnchor({-0.5f, 0});
+    auto* body = lower->GetComponent<Rigidbody2D>();
+    for (int step = 0; step < 200; ++step) {
+        body->MoveRotation(0);
+        Step();
+    }
+    EXPECT_NEAR(body->angularVelocity(), 0, 1.0f) << "no spin piled up while held";
+    Step();
+    EXPECT_LT(std::fabs(body->angularVelocity()), 90.0f) << "let go, it only starts to fall";
 }
 
 TEST_F(Rigidbody2DTest, MovePositionReachesTheTargetAndLeavesTheVelocityItFound) {

@@ -1,3 +1,4 @@
+#include <cstdio>
 // The weapon kinds on a real fighter, with the catalogue's weapons.
 #include "game/fighters/weapon.h"
 
@@ -145,12 +146,18 @@ TEST_F(WeaponTest, ABurstReusesPooledBulletsOnceWarm) {
     auto burst = [&](int shots) {
         for (int i = 0; i < shots; ++i) {
             rifle->currentRate = rifle->rateOfFire + 1;
-            rifle->Attack({1, 0});
+            // Aimed low: the recoil climbs over a burst, and every bullet must still meet the
+            // floor or the wall.
+            rifle->Attack({1, -0.25f});
             Frames(3);
         }
-        Frames(120);  // every bullet has met the wall by now
+        Frames(120);  // every bullet has met the floor or the wall by now
     };
     burst(20);
+    for (Projectile* b : scene->FindObjectsOfType<Projectile>())
+        fprintf(stderr, "B %.2f %.2f\n", b->transform().position().x, b->transform().position().y);
+    fprintf(stderr, "rot %.1f hip %.2f %.2f\n", rifle->transform().rotation(), fighter->Hip()->position().x,
+            fighter->Hip()->position().y);
     const int made = ObjectPools::Of(*scene).MadeCount(rifle->projectileTemplate.name);
     EXPECT_GT(made, 0);
     burst(20);
