@@ -4,6 +4,7 @@
 #include "app/log_setup.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
+#include "app/recording/level_run.h"
 #include "app/registry.h"
 #include "app/report.h"
 #include "app/scenario.h"
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
     rb::RegisterScenes();
     rb::RegisterScenarios();
 
+    if (!options.record.empty() && !rb::LevelRun::Wanted(options)) {
+        rb::Log::Error("--record records a level: give it --mission N or --challenge CODE");
+        return 2;
+    }
     if (!options.scene.empty() && rb::SceneManager::IndexOf(options.scene) < 0)
         return RefuseUnknown("scene", options.scene, rb::SceneManager::Names());
     const rb::ScenarioDef* scenarioDef = nullptr;
@@ -80,7 +85,8 @@ int main(int argc, char** argv) {
     // Before the first scene, which may ask whether a touch screen is there.
     std::unique_ptr<rb::SdlInput> sdlInput;
     std::unique_ptr<rb::SdlGamepads> gamepads;
-    if (window) {
+    // A replay's input is the recorded one alone.
+    if (window && options.replay.empty()) {
         sdlInput = std::make_unique<rb::SdlInput>();
         gamepads = std::make_unique<rb::SdlGamepads>();
         window->onSdlEvent.AddListener([&](const SDL_Event& event) {
@@ -89,13 +95,23 @@ int main(int argc, char** argv) {
         });
     }
 
-    if (!scenarioDef) rb::ApplyWaveOption(options);
-    if (!LoadStartScene(options, scenarioDef)) {
-        rb::Graphics::Shutdown();
-        return 2;
+    std::unique_ptr<rb::LevelRun> level;
+    if (rb::LevelRun::Wanted(options)) {
+        std::string error;
+        if (!(level = rb::LevelRun::Start(options, headless, error))) {
+            rb::Log::Error("{0}", error);
+            rb::Graphics::Shutdown();
+            return 2;
+        }
+    } else {
+        if (!scenarioDef) rb::ApplyWaveOption(options);
+        if (!LoadStartScene(options, scenarioDef)) {
+            rb::Graphics::Shutdown();
+            return 2;
+        }
     }
     auto scenario = scenarioDef ? scenarioDef->create(options) : nullptr;
-    if (!scenarioDef) rb::ApplyBotOption(options, *rb::SceneManager::Current());
+    if (!scenarioDef && !level) rb::ApplyBotOption(options, *rb::SceneManager::Current());
     rb::FrameLoop loop;
     loop.pollInput = [&] {
         if (window) window->PollEvents();
@@ -104,8 +120,9 @@ int main(int argc, char** argv) {
         rb::Input::BeginFrame();
         rb::TickGameServices(rb::Time::unscaledDeltaTime);
     };
-    nlohmann::ordered_json figures =
-        window ? rb::RunWindowed(options, loop, *window) : rb::RunHeadless(options, loop, scenario.get());
+    nlohmann::ordered_json figures = window ? rb::RunWindowed(options, loop, *window, level.get())
+                                            : rb::RunHeadless(options, loop, scenario.get(), level.get());
+    const bool recorded = !level || level->Finish(figures);
     // The scene's renderers go while the drawing resources still exist.
     scenario.reset();
     rb::SceneManager::Reset();
@@ -116,10 +133,11 @@ int main(int argc, char** argv) {
     offscreen.reset();
     figures["seed"] = options.seed;
     if (!options.report.empty() && !rb::WriteReport(options.report, figures)) return 1;
+    if (!recorded) return 1;
     rb::Log::Info("Ran {0} frames, {1} physics steps", figures["frames"].get<int64_t>(),
                   figures["physics_steps"].get<int64_t>());
     rb::StopGameServices();
     rb::StopPlatformServices();
     rb::StopLogging();
-    return 0;
+    return level ? level->exitCode() : 0;
 }

@@ -25,6 +25,9 @@ struct Options {
     int mission = 0;   // the level scenario's mission number
     int wave = 0;      // the wave the level starts at; 0 keeps the profile's
     bool bot = false;  // the player bot plays the user's fighter
+    std::string record;     // file to record the level into (with mission or challenge)
+    std::string replay;     // recording to play back
+    std::string challenge;  // challenge code of the level to play
 };
 
 // A bound that keeps every frame count derived from the seconds well inside 64 bits.

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/page_status.h"
+#include "app/recording/frame_hooks.h"
 #include "app/screenshots.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/time.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr double kClaimedVsyncSlack = 1.25;
 }  // namespace
 
-nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Window& window) {
+nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Window& window, FrameHooks* hooks) {
     Screenshots screenshots(ResolvePicturesFolder(""));
     loop.render = [&](Scene& scene) {
         RenderSystem::Of(scene).Draw(window.backend(), false);
@@ -38,15 +39,16 @@ nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Wind
     const double secondsLimit = options.seconds;
     const double capRate = window.HasVsync() ? refresh * kClaimedVsyncSlack : refresh;
     DriveFrames(capRate,
-                [&loop, &window, frameLimit, secondsLimit, firstFrame, firstGameTime](float realDelta) {
+                [&loop, &window, hooks, frameLimit, secondsLimit, firstFrame, firstGameTime](float realDelta) {
                     if (!window.IsOpen()) return false;
                     if (frameLimit > 0 && Time::frameCount - firstFrame >= frameLimit) return false;
                     if (secondsLimit > 0 && Time::time - firstGameTime >= secondsLimit) return false;
                     const auto frameStart = std::chrono::steady_clock::now();
-                    loop.RunFrame(realDelta);
+                    loop.RunFrame(hooks ? hooks->BeforeFrame(realDelta) : realDelta);
+                    const bool ended = hooks && hooks->AfterFrame();
                     PublishPageStatus(
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
-                    return true;
+                    return !ended;
                 });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     loop.render = nullptr;
