@@ -33,7 +33,7 @@ public:
 private:
     Recording recording_;
     ScriptedInput input_;
-    size_t frame_ = 0;    // the coming frame; after BeforeFrame, one past the running one
+    size_t frame_ = 0;  // the coming frame; after BeforeFrame, one past the running one
     size_t firstCommand_ = 0;
     size_t nextCommand_ = 0;
     size_t check_ = 0;

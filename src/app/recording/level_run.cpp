@@ -46,9 +46,10 @@ std::unique_ptr<LevelRun> LevelRun::Start(const Options& options, bool headless,
         replay = ReadRecordingFile(options.replay, error);
         if (!replay) return nullptr;
         if (replay->build != header.build) {
-            error = fmt::format("{0} was recorded by build {1}; this is build {2}, which replays only its own "
-                                "recordings",
-                                options.replay, replay->build, header.build);
+            error = fmt::format(
+                "{0} was recorded by build {1}; this is build {2}, which replays only its own "
+                "recordings",
+                options.replay, replay->build, header.build);
             return nullptr;
         }
         header = *replay;
@@ -105,8 +106,8 @@ std::unique_ptr<LevelRun> LevelRun::Start(const Options& options, bool headless,
     if (replay) {
         run->replayer_ = std::make_unique<LevelReplayer>(std::move(*replay));
         if (header.bot) ReplayedControls::AddTo(scene, *run->replayer_);
-        Log::Info("Replaying {0}: mission {1}, wave {2}, seed {3}, {4} frames", options.replay, header.mission,
-                  header.wave, header.seed, run->replayer_->recording().frames.size());
+        Log::Info("Replaying {0}: mission {1}, wave {2}, seed {3}, {4} frames", options.replay,
+                  header.mission, header.wave, header.seed, run->replayer_->recording().frames.size());
     } else {
         if (header.bot) PlayerBot::AddTo(scene);
         if (!options.record.empty()) {
@@ -149,8 +150,9 @@ void LevelRun::StopRecording() {
 bool LevelRun::Finish(nlohmann::ordered_json& figures) {
     if (recorder_) {
         const Recording& recording = recorder_->Finish();
-        figures["recording"] = {
-            {"file", recordPath_}, {"frames", recording.frames.size()}, {"hash_checks", recording.checks.size()}};
+        figures["recording"] = {{"file", recordPath_},
+                                {"frames", recording.frames.size()},
+                                {"hash_checks", recording.checks.size()}};
     }
     StopRecording();
     if (watch_.started()) watch_.outcome().Write(figures["level"]);
@@ -161,11 +163,12 @@ bool LevelRun::Finish(nlohmann::ordered_json& figures) {
         replay["exact"] = !replayer_->firstMismatch();
         if (const auto& mismatch = replayer_->firstMismatch()) {
             replay["first_mismatch_second"] = mismatch->second;
-            Log::Warning("The replay differs from the recording first at second {0} (frame {1})", mismatch->second,
-                      mismatch->frame);
+            Log::Warning("The replay differs from the recording first at second {0} (frame {1})",
+                         mismatch->second, mismatch->frame);
         } else {
             replay["first_mismatch_second"] = nullptr;
-            Log::Info("The replay matches the recording at all {0} seconds checked", replayer_->checksCompared());
+            Log::Info("The replay matches the recording at all {0} seconds checked",
+                      replayer_->checksCompared());
         }
     }
     return written_.value_or(true);

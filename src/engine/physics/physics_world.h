@@ -166,6 +166,7 @@ private:
 
     std::unordered_map<uint64_t, Pair> collisionPairs_;
     std::unordered_map<uint64_t, Pair> triggerPairs_;
+    std::vector<uint64_t> stayKeys_;  // scratch of QueueTriggerStays
     // Keys of pairs whose exit waits, and whether they are trigger pairs.
     std::vector<std::pair<uint64_t, bool>> pendingExitKeys_;
     // While shapes are rebuilt, contacts that end may come back at once: their exits wait a step.

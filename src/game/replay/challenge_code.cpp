@@ -52,8 +52,8 @@ std::string ChallengeCodeOf(const LevelTerms& terms) {
     if (terms.mission < 1 || terms.mission > LevelTerms::kMaxMission || terms.wave < 1 ||
         terms.wave > LevelTerms::kMaxWave)
         return {};
-    uint64_t bits = static_cast<uint64_t>(terms.mission - 1) << 42 | static_cast<uint64_t>(terms.wave - 1) << 32 |
-                    terms.seed;
+    uint64_t bits = static_cast<uint64_t>(terms.mission - 1) << 42 |
+                    static_cast<uint64_t>(terms.wave - 1) << 32 | terms.seed;
     int values[kDataChars];
     for (int i = kDataChars - 1; i >= 0; --i, bits >>= 5) values[i] = static_cast<int>(bits & 31);
     std::string code;
@@ -70,12 +70,14 @@ DecodedChallenge DecodeChallengeCode(std::string_view code) {
     for (char c : code) {
         if (c == '-' || c == ' ') continue;
         const int value = ValueOf(c);
-        if (value < 0) return {std::nullopt, fmt::format("'{0}' is not a letter or digit of a challenge code", c)};
+        if (value < 0)
+            return {std::nullopt, fmt::format("'{0}' is not a letter or digit of a challenge code", c)};
         if (count == kDataChars + 1) return {std::nullopt, "the challenge code is too long"};
         values[count++] = value;
     }
     if (count < kDataChars + 1)
-        return {std::nullopt, fmt::format("the challenge code is too short: it has {0} characters", kDataChars + 1)};
+        return {std::nullopt,
+                fmt::format("the challenge code is too short: it has {0} characters", kDataChars + 1)};
     int data[kDataChars];
     uint64_t bits = 0;
     for (int i = 0; i < kDataChars; ++i) {

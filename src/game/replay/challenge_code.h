@@ -14,8 +14,8 @@ struct LevelTerms {
     static constexpr int kMaxMission = 64;
     static constexpr int kMaxWave = 1024;
 
-    int mission = 1;     // 1 .. kMaxMission
-    int wave = 1;        // 1 .. kMaxWave
+    int mission = 1;  // 1 .. kMaxMission
+    int wave = 1;     // 1 .. kMaxWave
     uint32_t seed = 0;
 
     bool operator==(const LevelTerms&) const = default;

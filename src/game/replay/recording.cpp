@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kMagic = "ragbrawl recording";
 
-constexpr const char* kInputKinds[] = {"key",        "button",   "pointer",      "scroll",
+constexpr const char* kInputKinds[] = {"key",        "button",     "pointer",    "scroll",
                                        "touch-down", "touch-move", "touch-up",   "touch-cancel",
                                        "pad-button", "pad-axis",   "release-all"};
 constexpr const char* kControlKinds[] = {"move", "stick-up", "jump", "punch", "start"};
@@ -124,10 +124,11 @@ ParsedRecording Fault(int line, std::string_view what) {
 }  // namespace
 
 std::string WriteRecording(const Recording& r) {
-    std::string out = fmt::format("{0} {1}\nbuild {2}\nseed {3}\nmission {4}\nwave {5}\nbot {6:d}\n"
-                                  "touch {7:d}\nprofile {8}\n",
-                                  kMagic, Recording::kFormat, r.build, r.seed, r.mission, r.wave,
-                                  static_cast<int>(r.bot), static_cast<int>(r.touch), r.profile);
+    std::string out = fmt::format(
+        "{0} {1}\nbuild {2}\nseed {3}\nmission {4}\nwave {5}\nbot {6:d}\n"
+        "touch {7:d}\nprofile {8}\n",
+        kMagic, Recording::kFormat, r.build, r.seed, r.mission, r.wave, static_cast<int>(r.bot),
+        static_cast<int>(r.touch), r.profile);
     size_t event = 0, command = 0, check = 0;
     for (size_t f = 0; f < r.frames.size(); ++f) {
         const RecordedFrame& frame = r.frames[f];
@@ -219,7 +220,8 @@ ParsedRecording ParseRecording(std::string_view text) {
             HashCheck check;
             check.frame = static_cast<int64_t>(r.frames.size()) - 1;
             const int after = r.checks.empty() ? -1 : r.checks.back().second;
-            good = line.Number(check.second, after + 1, 1 << 30) && line.Number(check.hash, uint64_t{0}, UINT64_MAX, 16);
+            good = line.Number(check.second, after + 1, 1 << 30) &&
+                   line.Number(check.hash, uint64_t{0}, UINT64_MAX, 16);
             r.checks.push_back(check);
         }
         if (!good || !line.Done()) return Fault(number, fmt::format("a damaged \"{0}\" line", kind));
