@@ -3,6 +3,7 @@
 #include "content/charge_templates.h"
 #include "content/effect_templates.h"
 #include "content/fighter_builder.h"
+#include "content/instant_replay_view.h"
 #include "content/mission_catalog.h"
 #include "content/mission_def.h"
 #include "content/mission_ground.h"
@@ -87,6 +88,7 @@ void BuildMission(Scene& scene, const MissionDef& mission) {
     for (const PlacedDef& prop : mission.props) Place(scene, prop);
     FollowingCamera(scene, *fighter, mission.cameraSize);
     BuildMissionInterface(scene, *tasks, !mission.startSimulated);
+    BuildInstantReplay(scene);
 }
 
 void RegisterMissionScenes() {

@@ -5,7 +5,7 @@ namespace rb {
 namespace {
 constexpr std::array<std::string_view, kGameActionCount> kNames = {
     "walk_left", "walk_right", "jump",        "punch",     "take",       "throw", "aim",
-    "mirror",    "limp",       "push_bodies", "add_coins", "screenshot", "pause"};
+    "mirror",    "limp",       "push_bodies", "add_coins", "screenshot", "pause", "instant_replay"};
 }  // namespace
 
 std::string_view GameActionName(GameAction action) {

@@ -19,8 +19,9 @@ enum class GameAction {
     PushBodies,
     AddCoins,
     Screenshot,
-    Pause,  // opens the pause menu (read by the menu)
-    Count   // not an action: the number of them
+    Pause,          // opens the pause menu (read by the menu)
+    InstantReplay,  // shows the last critical punch again
+    Count           // not an action: the number of them
 };
 
 inline constexpr size_t kGameActionCount = static_cast<size_t>(GameAction::Count);

@@ -26,6 +26,7 @@ KeyBindings::Map KeyBindings::Defaults() {
     map[static_cast<size_t>(GameAction::AddCoins)] = KeyCode::G;
     map[static_cast<size_t>(GameAction::Screenshot)] = KeyCode::F12;
     map[static_cast<size_t>(GameAction::Pause)] = KeyCode::Escape;
+    map[static_cast<size_t>(GameAction::InstantReplay)] = KeyCode::T;
     return map;
 }
 
