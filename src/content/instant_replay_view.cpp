@@ -18,7 +18,7 @@ namespace {
 constexpr float kBarWidth = 520;
 
 RectTransform* Box(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset,
-                   Color color, const char* caption = nullptr, float fontSize = 0) {
+                   Color color, const char* caption = nullptr, float fontSize = 0, UiText** shown = nullptr) {
     auto* rect = scene.CreateObject(name, &parent)->AddComponent<RectTransform>();
     rect->SetAnchors(anchor, anchor);
     rect->SetPivot(anchor);
@@ -33,6 +33,7 @@ RectTransform* Box(Scene& scene, const char* name, Transform& parent, Vec2 ancho
     text->alignment = TextAnchor::MiddleCenter;
     text->raycastTarget = false;
     text->text = caption;
+    if (shown) *shown = text;
     return rect;
 }
 
@@ -41,6 +42,7 @@ class InstantReplayView : public Component {
 public:
     Ref<InstantReplay> replay;
     GameObject* button = nullptr;
+    UiText* caption = nullptr;
     GameObject* banner = nullptr;
     RectTransform* bar = nullptr;
 
@@ -48,6 +50,8 @@ public:
         const bool playing = replay && replay->playing();
         const bool offered = replay && replay->offered();
         if (button->activeSelf() != (offered || playing)) button->SetActive(offered || playing);
+        const bool rus = Language::Rus();
+        caption->text = playing ? (rus ? "В игру" : "Back to play") : (rus ? "Повтор" : "Replay");
         if (banner->activeSelf() != playing) banner->SetActive(playing);
         if (playing) bar->SetSizeDelta({kBarWidth * replay->progress(), 8});
     }
@@ -61,9 +65,9 @@ InstantReplay* BuildInstantReplay(Scene& scene) {
     auto* canvas = scene.CreateObject("Instant Replay Canvas")->AddComponent<Canvas>();
     Transform& root = canvas->transform();
     const bool rus = Language::Rus();
-
-    RectTransform* button = Box(scene, "btnReplay", root, {1, 0}, {240, 84}, {-40, 40},
-                                Color{0.12f, 0.14f, 0.2f, 0.8f}, rus ? "Повтор" : "Replay", 40);
+    UiText* caption = nullptr;
+    RectTransform* button = Box(scene, "btnReplay", root, {1, 0}, {280, 84}, {-40, 40},
+                                Color{0.12f, 0.14f, 0.2f, 0.8f}, "", 40, &caption);
     Ref<InstantReplay> ref(replay);
     auto* click = button->gameObject()->AddComponent<Button>();
     click->onClick.AddListener(click, [ref] {
@@ -78,6 +82,7 @@ InstantReplay* BuildInstantReplay(Scene& scene) {
     auto* view = holder->AddComponent<InstantReplayView>();
     view->replay = replay;
     view->button = button->gameObject();
+    view->caption = caption;
     view->banner = banner->gameObject();
     view->bar = bar;
     view->button->SetActive(false);

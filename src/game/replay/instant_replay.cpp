@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/game_pause.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics_world.h"
@@ -47,6 +48,7 @@ void InstantReplay::Update() {
             if (Time::timeScale >= GameManager::kLevelTimeScale) {
                 state_ = State::Offered;
                 offerLeft_ = kOfferSeconds;
+                Log::Debug("Instant replay offered in frame {0}", Time::frameCount);
             }
             break;
         case State::Offered:
@@ -112,6 +114,8 @@ void InstantReplay::Play() {
     cursor_ = begin_;
     state_ = State::Playing;
     GamePause::Hold(PauseReason::Replay);
+    Log::Debug("Instant replay of {0:.2f} to {1:.2f} s playing from frame {2}", begin_, end_,
+               Time::frameCount);
     if (PhysicsWorld* world = PhysicsWorld::Find(gameObject()->scene()))
         world->ShowPosesInstead([this](const Rigidbody2D& body, Vec2& position, float& degrees) {
             auto it = std::lower_bound(
