@@ -66,6 +66,14 @@ int main(int argc, char** argv) {
     const rb::ScenarioDef* scenarioDef = nullptr;
     if (!options.scenario.empty() && !(scenarioDef = rb::ScenarioRegistry::Find(options.scenario)))
         return RefuseUnknown("scenario", options.scenario, rb::ScenarioRegistry::Names());
+    std::optional<rb::Recording> replay;
+    if (!options.replay.empty()) {
+        std::string error;
+        if (!(replay = rb::LevelRun::ReadReplay(options.replay, error))) {
+            rb::Log::Error("{0}", error);
+            return 2;
+        }
+    }
     // Drawing is set up before the first scene is built, so its sprites and text find their pictures.
     const bool headless = options.headless || scenarioDef;
     // Headless runs draw nothing by themselves, but scenarios can take pictures of the offscreen
@@ -75,8 +83,14 @@ int main(int argc, char** argv) {
     if (headless) {
         offscreen = rb::SdlRenderBackend::Offscreen({1280, 720});
         if (!offscreen) offscreen = std::make_unique<rb::HeadlessBackend>();
-    } else if (!(window = rb::Window::Open(rb::WindowSettingsOf(rb::SettingsStore::Current())))) {
-        return 1;
+    } else {
+        rb::WindowSettings windowSettings = rb::WindowSettingsOf(rb::SettingsStore::Current());
+        // A replay shows the picture at the size it was played in.
+        if (replay && !replay->frames.empty()) {
+            windowSettings.width = replay->frames.front().width;
+            windowSettings.height = replay->frames.front().height;
+        }
+        if (!(window = rb::Window::Open(windowSettings))) return 1;
     }
     // After the window, so a run without a display stops with that one line.
     rb::StartPlatformServices(options, headless);
@@ -98,7 +112,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<rb::LevelRun> level;
     if (rb::LevelRun::Wanted(options)) {
         std::string error;
-        if (!(level = rb::LevelRun::Start(options, headless, error))) {
+        if (!(level = rb::LevelRun::Start(options, headless, std::move(replay), error))) {
             rb::Log::Error("{0}", error);
             rb::Graphics::Shutdown();
             return 2;

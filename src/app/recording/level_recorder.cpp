@@ -3,6 +3,7 @@
 #include "app/recording/program_controls.h"
 #include "engine/core/game_pause.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/screen.h"
 
 namespace rb {
 
@@ -19,7 +20,8 @@ LevelRecorder::~LevelRecorder() {
 }
 
 void LevelRecorder::BeforeFrame(float realDelta) {
-    recording_.frames.push_back({realDelta, GamePause::IsHeld(PauseReason::FocusLost), 0, 0});
+    recording_.frames.push_back(
+        {realDelta, GamePause::IsHeld(PauseReason::FocusLost), Screen::width, Screen::height, 0, 0});
 }
 
 void LevelRecorder::AfterFrame(const Scene& scene) {

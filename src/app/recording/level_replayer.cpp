@@ -2,6 +2,7 @@
 
 #include "engine/core/game_pause.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/screen.h"
 
 namespace rb {
 
@@ -20,6 +21,9 @@ float LevelReplayer::BeforeFrame() {
         GamePause::Hold(PauseReason::FocusLost);
     else
         GamePause::Release(PauseReason::FocusLost);
+    // A window of another size draws the picture its own way; the game reads the recorded one.
+    Screen::width = frame.width;
+    Screen::height = frame.height;
     firstCommand_ = nextCommand_;
     nextCommand_ = std::min(recording_.commands.size(), firstCommand_ + frame.commands);
     return frame.realDelta;

@@ -38,20 +38,22 @@ LevelRun::LevelRun(bool headless, std::string scene) : headless_(headless), scen
 
 LevelRun::~LevelRun() = default;
 
-std::unique_ptr<LevelRun> LevelRun::Start(const Options& options, bool headless, std::string& error) {
+std::optional<Recording> LevelRun::ReadReplay(const std::string& path, std::string& error) {
+    std::optional<Recording> replay = ReadRecordingFile(path, error);
+    if (replay && replay->build != BuildId()) {
+        error = fmt::format(
+            "{0} was recorded by build {1}; this is build {2}, which replays only its own recordings", path,
+            replay->build, BuildId());
+        return std::nullopt;
+    }
+    return replay;
+}
+
+std::unique_ptr<LevelRun> LevelRun::Start(const Options& options, bool headless,
+                                          std::optional<Recording> replay, std::string& error) {
     Recording header;
     header.build = std::string(BuildId());
-    std::optional<Recording> replay;
-    if (!options.replay.empty()) {
-        replay = ReadRecordingFile(options.replay, error);
-        if (!replay) return nullptr;
-        if (replay->build != header.build) {
-            error = fmt::format(
-                "{0} was recorded by build {1}; this is build {2}, which replays only its own "
-                "recordings",
-                options.replay, replay->build, header.build);
-            return nullptr;
-        }
+    if (replay) {
         header = *replay;
         try {
             StoreProfile(Json::Deserialize<User>(header.profile));

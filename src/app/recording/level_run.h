@@ -13,21 +13,25 @@
 
 #include "app/recording/frame_hooks.h"
 #include "app/scenarios/level_watch.h"
+#include "game/replay/recording.h"
 
 namespace rb {
 
 struct Options;
 class LevelRecorder;
 class LevelReplayer;
-struct Recording;
 
 class LevelRun : public FrameHooks {
 public:
     // Whether the options ask for a level run.
     static bool Wanted(const Options& options);
+    // The recording --replay names; nothing, with the reason in `error`, when it cannot be read or
+    // comes from another build.
+    static std::optional<Recording> ReadReplay(const std::string& path, std::string& error);
     // Nothing, with the reason in `error`, when the options cannot start one (no such mission, a
-    // mistyped challenge code, a recording that cannot be read or comes from another build).
-    static std::unique_ptr<LevelRun> Start(const Options& options, bool headless, std::string& error);
+    // mistyped challenge code); `replay` is what ReadReplay read for --replay.
+    static std::unique_ptr<LevelRun> Start(const Options& options, bool headless,
+                                           std::optional<Recording> replay, std::string& error);
     ~LevelRun() override;
 
     float BeforeFrame(float measured) override;

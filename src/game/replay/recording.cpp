@@ -91,8 +91,9 @@ private:
     int number_;
 };
 
-// Real frames a recording may claim, and the longest frame: well past anything a level takes.
+// The longest frame and the largest picture a recording may claim: well past any real one.
 constexpr float kLongestFrame = 60;
+constexpr int kLargestScreen = 1 << 15;
 
 bool ReadInput(Line& line, InputEvent& e) {
     const int kind = IndexOf(kInputKinds, line.Word());
@@ -134,6 +135,8 @@ std::string WriteRecording(const Recording& r) {
         const RecordedFrame& frame = r.frames[f];
         fmt::format_to(std::back_inserter(out), "frame {0:08x} {1:d}\n", BitsOf(frame.realDelta),
                        static_cast<int>(frame.focusPaused));
+        if (f == 0 || frame.width != r.frames[f - 1].width || frame.height != r.frames[f - 1].height)
+            fmt::format_to(std::back_inserter(out), "screen {0} {1}\n", frame.width, frame.height);
         for (uint32_t i = 0; i < frame.events && event < r.events.size(); ++i, ++event) {
             const InputEvent& e = r.events[event];
             fmt::format_to(std::back_inserter(out), "input {0} {1} {2} {3} {4:d} {5:08x} {6:08x}\n",
@@ -201,11 +204,18 @@ ParsedRecording ParseRecording(std::string_view text) {
         }
         if (kind == "frame") {
             RecordedFrame frame;
+            if (!r.frames.empty()) {  // the size stays until a screen line changes it
+                frame.width = r.frames.back().width;
+                frame.height = r.frames.back().height;
+            }
             good = line.Float(frame.realDelta) && frame.realDelta >= 0 && frame.realDelta <= kLongestFrame &&
                    line.Flag(frame.focusPaused);
             r.frames.push_back(frame);
         } else if (r.frames.empty()) {
             return Fault(number, "an entry before the first frame");
+        } else if (kind == "screen") {
+            good = line.Number(r.frames.back().width, 1, kLargestScreen) &&
+                   line.Number(r.frames.back().height, 1, kLargestScreen);
         } else if (kind == "input") {
             InputEvent e;
             good = ReadInput(line, e);

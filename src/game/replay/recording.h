@@ -1,7 +1,8 @@
 #pragma once
 // One level played, as a function of what it started from and what it was given: the seed, the
 // mission and wave, the profile at its start, and in every frame the real time it took, whether the
-// window held the game still, what the devices reported and what the player bot gave. Once a
+// window held the game still, the picture's size, what the devices reported and what the player
+// bot gave. Once a
 // second of real time the state hash is kept beside it, so a replay can tell where it first went
 // another way. The text form is described in the README ("Recordings").
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/input/input_event.h"
+#include "engine/render/screen.h"
 #include "game/replay/control_command.h"
 
 namespace rb {
@@ -18,6 +20,9 @@ namespace rb {
 struct RecordedFrame {
     float realDelta = 0;
     bool focusPaused = false;
+    // The picture's size in pixels, which turns the pointer's pixels into world points.
+    int width = Screen::kStartWidth;
+    int height = Screen::kStartHeight;
     // How many of the recording's events and commands, in order, belong to this frame.
     uint32_t events = 0;
     uint32_t commands = 0;

@@ -18,7 +18,8 @@ Recording Sample() {
     r.bot = true;
     r.touch = true;
     r.profile = R"({"Wave":5})";
-    r.frames = {{1.0f / 60, false, 2, 1}, {0.1f, true, 0, 0}, {1e-7f, false, 1, 2}};
+    r.frames = {
+        {1.0f / 60, false, 1280, 720, 2, 1}, {0.1f, true, 1280, 720, 0, 0}, {1e-7f, false, 800, 600, 1, 2}};
     r.events = {InputEvent::KeyDown(KeyCode::D), InputEvent::TouchMove(3, {-1.5f, 1e30f}),
                 InputEvent::PadAxis(GamepadAxis::LeftX, -0.25f)};
     r.commands = {{ControlKind::Move, {1, 0}}, {ControlKind::Punch, {}}, {ControlKind::Start, {}}};
@@ -40,6 +41,8 @@ void ExpectSame(const Recording& a, const Recording& b) {
     for (size_t i = 0; i < a.frames.size(); ++i) {
         EXPECT_EQ(a.frames[i].realDelta, b.frames[i].realDelta);
         EXPECT_EQ(a.frames[i].focusPaused, b.frames[i].focusPaused);
+        EXPECT_EQ(a.frames[i].width, b.frames[i].width);
+        EXPECT_EQ(a.frames[i].height, b.frames[i].height);
     }
     EXPECT_EQ(a.seed, b.seed);
     EXPECT_EQ(a.profile, b.profile);
@@ -71,14 +74,15 @@ TEST(Recording, DamagedLinesAreRefusedNamingTheLine) {
         {"mission 2", "mission 0", "line 4:"},
         {"wave 5", "wave five", "line 5:"},
         {"bot 1", "bot 2", "line 6:"},
-        {"frame 3dcccccd 1", "frame 3dcccccd", "line 14:"},
-        {"frame 3dcccccd 1", "frame 7fc00000 1", "line 14:"},  // not a number
-        {"frame 3dcccccd 1", "frame bdcccccd 1", "line 14:"},  // a negative time
-        {"input key", "input keys", "line 10:"},
-        {"control punch", "control kick", "line 17:"},
-        {"hash 4 ", "hash 1 ", "line 19:"},  // seconds go forward
-        {"end 3", "end 4", "line 20:"},
-        {"end 3\n", "end 3\nframe 3dcccccd 0\n", "line 21:"},
+        {"frame 3dcccccd 1", "frame 3dcccccd", "line 15:"},
+        {"frame 3dcccccd 1", "frame 7fc00000 1", "line 15:"},  // not a number
+        {"frame 3dcccccd 1", "frame bdcccccd 1", "line 15:"},  // a negative time
+        {"input key", "input keys", "line 11:"},
+        {"screen 800 600", "screen 0 600", "line 17:"},
+        {"control punch", "control kick", "line 19:"},
+        {"hash 4 ", "hash 1 ", "line 21:"},  // seconds go forward
+        {"end 3", "end 4", "line 22:"},
+        {"end 3\n", "end 3\nframe 3dcccccd 0\n", "line 23:"},
     };
     for (const Case& c : cases) {
         std::string damaged = text;
