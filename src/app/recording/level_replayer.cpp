@@ -8,6 +8,10 @@ namespace rb {
 
 LevelReplayer::LevelReplayer(Recording recording) : recording_(std::move(recording)) {
     input_.SetTouchSupported(recording_.touch);
+    if (!recording_.frames.empty()) {
+        Screen::width = recording_.frames.front().width;
+        Screen::height = recording_.frames.front().height;
+    }
     size_t event = 0;
     for (size_t f = 0; f < recording_.frames.size(); ++f)
         for (uint32_t i = 0; i < recording_.frames[f].events && event < recording_.events.size(); ++i)

@@ -1,8 +1,8 @@
 #pragma once
-// Plays a recording back into the level it was made of: created just before the level's first
-// frame, it gives every frame its recorded real time and platform pause, feeds the recorded device
-// input through Input, hands the player bot's commands to a stand-in (ReplayedControls) and
-// compares the state hash wherever the recording kept one.
+// Plays a recording back into the level it was made of: created before the level is built (it is
+// the input's source, and sets the picture's size), it gives every frame its recorded real time and platform
+// pause, feeds the recorded device input through Input, hands the player bot's commands to a stand-in
+// (ReplayedControls) and compares the state hash wherever the recording kept one.
 #include <optional>
 
 #include "engine/input/scripted_input.h"

@@ -99,14 +99,15 @@ std::unique_ptr<LevelRun> LevelRun::Start(const Options& options, bool headless,
 
     std::unique_ptr<LevelRun> run(new LevelRun(headless, MissionSceneName(header.mission)));
     Random::InitState(header.seed);
+    // Before the scene is built, which asks the input whether there is a touch screen.
+    if (replay) run->replayer_ = std::make_unique<LevelReplayer>(std::move(*replay));
     if (!SceneManager::LoadScene(run->scene_)) {
         error = fmt::format("Mission {0} has no scene", header.mission);
         return nullptr;
     }
     SceneManager::ApplyPendingLoad();
     Scene& scene = *SceneManager::Current();
-    if (replay) {
-        run->replayer_ = std::make_unique<LevelReplayer>(std::move(*replay));
+    if (run->replayer_) {
         if (header.bot) ReplayedControls::AddTo(scene, *run->replayer_);
         Log::Info("Replaying {0}: mission {1}, wave {2}, seed {3}, {4} frames", options.replay,
                   header.mission, header.wave, header.seed, run->replayer_->recording().frames.size());
@@ -160,7 +161,11 @@ bool LevelRun::Finish(nlohmann::ordered_json& figures) {
     if (watch_.started()) watch_.outcome().Write(figures["level"]);
     if (replayer_) {
         auto& replay = figures["replay"];
-        replay["frames"] = replayer_->recording().frames.size();
+        const Recording& recording = replayer_->recording();
+        replay["mission"] = recording.mission;
+        replay["wave"] = recording.wave;
+        replay["seed"] = recording.seed;
+        replay["frames"] = recording.frames.size();
         replay["hash_checks"] = replayer_->checksCompared();
         replay["exact"] = !replayer_->firstMismatch();
         if (const auto& mismatch = replayer_->firstMismatch()) {

@@ -31,6 +31,8 @@ void InstantReplay::OnDestroy() {
 }
 
 void InstantReplay::Toggle() {
+    // Not under the pause menu, which holds the game for its own reason.
+    if (GamePause::IsHeld(PauseReason::Menu)) return;
     if (state_ == State::Offered)
         Play();
     else if (state_ == State::Playing)
