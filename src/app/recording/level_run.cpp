@@ -92,13 +92,14 @@ std::unique_ptr<LevelRun> LevelRun::Start(const Options& options, bool headless,
         error = fmt::format("There is no mission {0}", header.mission);
         return nullptr;
     }
-    if (header.seed <= UINT32_MAX)
-        SetCurrentLevelTerms(LevelTerms{header.mission, header.wave, static_cast<uint32_t>(header.seed)});
-    else
+    // A seed past a code's reach plays the same, with no code.
+    if (header.seed <= UINT32_MAX) {
+        BeginLevelOnTerms({header.mission, header.wave, static_cast<uint32_t>(header.seed)});
+    } else {
         SetCurrentLevelTerms(std::nullopt);
-
+        Random::InitState(header.seed);
+    }
     std::unique_ptr<LevelRun> run(new LevelRun(headless, MissionSceneName(header.mission)));
-    Random::InitState(header.seed);
     // Before the scene is built, which asks the input whether there is a touch screen.
     if (replay) run->replayer_ = std::make_unique<LevelReplayer>(std::move(*replay));
     if (!SceneManager::LoadScene(run->scene_)) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/random.h"
+
 namespace rb {
 
 namespace {
@@ -93,6 +95,15 @@ DecodedChallenge DecodeChallengeCode(std::string_view code) {
     if (terms.mission > LevelTerms::kMaxMission)
         return {std::nullopt, "the challenge code is mistyped: check it character by character"};
     return {terms, {}};
+}
+
+LevelTerms NewLevelTerms(int mission, int wave) {
+    return {mission, wave, static_cast<uint32_t>(Random::NextBits())};
+}
+
+void BeginLevelOnTerms(const LevelTerms& terms) {
+    Random::InitState(terms.seed);
+    SetCurrentLevelTerms(terms);
 }
 
 void SetCurrentLevelTerms(std::optional<LevelTerms> terms) {

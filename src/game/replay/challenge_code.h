@@ -31,8 +31,14 @@ struct DecodedChallenge {
 
 DecodedChallenge DecodeChallengeCode(std::string_view code);
 
+// Terms for a new play of mission `mission` at `wave`, on a seed drawn from the random generator.
+LevelTerms NewLevelTerms(int mission, int wave);
+// Seeds the random generator with the terms' seed and makes them the current level's: called
+// just before the level's scene is loaded, so the level is the one its code names.
+void BeginLevelOnTerms(const LevelTerms& terms);
+
 // The terms of the level being played, set by whatever starts a level on terms (none for a level
-// started otherwise), and its code for the results panel: empty when there are none.
+// started otherwise: it sets none), and its code for the results panel: empty when there are none.
 void SetCurrentLevelTerms(std::optional<LevelTerms> terms);
 const std::optional<LevelTerms>& CurrentLevelTerms();
 std::string CurrentChallengeCode();

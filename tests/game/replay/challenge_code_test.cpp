@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/core/random.h"
+
 namespace rb {
 namespace {
 
@@ -63,6 +65,18 @@ TEST(ChallengeCode, EverySingleCharacterTypoIsRefused) {
         }
     }
     EXPECT_NE(DecodeChallengeCode("7K2M-Q9XA-4T!").error.find("'!'"), std::string::npos);
+}
+
+TEST(ChallengeCode, ALevelBegunOnTermsShowsTheirCodeAndPlaysOnTheirSeed) {
+    Random::InitState(5);
+    const LevelTerms terms = NewLevelTerms(2, 9);
+    BeginLevelOnTerms(terms);
+    const uint64_t drawn = Random::NextBits();
+    Random::InitState(terms.seed);
+    EXPECT_EQ(drawn, Random::NextBits());
+    EXPECT_EQ(DecodeChallengeCode(CurrentChallengeCode()).terms, terms);
+    SetCurrentLevelTerms(std::nullopt);
+    EXPECT_EQ(CurrentChallengeCode(), "");
 }
 
 }  // namespace
