@@ -66,7 +66,7 @@ InstantReplay* BuildInstantReplay(Scene& scene) {
     Transform& root = canvas->transform();
     const bool rus = Language::Rus();
     UiText* caption = nullptr;
-    RectTransform* button = Box(scene, "btnReplay", root, {1, 0}, {280, 84}, {-40, 40},
+    RectTransform* button = Box(scene, "btnReplay", root, {1, 0}, {310, 84}, {-40, 40},
                                 Color{0.12f, 0.14f, 0.2f, 0.8f}, "", 40, &caption);
     Ref<InstantReplay> ref(replay);
     auto* click = button->gameObject()->AddComponent<Button>();
