@@ -39,7 +39,9 @@ nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop, Scen
     } else {
         // A scenario ends its own run unless the command line bounds it; the cap only stops one
         // that never does.
-        const int64_t frames = options.frames > 0 ? options.frames : scenario || hooks ? kScenarioFrameCap : 600;
+        const int64_t frames = options.frames > 0  ? options.frames
+                               : scenario || hooks ? kScenarioFrameCap
+                                                   : 600;
         for (int64_t i = 0; i < frames; ++i)
             if (RunOneFrame(loop, scenario, hooks)) break;
     }

@@ -22,9 +22,9 @@ struct Options {
     bool verbose = false;   // debug lines on stderr too
     bool noAds = false;     // no adverts between levels
     int runs = 1;
-    int mission = 0;   // the level scenario's mission number
-    int wave = 0;      // the wave the level starts at; 0 keeps the profile's
-    bool bot = false;  // the player bot plays the user's fighter
+    int mission = 0;        // the level scenario's mission number
+    int wave = 0;           // the wave the level starts at; 0 keeps the profile's
+    bool bot = false;       // the player bot plays the user's fighter
     std::string record;     // file to record the level into (with mission or challenge)
     std::string replay;     // recording to play back
     std::string challenge;  // challenge code of the level to play

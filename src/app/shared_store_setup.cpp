@@ -7,7 +7,8 @@ namespace rb {
 
 void OpenSharedStore(const Options& options) {
     // A replay or a challenge plays on its own terms and leaves the saved profile as it was.
-    if ((options.headless && options.dataDir.empty()) || !options.replay.empty() || !options.challenge.empty()) {
+    if ((options.headless && options.dataDir.empty()) || !options.replay.empty() ||
+        !options.challenge.empty()) {
         KeyValueStore::SetShared(KeyValueStore::InMemory());
         return;
     }

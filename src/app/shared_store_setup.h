@@ -5,7 +5,8 @@
 namespace rb {
 
 // Windowed runs use the player's data folder (or --data-dir). Headless runs keep preferences in
-// memory unless --data-dir names a folder, so that scripted runs never touch the player's profile.
+// memory unless --data-dir names a folder, so that scripted runs never touch the player's profile;
+// so do a replay and a challenge, which play on their own terms.
 void OpenSharedStore(const Options& options);
 
 }  // namespace rb

@@ -18,7 +18,8 @@ namespace {
 constexpr double kClaimedVsyncSlack = 1.25;
 }  // namespace
 
-nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Window& window, FrameHooks* hooks) {
+nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Window& window,
+                                   FrameHooks* hooks) {
     Screenshots screenshots(ResolvePicturesFolder(""));
     loop.render = [&](Scene& scene) {
         RenderSystem::Of(scene).Draw(window.backend(), false);
@@ -38,18 +39,18 @@ nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Wind
     const int64_t frameLimit = options.frames;
     const double secondsLimit = options.seconds;
     const double capRate = window.HasVsync() ? refresh * kClaimedVsyncSlack : refresh;
-    DriveFrames(capRate,
-                [&loop, &window, hooks, frameLimit, secondsLimit, firstFrame, firstGameTime](float realDelta) {
-                    if (!window.IsOpen()) return false;
-                    if (frameLimit > 0 && Time::frameCount - firstFrame >= frameLimit) return false;
-                    if (secondsLimit > 0 && Time::time - firstGameTime >= secondsLimit) return false;
-                    const auto frameStart = std::chrono::steady_clock::now();
-                    loop.RunFrame(hooks ? hooks->BeforeFrame(realDelta) : realDelta);
-                    const bool ended = hooks && hooks->AfterFrame();
-                    PublishPageStatus(
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
-                    return !ended;
-                });
+    DriveFrames(capRate, [&loop, &window, hooks, frameLimit, secondsLimit, firstFrame,
+                          firstGameTime](float realDelta) {
+        if (!window.IsOpen()) return false;
+        if (frameLimit > 0 && Time::frameCount - firstFrame >= frameLimit) return false;
+        if (secondsLimit > 0 && Time::time - firstGameTime >= secondsLimit) return false;
+        const auto frameStart = std::chrono::steady_clock::now();
+        loop.RunFrame(hooks ? hooks->BeforeFrame(realDelta) : realDelta);
+        const bool ended = hooks && hooks->AfterFrame();
+        PublishPageStatus(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+        return !ended;
+    });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     loop.render = nullptr;
 
