@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/recording/frame_hooks.h"
 #include "app/scenario.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene_manager.h"
@@ -13,14 +14,16 @@
 namespace rb {
 
 namespace {
-bool RunOneFrame(FrameLoop& loop, Scenario* scenario) {
-    loop.RunFrame(kHeadlessFrameTime);
+bool RunOneFrame(FrameLoop& loop, Scenario* scenario, FrameHooks* hooks) {
+    loop.RunFrame(hooks ? hooks->BeforeFrame(kHeadlessFrameTime) : kHeadlessFrameTime);
+    if (hooks && hooks->AfterFrame()) return true;
     Scene* scene = SceneManager::Current();
     return scenario && scene && scenario->AfterFrame(*scene);
 }
 }  // namespace
 
-nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop, Scenario* scenario) {
+nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop, Scenario* scenario,
+                                   FrameHooks* hooks) {
     const auto started = std::chrono::steady_clock::now();
     const int64_t firstFrame = Time::frameCount;
     const int64_t firstStep = Time::fixedStepCount;
@@ -32,13 +35,15 @@ nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop, Scen
         // Also bounded by real frames, so a zero time scale cannot hang the run.
         const int64_t limit = static_cast<int64_t>(options.seconds / kHeadlessFrameTime) * 100 + 1;
         while (Time::time < end && Time::frameCount - firstFrame < limit)
-            if (RunOneFrame(loop, scenario)) break;
+            if (RunOneFrame(loop, scenario, hooks)) break;
     } else {
         // A scenario ends its own run unless the command line bounds it; the cap only stops one
         // that never does.
-        const int64_t frames = options.frames > 0 ? options.frames : scenario ? kScenarioFrameCap : 600;
+        const int64_t frames = options.frames > 0  ? options.frames
+                               : scenario || hooks ? kScenarioFrameCap
+                                                   : 600;
         for (int64_t i = 0; i < frames; ++i)
-            if (RunOneFrame(loop, scenario)) break;
+            if (RunOneFrame(loop, scenario, hooks)) break;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     nlohmann::ordered_json figures;

@@ -6,6 +6,7 @@
 
 namespace rb {
 
+class FrameHooks;
 class FrameLoop;
 class Scenario;
 
@@ -13,7 +14,8 @@ inline constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 inline constexpr int64_t kScenarioFrameCap = 60 * 60 * 60;  // an hour of game time
 
 // Runs frames as the options ask (seconds, else frames, else 600), or until the scenario ends the
-// run, and returns the run's figures with the scenario's own.
-nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop, Scenario* scenario = nullptr);
+// run (or the hooks do), and returns the run's figures with the scenario's own.
+nlohmann::ordered_json RunHeadless(const Options& options, FrameLoop& loop, Scenario* scenario = nullptr,
+                                   FrameHooks* hooks = nullptr);
 
 }  // namespace rb

@@ -6,6 +6,7 @@
 #include "app/log_setup.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
+#include "app/recording/level_run.h"
 #include "app/registry.h"
 #include "app/report.h"
 #include "app/scenario.h"
@@ -60,11 +61,23 @@ int main(int argc, char** argv) {
     rb::RegisterScenes();
     rb::RegisterScenarios();
 
+    if (!options.record.empty() && !rb::LevelRun::Wanted(options)) {
+        rb::Log::Error("--record records a level: give it --mission N or --challenge CODE");
+        return 2;
+    }
     if (!options.scene.empty() && rb::SceneManager::IndexOf(options.scene) < 0)
         return RefuseUnknown("scene", options.scene, rb::SceneManager::Names());
     const rb::ScenarioDef* scenarioDef = nullptr;
     if (!options.scenario.empty() && !(scenarioDef = rb::ScenarioRegistry::Find(options.scenario)))
         return RefuseUnknown("scenario", options.scenario, rb::ScenarioRegistry::Names());
+    std::optional<rb::Recording> replay;
+    if (!options.replay.empty()) {
+        std::string error;
+        if (!(replay = rb::LevelRun::ReadReplay(options.replay, error))) {
+            rb::Log::Error("{0}", error);
+            return 2;
+        }
+    }
     // Drawing is set up before the first scene is built, so its sprites and text find their pictures.
     const bool headless = options.headless || scenarioDef;
     // Headless runs draw nothing by themselves, but scenarios can take pictures of the offscreen
@@ -77,8 +90,14 @@ int main(int argc, char** argv) {
         rb::Screen::width = options.pictureWidth;
         rb::Screen::height = options.pictureHeight;
         if (!offscreen) offscreen = std::make_unique<rb::HeadlessBackend>();
-    } else if (!(window = rb::Window::Open(rb::WindowSettingsOf(rb::SettingsStore::Current())))) {
-        return 1;
+    } else {
+        rb::WindowSettings windowSettings = rb::WindowSettingsOf(rb::SettingsStore::Current());
+        // A replay shows the picture at the size it was played in.
+        if (replay && !replay->frames.empty()) {
+            windowSettings.width = replay->frames.front().width;
+            windowSettings.height = replay->frames.front().height;
+        }
+        if (!(window = rb::Window::Open(windowSettings))) return 1;
     }
     // After the window, so a run without a display stops with that one line.
     rb::StartPlatformServices(options, headless);
@@ -87,7 +106,8 @@ int main(int argc, char** argv) {
     // Before the first scene, which may ask whether a touch screen is there.
     std::unique_ptr<rb::SdlInput> sdlInput;
     std::unique_ptr<rb::SdlGamepads> gamepads;
-    if (window) {
+    // A replay's input is the recorded one alone.
+    if (window && options.replay.empty()) {
         sdlInput = std::make_unique<rb::SdlInput>();
         gamepads = std::make_unique<rb::SdlGamepads>();
         window->onSdlEvent.AddListener([&](const SDL_Event& event) {
@@ -96,13 +116,23 @@ int main(int argc, char** argv) {
         });
     }
 
-    if (!scenarioDef) rb::ApplyWaveOption(options);
-    if (!LoadStartScene(options, scenarioDef)) {
-        rb::Graphics::Shutdown();
-        return 2;
+    std::unique_ptr<rb::LevelRun> level;
+    if (rb::LevelRun::Wanted(options)) {
+        std::string error;
+        if (!(level = rb::LevelRun::Start(options, headless, std::move(replay), error))) {
+            rb::Log::Error("{0}", error);
+            rb::Graphics::Shutdown();
+            return 2;
+        }
+    } else {
+        if (!scenarioDef) rb::ApplyWaveOption(options);
+        if (!LoadStartScene(options, scenarioDef)) {
+            rb::Graphics::Shutdown();
+            return 2;
+        }
     }
     auto scenario = scenarioDef ? scenarioDef->create(options) : nullptr;
-    if (!scenarioDef) rb::ApplyBotOption(options, *rb::SceneManager::Current());
+    if (!scenarioDef && !level) rb::ApplyBotOption(options, *rb::SceneManager::Current());
     auto liveSettings = std::make_unique<rb::LiveSettings>(
         options, window.get(), window ? rb::OpenSettingsDocument(options) : nullptr);
     rb::FrameLoop loop;
@@ -114,8 +144,9 @@ int main(int argc, char** argv) {
         liveSettings->Update();
         rb::TickGameServices(rb::Time::unscaledDeltaTime);
     };
-    nlohmann::ordered_json figures =
-        window ? rb::RunWindowed(options, loop, *window) : rb::RunHeadless(options, loop, scenario.get());
+    nlohmann::ordered_json figures = window ? rb::RunWindowed(options, loop, *window, level.get())
+                                            : rb::RunHeadless(options, loop, scenario.get(), level.get());
+    const bool recorded = !level || level->Finish(figures);
     // The scene's renderers go while the drawing resources still exist.
     scenario.reset();
     rb::SceneManager::Reset();
@@ -127,10 +158,11 @@ int main(int argc, char** argv) {
     offscreen.reset();
     figures["seed"] = options.seed;
     if (!options.report.empty() && !rb::WriteReport(options.report, figures)) return 1;
+    if (!recorded) return 1;
     rb::Log::Info("Ran {0} frames, {1} physics steps", figures["frames"].get<int64_t>(),
                   figures["physics_steps"].get<int64_t>());
     rb::StopGameServices();
     rb::StopPlatformServices();
     rb::StopLogging();
-    return 0;
+    return level ? level->exitCode() : 0;
 }

@@ -72,10 +72,22 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                  "Print the debug lines on stderr too (the log file always has them)");
     app.add_option("--runs", o.runs, "Repetitions of a scenario with successive seeds")
         ->check(WholeNumberIn(1, kIntMax));
-    app.add_option("--mission", o.mission, "Mission the level scenario plays")
+    app.add_option("--mission", o.mission, "Mission to play (or the level scenario plays)")
         ->check(WholeNumberIn(1, kIntMax));
     app.add_option("--wave", o.wave, "Wave a mission starts at")->check(WholeNumberIn(1, kIntMax));
     app.add_flag("--bot", o.bot, "The player bot plays your fighter");
+    auto* record =
+        app.add_option("--record", o.record, "Record the level (of --mission or --challenge) into a file");
+    auto* replay =
+        app.add_option("--replay", o.replay, "Play back a recorded level and check it replays exactly");
+    auto* challenge = app.add_option("--challenge", o.challenge, "Play the level of a challenge code");
+    replay->excludes(record)
+        ->excludes(challenge)
+        ->excludes("--mission")
+        ->excludes("--wave")
+        ->excludes("--bot");
+    challenge->excludes("--mission")->excludes("--wave")->excludes("--seed");
+    for (auto* level : {record, replay, challenge}) level->excludes("--scenario");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -27,6 +27,9 @@ struct Options {
     bool bot = false;         // the player bot plays the user's fighter
     int pictureWidth = 1280;  // the offscreen target of headless runs, in pixels
     int pictureHeight = 720;
+    std::string record;     // file to record the level into (with mission or challenge)
+    std::string replay;     // recording to play back
+    std::string challenge;  // challenge code of the level to play
 };
 
 // A bound that keeps every frame count derived from the seconds well inside 64 bits.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/recording/program_controls.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -11,8 +12,6 @@
 #include "game/animation/noob_animation_handler.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
-#include "game/interface/level_ui.h"
-#include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 
 namespace rb {
@@ -47,12 +46,12 @@ bool PlayerBot::StepAhead(const Player& user, int dir) const {
 }
 
 void PlayerBot::Walk(int dir) {
-    EventsHolder::leftJoystickMoved.Invoke(dir > 0 ? Vec2::right() : Vec2::left());
+    ProgramControls::Give({ControlKind::Move, dir > 0 ? Vec2::right() : Vec2::left()});
     walking_ = true;
 }
 
 void PlayerBot::Stop() {
-    if (walking_) EventsHolder::onLeftJoystickUp.Invoke();
+    if (walking_) ProgramControls::Give({ControlKind::StickUp, {}});
     walking_ = false;
 }
 
@@ -60,7 +59,7 @@ void PlayerBot::Update() {
     sinceJump_ += Time::deltaTime;
     if (!GameManager::Instance) return;
     // A sandbox level waits for its start button.
-    if (!GameManager::Instance->startSimulated) UI::StartSimulation();
+    if (!GameManager::Instance->startSimulated) ProgramControls::Give({ControlKind::Start, {}});
     Player* user = GameManager::Instance->LocalPlayer();
     if (!user || user->Ragdoll()->IsDestroyed) return;
     Player* zombie = user->Ragdoll()->IsStuned ? nullptr : NearestZombie(*user);
@@ -71,7 +70,7 @@ void PlayerBot::Update() {
     // A punch leaves the fighter in its attack state, where it neither turns nor walks; a person lets
     // go of the stick now and then, which ends it.
     if (user->PlayerState == PlayerState::Attack && user->noobAnimations->currentRate > kPunchRecovery) {
-        EventsHolder::onLeftJoystickUp.Invoke();
+        ProgramControls::Give({ControlKind::StickUp, {}});
         walking_ = false;
     }
     const Vec2 gap = zombie->Hip()->position() - user->Hip()->position();
@@ -81,7 +80,7 @@ void PlayerBot::Update() {
     if (!inReach) {
         Walk(side);
         if (sinceJump_ > kJumpInterval && StepAhead(*user, side)) {
-            EventsHolder::jumpClicked.Invoke();
+            ProgramControls::Give({ControlKind::Jump, {}});
             sinceJump_ = 0;
         }
         return;
@@ -91,7 +90,7 @@ void PlayerBot::Update() {
         return;
     }
     Stop();
-    if (fistReady) EventsHolder::onPunchClicked.Invoke();
+    if (fistReady) ProgramControls::Give({ControlKind::Punch, {}});
 }
 
 }  // namespace rb

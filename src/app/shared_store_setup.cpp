@@ -6,9 +6,10 @@
 namespace rb {
 
 void OpenSharedStore(const Options& options) {
-    // A scenario runs headless even without --headless.
+    // A scenario runs headless even without --headless; a replay or a challenge plays on its own
+    // terms and leaves the saved profile as it was.
     const bool headless = options.headless || !options.scenario.empty();
-    if (headless && options.dataDir.empty()) {
+    if ((headless && options.dataDir.empty()) || !options.replay.empty() || !options.challenge.empty()) {
         KeyValueStore::SetShared(KeyValueStore::InMemory());
         return;
     }

@@ -4,8 +4,9 @@
 
 namespace rb {
 
-// Windowed runs use the player's data folder (or --data-dir). Headless runs and scenarios keep preferences in
-// memory unless --data-dir names a folder, so that scripted runs never touch the player's profile.
+// Windowed runs use the player's data folder (or --data-dir). Headless runs and scenarios keep
+// preferences in memory unless --data-dir names a folder, so that scripted runs never touch the
+// player's profile; so do a replay and a challenge, which play on their own terms.
 void OpenSharedStore(const Options& options);
 
 }  // namespace rb

@@ -5,6 +5,7 @@
 
 #include "app/launch_clock.h"
 #include "app/page_status.h"
+#include "app/recording/frame_hooks.h"
 #include "app/screenshots.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr double kClaimedVsyncSlack = 1.25;
 }  // namespace
 
-nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Window& window) {
+nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Window& window,
+                                   FrameHooks* hooks) {
     Screenshots screenshots(ResolvePicturesFolder(""));
     loop.render = [&](Scene& scene) {
         RenderSystem::Of(scene).Draw(window.backend(), false);
@@ -42,20 +44,21 @@ nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Wind
     const double capRate = window.HasVsync() ? refresh * kClaimedVsyncSlack : refresh;
     // Launch to the end of the first frame presented: what the player waits before the first screen.
     auto firstFrameSeconds = std::make_shared<double>(-1);
-    DriveFrames(capRate, [&loop, &window, frameLimit, secondsLimit, firstFrame, firstGameTime,
+    DriveFrames(capRate, [&loop, &window, hooks, frameLimit, secondsLimit, firstFrame, firstGameTime,
                           firstFrameSeconds](float realDelta) {
         if (!window.IsOpen()) return false;
         if (frameLimit > 0 && Time::frameCount - firstFrame >= frameLimit) return false;
         if (secondsLimit > 0 && Time::time - firstGameTime >= secondsLimit) return false;
         const auto frameStart = std::chrono::steady_clock::now();
-        loop.RunFrame(realDelta);
+        loop.RunFrame(hooks ? hooks->BeforeFrame(realDelta) : realDelta);
+        const bool ended = hooks && hooks->AfterFrame();
         if (*firstFrameSeconds < 0) {
             *firstFrameSeconds = SecondsSinceLaunch();
             Log::Debug("The first frame was on screen {0:.3f} s after launch", *firstFrameSeconds);
         }
         PublishPageStatus(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
-        return true;
+        return !ended;
     });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     loop.render = nullptr;

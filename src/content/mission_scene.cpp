@@ -3,6 +3,7 @@
 #include "content/charge_templates.h"
 #include "content/effect_templates.h"
 #include "content/fighter_builder.h"
+#include "content/instant_replay_view.h"
 #include "content/level_interface.h"
 #include "content/level_view.h"
 #include "content/mission_catalog.h"
@@ -87,6 +88,7 @@ void BuildMission(Scene& scene, const MissionDef& mission) {
     SpawnFighter(scene, {mission.playerX, surface}, user);
     for (const PlacedDef& prop : mission.props) Place(scene, prop);
     BuildMissionView(scene, mission, surface);
+    BuildInstantReplay(scene);
 }
 
 void RegisterMissionScenes() {

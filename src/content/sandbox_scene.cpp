@@ -5,6 +5,7 @@
 #include "content/effect_templates.h"
 #include "content/fighter_builder.h"
 #include "content/fighter_rig.h"
+#include "content/instant_replay_view.h"
 #include "content/items_catalogue.h"
 #include "content/level_interface.h"
 #include "content/level_view.h"
@@ -121,6 +122,7 @@ void BuildSandboxView(Scene& scene, float playerX) {
     LevelInterfaceSettings settings;
     settings.touchUi = SystemInfo::isPhone();
     BuildLevelInterface(scene, *cameras.main, settings);
+    BuildInstantReplay(scene);
 }
 
 // Free weapons lying on the floor, each a catalogue entry by title.

@@ -14,6 +14,8 @@ struct Vec2Int {
     constexpr Vec2Int operator+(Vec2Int o) const { return {x + o.x, y + o.y}; }
     constexpr Vec2Int operator-(Vec2Int o) const { return {x - o.x, y - o.y}; }
     constexpr bool operator==(const Vec2Int&) const = default;
+    // Row by row: an order that is the same on every platform, for containers walked in order.
+    constexpr bool operator<(const Vec2Int& o) const { return x != o.x ? x < o.x : y < o.y; }
 };
 
 }  // namespace rb

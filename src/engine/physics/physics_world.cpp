@@ -337,6 +337,15 @@ void PhysicsWorld::ShowPose(Rigidbody2D& rb, Vec2 position, float degrees) {
 }
 
 void PhysicsWorld::BeforeDraw(float stepFraction) {
+    if (shownPose_) {
+        CollectShownBodies(false);
+        for (Rigidbody2D* rb : interpolated_) {
+            Vec2 position;
+            float degrees = 0;
+            if (shownPose_(*rb, position, degrees)) ShowPose(*rb, position, degrees);
+        }
+        return;
+    }
     CollectShownBodies(true);
     for (Rigidbody2D* rb : interpolated_) {
         const b2Body* body = rb->body_;

@@ -4,6 +4,7 @@
 // poses back, break overloaded joints, then deliver contact, trigger and break calls. Box2D's own
 // callbacks only record; nothing reaches gameplay from inside the step.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -40,6 +41,10 @@ public:
     // Bodies are drawn between their poses of the last two steps, so motion looks smooth when the
     // display runs faster than the physics; the simulation itself never sees those poses.
     void BeforeDraw(float stepFraction) override;
+    // While set, pictures show these poses instead of the simulation's (a replay drawn from a
+    // buffer): it is asked for every moving body before drawing; false leaves the body as it is.
+    using ShownPose = std::function<bool(const Rigidbody2D&, Vec2& position, float& degrees)>;
+    void ShowPosesInstead(ShownPose pose) { shownPose_ = std::move(pose); }
     void AfterDraw() override;
     // Makes pending colliders, joints and masses now; queries run it first.
     void Flush();
@@ -166,9 +171,11 @@ private:
     std::vector<Ref<Rigidbody2D>> pendingMass_;
     std::vector<Rigidbody2D*> writeOrder_;
     std::vector<Rigidbody2D*> interpolated_;
+    ShownPose shownPose_;
 
     std::unordered_map<uint64_t, Pair> collisionPairs_;
     std::unordered_map<uint64_t, Pair> triggerPairs_;
+    std::vector<uint64_t> stayKeys_;  // scratch of QueueTriggerStays
     // Keys of pairs whose exit waits, and whether they are trigger pairs.
     std::vector<std::pair<uint64_t, bool>> pendingExitKeys_;
     // While shapes are rebuilt, contacts that end may come back at once: their exits wait a step.

@@ -150,8 +150,13 @@ void PhysicsWorld::FinishPendingExits() {
 }
 
 void PhysicsWorld::QueueTriggerStays() {
-    for (const auto& [key, pair] : triggerPairs_) {
-        if (pair.touching <= 0 || pair.enteredStep == steps_) continue;
+    // In the order of the pairs' ids, not the map's, so the calls come alike in every run.
+    stayKeys_.clear();
+    for (const auto& [key, pair] : triggerPairs_)
+        if (pair.touching > 0 && pair.enteredStep != steps_) stayKeys_.push_back(key);
+    std::sort(stayKeys_.begin(), stayKeys_.end());
+    for (uint64_t key : stayKeys_) {
+        const Pair& pair = triggerPairs_.at(key);
         Event e{Event::Kind::TriggerStay};
         e.a = pair.a;
         e.b = pair.b;

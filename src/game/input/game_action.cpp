@@ -4,8 +4,8 @@ namespace rb {
 
 namespace {
 constexpr std::array<std::string_view, kGameActionCount> kNames = {
-    "walk_left", "walk_right", "jump",        "punch",     "take",       "throw",      "aim",
-    "mirror",    "limp",       "push_bodies", "add_coins", "screenshot", "fullscreen", "pause"};
+    "walk_left", "walk_right",  "jump",      "punch",      "take",       "throw", "aim",           "mirror",
+    "limp",      "push_bodies", "add_coins", "screenshot", "fullscreen", "pause", "instant_replay"};
 }  // namespace
 
 std::string_view GameActionName(GameAction action) {

@@ -19,9 +19,10 @@ enum class GameAction {
     PushBodies,
     AddCoins,
     Screenshot,
-    Fullscreen,  // switches between fullscreen and a window
-    Pause,       // opens the pause menu; in a menu, goes back
-    Count        // not an action: the number of them
+    Fullscreen,     // switches between fullscreen and a window
+    Pause,          // opens the pause menu; in a menu, goes back
+    InstantReplay,  // shows the last critical punch again
+    Count           // not an action: the number of them
 };
 
 inline constexpr size_t kGameActionCount = static_cast<size_t>(GameAction::Count);

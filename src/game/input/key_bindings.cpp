@@ -27,6 +27,7 @@ KeyBindings::Map KeyBindings::Defaults() {
     map[static_cast<size_t>(GameAction::Screenshot)] = KeyCode::F12;
     map[static_cast<size_t>(GameAction::Fullscreen)] = KeyCode::F11;
     map[static_cast<size_t>(GameAction::Pause)] = KeyCode::Escape;
+    map[static_cast<size_t>(GameAction::InstantReplay)] = KeyCode::T;
     return map;
 }
 

@@ -17,8 +17,8 @@ public:
     using Map = std::array<KeyCode, kGameActionCount>;
 
     // A and D walk, Space jumps, F punches, E takes, Q throws, R held aims, N mirrors, J limps, V pushes, G
-    // adds coins in the menu, F12 takes a screenshot, F11 switches
-    // fullscreen, Esc pauses.
+    // adds coins in the menu, F12 takes a screenshot, F11 switches fullscreen, Esc pauses, T shows the
+    // last critical punch again.
     static Map Defaults();
     static const Map& Current();
     static KeyCode KeyFor(GameAction action);

@@ -50,6 +50,7 @@ constexpr std::array<Words, kGameActionCount> kActionNames = {{
     {"Screenshot", "Снимок экрана"},
     {"Fullscreen", "Полный экран"},
     {"Pause", "Пауза"},
+    {"Replay the punch", "Повтор удара"},
 }};
 
 constexpr Words kOn{"On", "Вкл"};

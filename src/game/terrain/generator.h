@@ -2,7 +2,7 @@
 // The endless terrain: square chunks of tiles from two layers of gradient noise, created one per
 // frame around the player's fighter, which it also places on the surface of a random start column.
 // Far chunks are switched off, never destroyed, so their breakage stays.
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -33,7 +33,9 @@ public:
     int chunckSize = 88;
     int countChunckY = 10;
     int chunckViewDistance = 3;
-    std::unordered_map<Vec2Int, Chunck*> dict;
+    // Ordered: showing and hiding chunks in hash order would build the physics in an order that
+    // differs between standard libraries.
+    std::map<Vec2Int, Chunck*> dict;
     Player* player = nullptr;
 
     int GetBlockID(int posX, int posY) const;

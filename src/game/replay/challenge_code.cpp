@@ -1,0 +1,121 @@
+#include "game/replay/challenge_code.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/random.h"
+
+namespace rb {
+
+namespace {
+
+constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr int kDataChars = 10;  // 50 bits: 6 of mission, 10 of wave, 32 of seed
+constexpr int kGroup = 4;
+
+// The check works in the field of 32 elements (x^5 + x^2 + 1): each character is multiplied by its
+// own non-zero weight there, so changing any one character, the check included, always changes
+// the sum.
+int FieldTimes(int a, int b) {
+    int product = 0;
+    for (; b; b >>= 1) {
+        if (b & 1) product ^= a;
+        a <<= 1;
+        if (a & 32) a ^= 0b100101;
+    }
+    return product;
+}
+
+int CheckOf(const int (&values)[kDataChars]) {
+    int sum = 0;
+    int weight = 2;  // x, then its powers: all distinct and non-zero
+    for (int v : values) {
+        sum ^= FieldTimes(weight, v);
+        weight = FieldTimes(weight, 2);
+    }
+    return sum;
+}
+
+std::optional<LevelTerms>& Current() {
+    static std::optional<LevelTerms> terms;
+    return terms;
+}
+
+int ValueOf(char c) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c == 'O') return 0;
+    if (c == 'I' || c == 'L') return 1;
+    const size_t at = kAlphabet.find(c);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+}  // namespace
+
+std::string ChallengeCodeOf(const LevelTerms& terms) {
+    if (terms.mission < 1 || terms.mission > LevelTerms::kMaxMission || terms.wave < 1 ||
+        terms.wave > LevelTerms::kMaxWave)
+        return {};
+    uint64_t bits = static_cast<uint64_t>(terms.mission - 1) << 42 |
+                    static_cast<uint64_t>(terms.wave - 1) << 32 | terms.seed;
+    int values[kDataChars];
+    for (int i = kDataChars - 1; i >= 0; --i, bits >>= 5) values[i] = static_cast<int>(bits & 31);
+    std::string code;
+    for (int i = 0; i <= kDataChars; ++i) {
+        if (i > 0 && i % kGroup == 0) code += '-';
+        code += kAlphabet[static_cast<size_t>(i < kDataChars ? values[i] : CheckOf(values))];
+    }
+    return code;
+}
+
+DecodedChallenge DecodeChallengeCode(std::string_view code) {
+    int values[kDataChars + 1];
+    int count = 0;
+    for (char c : code) {
+        if (c == '-' || c == ' ') continue;
+        const int value = ValueOf(c);
+        if (value < 0)
+            return {std::nullopt, fmt::format("'{0}' is not a letter or digit of a challenge code", c)};
+        if (count == kDataChars + 1) return {std::nullopt, "the challenge code is too long"};
+        values[count++] = value;
+    }
+    if (count < kDataChars + 1)
+        return {std::nullopt,
+                fmt::format("the challenge code is too short: it has {0} characters", kDataChars + 1)};
+    int data[kDataChars];
+    uint64_t bits = 0;
+    for (int i = 0; i < kDataChars; ++i) {
+        data[i] = values[i];
+        bits = bits << 5 | static_cast<uint64_t>(values[i]);
+    }
+    if (CheckOf(data) != values[kDataChars])
+        return {std::nullopt, "the challenge code is mistyped: check it character by character"};
+    LevelTerms terms;
+    terms.mission = static_cast<int>(bits >> 42) + 1;
+    terms.wave = static_cast<int>(bits >> 32 & 1023) + 1;
+    terms.seed = static_cast<uint32_t>(bits);
+    if (terms.mission > LevelTerms::kMaxMission)
+        return {std::nullopt, "the challenge code is mistyped: check it character by character"};
+    return {terms, {}};
+}
+
+LevelTerms NewLevelTerms(int mission, int wave) {
+    return {mission, wave, static_cast<uint32_t>(Random::NextBits())};
+}
+
+void BeginLevelOnTerms(const LevelTerms& terms) {
+    Random::InitState(terms.seed);
+    SetCurrentLevelTerms(terms);
+}
+
+void SetCurrentLevelTerms(std::optional<LevelTerms> terms) {
+    Current() = terms;
+}
+
+const std::optional<LevelTerms>& CurrentLevelTerms() {
+    return Current();
+}
+
+std::string CurrentChallengeCode() {
+    return Current() ? ChallengeCodeOf(*Current()) : std::string{};
+}
+
+}  // namespace rb

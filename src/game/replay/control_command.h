@@ -1,0 +1,18 @@
+#pragma once
+// A control given by a program instead of the devices (the player bot): the movement stick, jump,
+// punch, and a sandbox level's start button. A recording keeps them frame by frame, since nothing
+// of them passes through Input.
+#include "engine/core/math.h"
+
+namespace rb {
+
+enum class ControlKind { Move, StickUp, Jump, Punch, Start, Count };
+
+struct ControlCommand {
+    ControlKind kind = ControlKind::Move;
+    Vec2 value;  // Move: the stick's direction
+
+    bool operator==(const ControlCommand&) const = default;
+};
+
+}  // namespace rb

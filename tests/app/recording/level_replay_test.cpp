@@ -1,0 +1,182 @@
+// Recorded levels through the game binary: a bot level is a function of its seed, mission, profile
+// and input, so its replay matches at every second; a change to the input shows at the second it
+// is made; a recording the build cannot trust is refused.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/input/key_code.h"
+#include "game/replay/recording.h"
+#include "support/headless_report.h"
+#include "support/temp_folder.h"
+
+namespace rb {
+namespace {
+
+// The first terrain waves mission.
+constexpr int kWavesMission = 1;
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
+
+Recording Record(const std::filesystem::path& file, int wave, int seed) {
+    test::TempFolder report;
+    test::HeadlessReport(fmt::format("--mission {0} --wave {1} --seed {2} --bot --record {3}", kWavesMission,
+                                     wave, seed, file.string()),
+                         report.path());
+    ParsedRecording parsed = ParseRecording(ReadText(file));
+    EXPECT_TRUE(parsed.recording) << parsed.error;
+    return parsed.recording.value_or(Recording{});
+}
+
+nlohmann::json Replay(const std::filesystem::path& file) {
+    test::TempFolder report;
+    // A replay that differs ends with exit code 3; the report says where.
+    const std::string command = fmt::format("{0} --headless --replay {1} --report {2} > /dev/null 2>&1",
+                                            RAGBRAWL_BINARY, file.string(), report.path().string());
+    const int status = std::system(command.c_str());
+    std::ifstream result(report.path() / "report.json");
+    nlohmann::json figures = nlohmann::json::parse(result, nullptr, false);
+    const bool exact = figures.is_object() && figures["replay"].value("exact", false);
+    EXPECT_EQ(WEXITSTATUS(status), exact ? 0 : 3) << command;
+    return figures.is_object() ? figures["replay"] : nlohmann::json{};
+}
+
+TEST(LevelReplay, TwoBotRunsOfAWaveLevelAgreeAtEverySecond) {
+    test::TempFolder folder;
+    const Recording first = Record(folder.path() / "a.rbr", 3, 4);
+    const Recording second = Record(folder.path() / "b.rbr", 3, 4);
+    ASSERT_GE(first.checks.size(), 3u);
+    ASSERT_EQ(first.checks.size(), second.checks.size());
+    for (size_t i = 0; i < first.checks.size(); ++i) {
+        EXPECT_EQ(first.checks[i].second, second.checks[i].second);
+        EXPECT_EQ(first.checks[i].hash, second.checks[i].hash) << "second " << first.checks[i].second;
+    }
+    EXPECT_EQ(first.commands, second.commands);
+    EXPECT_NE(first.checks.back().hash, Record(folder.path() / "c.rbr", 3, 5).checks.back().hash)
+        << "another seed, another level";
+}
+
+TEST(LevelReplay, TwentyRecordedBotLevelsReplayExactly) {
+    test::TempFolder folder;
+    for (int seed = 1; seed <= 4; ++seed)
+        for (int wave = 1; wave <= 5; ++wave) {
+            const auto file = folder.path() / fmt::format("w{0}s{1}.rbr", wave, seed);
+            const Recording recording = Record(file, wave, seed);
+            ASSERT_FALSE(recording.checks.empty()) << file;
+            const nlohmann::json replay = Replay(file);
+            EXPECT_TRUE(replay.value("exact", false)) << file << ": " << replay.dump();
+            EXPECT_EQ(replay.value("hash_checks", 0), static_cast<int>(recording.checks.size())) << file;
+        }
+}
+
+// The recording's text with `line` put in place of the `entry`-th line starting with `kind`, or
+// after it when `insert`; the frame it belongs to goes into `frame`.
+std::string Changed(const std::string& text, std::string_view kind, int entry, const std::string& line,
+                    bool insert, int64_t& frame) {
+    std::istringstream in(text);
+    std::string out, current;
+    frame = -1;
+    int seen = 0;
+    bool done = false;
+    while (std::getline(in, current)) {
+        if (current.rfind("frame ", 0) == 0 && !done) ++frame;
+        if (!done && current.rfind(kind, 0) == 0 && seen++ == entry) {
+            done = true;
+            out += (insert ? current + "\n" : "") + line + "\n";
+            continue;
+        }
+        out += current + "\n";
+    }
+    return out;
+}
+
+TEST(LevelReplay, AChangedInputIsCaughtAtTheSecondItChanges) {
+    constexpr int kFramesAhead = 6;
+    test::TempFolder folder;
+    const auto original = folder.path() / "level.rbr";
+    const Recording recording = Record(original, 2, 3);
+    const std::string text = ReadText(original);
+    const int keyD = static_cast<int>(KeyCode::D);
+    struct Case {
+        const char* what;
+        std::string kind, line;
+        bool insert;
+    } cases[] = {
+        {"a punch turned into a jump", "control punch", "control jump 00000000 00000000", false},
+        {"a stick pushed the other way", "control move 3f800000", "control move bf800000 00000000", false},
+        {"a key pressed on the keyboard", "frame", fmt::format("input key {0} 0 0 1 00000000 00000000", keyD),
+         true},
+        {"a frame that took longer", "frame", "frame 3d4ccccd 0", false},
+    };
+    for (const Case& c : cases) {
+        const int entries = static_cast<int>(std::count_if(
+            recording.commands.begin(), recording.commands.end(), [&](const ControlCommand& command) {
+                return c.kind == "control punch" ? command.kind == ControlKind::Punch
+                                                 : command.kind == ControlKind::Move;
+            }));
+        // From half way through the level, where the fight is on, the first change a few frames
+        // before a hash is taken: the physics hears of a frame's input in the next step.
+        const int count = c.kind == "frame" ? static_cast<int>(recording.frames.size()) : entries;
+        const auto changed = folder.path() / "changed.rbr";
+        int expected = -1;
+        for (int entry = count / 2; entry < count && expected < 0; ++entry) {
+            int64_t frame = 0;
+            const std::string changedText = Changed(text, c.kind, entry, c.line, c.insert, frame);
+            for (const HashCheck& check : recording.checks)
+                if (check.frame >= frame) {
+                    if (check.frame - frame >= kFramesAhead) expected = check.second;
+                    break;
+                }
+            if (expected >= 0) WriteText(changed, changedText);
+        }
+        ASSERT_GE(expected, 0) << c.what;
+        const nlohmann::json replay = Replay(changed);
+        EXPECT_FALSE(replay.value("exact", true)) << c.what;
+        EXPECT_EQ(replay.value("first_mismatch_second", -1), expected) << c.what;
+    }
+    EXPECT_TRUE(Replay(original).value("exact", false));
+}
+
+TEST(LevelReplay, ARecordingTheBuildCannotTrustIsRefusedWithTheReason) {
+    test::TempFolder folder;
+    const auto original = folder.path() / "level.rbr";
+    Record(original, 1, 1);
+    std::string text = ReadText(original);
+    const size_t build = text.find("build ");
+    struct Case {
+        std::string text, says;
+    } cases[] = {
+        {text.substr(0, build) + "build 0.0.9+elsewhere" + text.substr(text.find('\n', build)),
+         "recorded by build 0.0.9+elsewhere"},
+        {text.substr(0, text.size() / 2), "is not a whole recording"},
+        {"", "is not a whole recording"},
+    };
+    for (const Case& c : cases) {
+        const auto file = folder.path() / "refused.rbr";
+        WriteText(file, c.text);
+        const auto log = folder.path() / "log.txt";
+        const std::string command = fmt::format("{0} --headless --replay {1} > {2} 2>&1", RAGBRAWL_BINARY,
+                                                file.string(), log.string());
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2) << c.says;
+        EXPECT_NE(ReadText(log).find(c.says), std::string::npos) << ReadText(log);
+    }
+}
+
+}  // namespace
+}  // namespace rb
