@@ -239,7 +239,7 @@ void BuildTopBar(Scene& scene, Transform& root, Menu& menu) {
         SettingsPanel& screen = OpenSettingsScreen(*where);
         // The menu's texts are made in the language of the moment: a new language needs a new menu.
         screen.onClosed.AddListener(&screen, [] {
-            if (Scene* menu = SceneManager::Current()) SceneManager::LoadScene(menu->name());
+            if (Scene* shown = SceneManager::Current()) SceneManager::LoadScene(shown->name());
         });
     });
 }
