@@ -13,6 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/oriented_position.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/input/input_handler.h"
@@ -133,6 +134,19 @@ RectTransform* BuildButton(Scene& scene, Transform& canvas, const char* name, co
     return rect;
 }
 
+// A button at buttons.<key> from the bottom-right corner, or at buttons.portrait.<key> while the
+// screen is taller than wide.
+template <typename Bus>
+void BuildTouchButton(Scene& scene, Transform& canvas, const char* name, const char* icon, const char* key,
+                      Bus& event) {
+    const auto& buttons = ViewDef().at("buttons");
+    RectTransform* rect = BuildButton(scene, canvas, name, icon, {1, 0}, JsonVec2(buttons.at(key)),
+                                      buttons.at("size").get<float>(), event);
+    auto* place = rect->gameObject()->AddComponent<OrientedPosition>();
+    place->landscape = rect->anchoredPosition();
+    place->portrait = JsonVec2(buttons.at("portrait").at(key));
+}
+
 void BuildTouchControls(Scene& scene, Transform& canvas) {
     const auto& sticks = ViewDef().at("sticks");
     const float inset = sticks.at("inset").get<float>();
@@ -141,12 +155,8 @@ void BuildTouchControls(Scene& scene, Transform& canvas) {
     relay->joystickRight = BuildStick(scene, canvas, "joystickRight", {1, 0}, {-inset, inset});
     canvas.gameObject()->AddComponent<StickReleaseRelay>()->joystick = relay->joystickLeft;
 
-    const auto& buttons = ViewDef().at("buttons");
-    const float size = buttons.at("size").get<float>();
-    BuildButton(scene, canvas, "btnPunch", "Icon/Fist", {1, 0}, JsonVec2(buttons.at("punch")), size,
-                EventsHolder::onPunchClicked);
-    BuildButton(scene, canvas, "btnJump", "Icon/Jump", {1, 0}, JsonVec2(buttons.at("jump")), size,
-                EventsHolder::jumpClicked);
+    BuildTouchButton(scene, canvas, "btnPunch", "Icon/Fist", "punch", EventsHolder::onPunchClicked);
+    BuildTouchButton(scene, canvas, "btnJump", "Icon/Jump", "jump", EventsHolder::jumpClicked);
 }
 
 }  // namespace

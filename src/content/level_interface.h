@@ -1,7 +1,8 @@
 #pragma once
 // The level's interface (assets/scenes/level_view.json): a health bar over every fighter, the
 // hearts row, the camera button, and with touch controls the two sticks with the punch and jump
-// buttons laid out for thumbs on a phone held sideways. Also the pointer's handler in the world.
+// buttons laid out for thumbs on a phone held sideways or upright. Also the pointer's handler in
+// the world.
 namespace rb {
 
 class Scene;

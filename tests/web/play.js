@@ -21,15 +21,18 @@ function fail(message) {
 
 // Canvas points of the level's controls, as assets/scenes/level_view.json places them: the canvas
 // scales a 1920x1080 layout by the geometric mean of the width and height ratios; offsets are from
-// the bottom corners.
+// the bottom corners, the buttons' elsewhere on a screen taller than wide.
+const layout = JSON.parse(fs.readFileSync(path.join(root, 'assets/scenes/level_view.json'), 'utf8'));
 function controls(view) {
     const s = Math.sqrt((view.width / 1920) * (view.height / 1080));
-    const fromRight = (x, y) => ({ x: view.width - x * s, y: view.height - y * s });
+    const fromRight = ([x, y]) => ({ x: view.width + x * s, y: view.height - y * s });
+    const buttons = view.height > view.width ? layout.buttons.portrait : layout.buttons;
+    const inset = layout.sticks.inset;
     return {
-        moveStick: { x: 250 * s, y: view.height - 250 * s },
+        moveStick: { x: inset * s, y: view.height - inset * s },
         stickReach: 100 * s,
-        punch: fromRight(560, 250),
-        jump: fromRight(340, 520),
+        punch: fromRight(buttons.punch),
+        jump: fromRight(buttons.jump),
     };
 }
 
@@ -130,6 +133,12 @@ async function main() {
         await startGame(page, figures, 'portrait');
         await pause(500);
         await page.screenshot({ path: path.join(shotDir, 'portrait.png') });
+        // Upright, the buttons sit apart from the sticks: a tap on each reaches the game.
+        const upright = controls(portrait);
+        await page.touchscreen.tap(upright.punch.x, upright.punch.y);
+        await waitFor(page, 'the punch upright', (s) => s.lastEvent === 'punch', 3000);
+        await page.touchscreen.tap(upright.jump.x, upright.jump.y);
+        await waitFor(page, 'the jump upright', (s) => s.lastEvent === 'jump', 3000);
         if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
     } finally {
         await browser.close();
