@@ -91,12 +91,7 @@ async function main() {
         figures.audio_before_touch = await page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
         await page.screenshot({ path: path.join(shotDir, 'landscape.png') });
 
-        // Frames per second over a few seconds of the fighter standing.
         await pause(3000);
-        const standing = await status(page);
-        figures.fps = standing.fps;
-        figures.work_ms_per_frame = standing.workMs;
-
         const at = controls(landscape);
         const before = await status(page);
         await page.touchscreen.touchStart(at.moveStick.x, at.moveStick.y);
@@ -114,7 +109,8 @@ async function main() {
         await page.touchscreen.tap(at.punch.x, at.punch.y);
         const punched = await waitFor(page, 'the punch', (s) => s.lastEvent !== walked.lastEvent || s.state === 3, 3000);
         if (punched.lastEvent !== 'punch' && punched.state !== 3) fail(`no punch: ${JSON.stringify(punched)}`);
-        await pause(150);
+        // The fist is out about half a second after the tap.
+        await pause(450);
         await page.screenshot({ path: path.join(shotDir, 'punch.png') });
 
         // The punch knocks the dummy out, which wins the level: 3 s later the wave goes up and the
@@ -128,6 +124,21 @@ async function main() {
             fail(`the saved profile did not come back: wave ${reloaded.profileWave}`);
         await page.touchscreen.tap(at.jump.x, at.jump.y);
         await waitFor(page, 'the jump', (s) => s.lastEvent === 'jump', 3000);
+
+        // Frames per second, once the canvas has kept its size for three seconds
+        // (web/frame_budget.js draws it smaller on a device that cannot keep up).
+        let canvas = null;
+        for (let steady = 0, waited = 0; steady < 3 && waited < 20; ++waited) {
+            await pause(1000);
+            const now = await page.evaluate(() => window.ragbrawlCanvas);
+            steady = canvas && now.width === canvas.width ? steady + 1 : 0;
+            canvas = now;
+        }
+        const playing = await status(page);
+        figures.fps = playing.fps;
+        figures.work_ms_per_frame = playing.workMs;
+        figures.canvas = `${canvas.width}x${canvas.height}`;
+        figures.canvas_pixel_ratio = canvas.pixelRatio;
 
         await page.setViewport(portrait);
         await startGame(page, figures, 'portrait');
