@@ -96,8 +96,11 @@ async function main() {
         const before = await status(page);
         await page.touchscreen.touchStart(at.moveStick.x, at.moveStick.y);
         await page.touchscreen.touchMove(at.moveStick.x + at.stickReach, at.moveStick.y);
-        await pause(600);
+        // Held until the fighter has walked: a loaded machine plays fewer game seconds a second.
+        const walking = await waitFor(page, 'the walk right', (s) => s.hip.x - before.hip.x > 0.15, 10000)
+            .catch((error) => error);
         await page.touchscreen.touchEnd();
+        if (walking instanceof Error) throw walking;
         const walked = await status(page);
         // Browsers hold sound back until the user's first gesture; the first touch resumes it.
         const audio = await page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
@@ -113,9 +116,16 @@ async function main() {
         await pause(450);
         await page.screenshot({ path: path.join(shotDir, 'punch.png') });
 
-        // The punch knocks the dummy out, which wins the level: 3 s later the wave goes up and the
-        // profile is saved.
-        await waitFor(page, 'the knockout', (s) => s.lastEvent === 'knockout' || s.lastEvent === 'level complete', 5000);
+        // Punches knock the dummy out, which wins the level: 3 s later the wave goes up and the
+        // profile is saved. A punch that lands badly gets another, up to five in all.
+        const knockedOut = (s) => s.lastEvent === 'knockout' || s.lastEvent === 'level complete' ||
+            s.wave > before.wave;
+        for (figures.punches = 1; ; ++figures.punches) {
+            const after = await waitFor(page, 'the knockout', knockedOut, 4000).catch((error) => error);
+            if (!(after instanceof Error)) break;
+            if (figures.punches === 5) throw after;
+            await page.touchscreen.tap(at.punch.x, at.punch.y);
+        }
         await waitFor(page, 'the saved wave', (s) => s.profileWave === before.profileWave + 1, 8000);
         await page.waitForFunction(() => window.ragbrawlSaves.written > 0 && !window.ragbrawlSaves.writing, { timeout: 5000 });
 
