@@ -48,9 +48,11 @@ function(ragbrawl_web_page target)
         -sMAX_WEBGL_VERSION=2
         "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/sdl_js_funcs.json"
         "SHELL:--pre-js ${web}/pre.js"
+        "SHELL:--pre-js ${web}/frame_budget.js"
+        "SHELL:--js-library ${web}/pixel_ratio.js"
         "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
         "SHELL:--preload-file ${RAGBRAWL_WEB_FONT}@/fonts/DejaVuSans.ttf")
     file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/pre.js" "${web}/sdl_js_funcs.json" ${assets})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/pre.js" "${web}/pixel_ratio.js" "${web}/frame_budget.js" "${web}/sdl_js_funcs.json" ${assets})
     configure_file("${web}/index.html" "${CMAKE_CURRENT_BINARY_DIR}/index.html" COPYONLY)
 endfunction()

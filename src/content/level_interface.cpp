@@ -19,6 +19,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/oriented_position.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/input/input_handler.h"
@@ -134,6 +135,13 @@ Placement At(Vec2 anchor, const nlohmann::json& offset, float size) {
     return {anchor, {size, size}, JsonVec2(offset)};
 }
 
+// Moves the button to buttons.portrait.<key> while the screen is taller than wide.
+void PlaceUpright(Button& button, const char* key) {
+    auto* place = button.gameObject()->AddComponent<OrientedPosition>();
+    place->landscape = button.GetComponent<RectTransform>()->anchoredPosition();
+    place->portrait = JsonVec2(ViewDef().at("buttons").at("portrait").at(key));
+}
+
 // The sticks and the fight buttons, in one group the interface shows only on a phone.
 void BuildTouchControls(Scene& scene, Transform& canvas, UI& ui) {
     RectTransform* group = Element(scene, "mobileInput", canvas);
@@ -150,6 +158,8 @@ void BuildTouchControls(Scene& scene, Transform& canvas, UI& ui) {
     const float size = buttons.at("size").get<float>();
     ui.btnPunch = PictureButton(scene, "btnPunch", root, At({1, 0}, buttons.at("punch"), size), "Icon/Fist");
     ui.btnJump = PictureButton(scene, "btnJump", root, At({1, 0}, buttons.at("jump"), size), "Icon/Jump");
+    PlaceUpright(*ui.btnPunch, "punch");
+    PlaceUpright(*ui.btnJump, "jump");
     ui.mobileInput = group->gameObject();
 }
 

@@ -51,14 +51,25 @@ GameObject* Layer(Scene& scene, const char* name, Parallax2DBackground& parallax
     return layer;
 }
 
+// The part of a hill of `size` whose centre is `lift` above the ground that shows over it, standing
+// on the ground: the part below would only be drawn over by the ground.
+Sprite HillAboveGround(Vec2 size, float lift) {
+    Sprite hill = Graphics::Circle();
+    const float shown = Mathf::Clamp01((lift + size.y / 2) / size.y);
+    hill.uv.v1 = hill.uv.v0 + shown * (hill.uv.v1 - hill.uv.v0);
+    hill.size = {size.x, shown * size.y};
+    hill.pivot = {0.5f, 0};
+    return hill;
+}
+
 void AddHills(Scene& scene, GameObject& layer, const nlohmann::json& def, float groundTop, float span) {
-    const Vec2 size = JsonVec2(def.at("size"));
+    const Sprite look = HillAboveGround(JsonVec2(def.at("size")), def.at("lift").get<float>());
     const float step = def.at("step").get<float>();
     const Color color = ParseHexColor(def.at("color"));
     for (float x = -span / 2; x <= span / 2; x += step) {
         GameObject* hill = scene.CreateObject("hill", &layer.transform());
-        hill->transform().SetPosition({x, groundTop + def.at("lift").get<float>()});
-        auto* sprite = hill->AddComponent<SpriteRenderer>(SpriteShape::Circle, size);
+        hill->transform().SetPosition({x, groundTop});
+        auto* sprite = hill->AddComponent<SpriteRenderer>(look);
         sprite->color = color;
         sprite->SetSortingOrder(def.at("order").get<int>());
     }
@@ -91,6 +102,7 @@ LevelCameras BuildLevelCameras(Scene& scene, float x, float groundTop) {
     auto* camera = eye->AddComponent<Camera>();
     camera->backgroundColor = ParseHexColor(def.at("sky"));
     camera->orthographicSize = InputHandler::currentCamZoom;
+    camera->portraitHalfWidth = def.at("portraitHalfWidth").get<float>();
     eye->AddComponent<CameraShake>();
     CameraRig::Of(scene).blendTime = def.at("blendTime").get<float>();
 

@@ -103,6 +103,37 @@ TEST_F(LevelInterfaceTest, SticksAndButtonsReachTheBus) {
     EXPECT_EQ(jumps, 1);
 }
 
+// Sideways and upright phones, a desktop window and a tall one, in turn as a turned phone sees them.
+TEST_F(LevelInterfaceTest, TheTouchControlsStayApartOnScreenInEitherOrientation) {
+    Build(true);
+    const char* controls[] = {"joystickLeft", "joystickRight", "btnPunch", "btnJump", "btnCam"};
+    int punches = 0;
+    EventsHolder::onPunchClicked.AddListener([&] { ++punches; });
+    for (const PixelSize screen : {PixelSize{844, 390}, PixelSize{390, 844}, PixelSize{1280, 720},
+                                   PixelSize{720, 1280}, PixelSize{844, 390}}) {
+        Screen::width = screen.width;
+        Screen::height = screen.height;
+        Frame({});
+        const std::string label = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        std::vector<Rect> rects;
+        for (RectTransform* rect : scene.FindObjectsOfType<RectTransform>())
+            for (const char* name : controls)
+                if (rect->gameObject()->name() == name) rects.push_back(rect->ScreenRect());
+        ASSERT_EQ(rects.size(), std::size(controls)) << label;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_TRUE(Rect(0, 0, screen.width, screen.height).Contains(rects[i].Min()) &&
+                        Rect(0, 0, screen.width, screen.height).Contains(rects[i].Max()))
+                << label << ": " << controls[i] << " leaves the screen";
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[i].Overlaps(rects[j]))
+                    << label << ": " << controls[i] << " covers " << controls[j];
+        }
+        const int before = punches;
+        Tap(CentreOf("btnPunch"));
+        EXPECT_EQ(punches, before + 1) << label;
+    }
+}
+
 TEST_F(LevelInterfaceTest, AWonLevelSavesTheNextWaveThreeSecondsLater) {
     const test::TempFolder folder;
     KeyValueStore::SetShared(KeyValueStore::Open(folder.path()));

@@ -21,15 +21,18 @@ function fail(message) {
 
 // Canvas points of the level's controls, as assets/scenes/level_view.json places them: the canvas
 // scales a 1920x1080 layout by the geometric mean of the width and height ratios; offsets are from
-// the bottom corners.
+// the bottom corners, the buttons' elsewhere on a screen taller than wide.
+const layout = JSON.parse(fs.readFileSync(path.join(root, 'assets/scenes/level_view.json'), 'utf8'));
 function controls(view) {
     const s = Math.sqrt((view.width / 1920) * (view.height / 1080));
-    const fromRight = (x, y) => ({ x: view.width - x * s, y: view.height - y * s });
+    const fromRight = ([x, y]) => ({ x: view.width + x * s, y: view.height - y * s });
+    const buttons = view.height > view.width ? layout.buttons.portrait : layout.buttons;
+    const inset = layout.sticks.inset;
     return {
-        moveStick: { x: 250 * s, y: view.height - 250 * s },
+        moveStick: { x: inset * s, y: view.height - inset * s },
         stickReach: 100 * s,
-        punch: fromRight(560, 250),
-        jump: fromRight(340, 520),
+        punch: fromRight(buttons.punch),
+        jump: fromRight(buttons.jump),
     };
 }
 
@@ -89,18 +92,16 @@ async function main() {
         figures.audio_before_touch = await page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
         await page.screenshot({ path: path.join(shotDir, 'landscape.png') });
 
-        // Frames per second over a few seconds of the fighter standing.
         await pause(3000);
-        const standing = await status(page);
-        figures.fps = standing.fps;
-        figures.work_ms_per_frame = standing.workMs;
-
         const at = controls(landscape);
         const before = await status(page);
         await page.touchscreen.touchStart(at.moveStick.x, at.moveStick.y);
         await page.touchscreen.touchMove(at.moveStick.x + at.stickReach, at.moveStick.y);
-        await pause(600);
+        // Held until the fighter has walked: a loaded machine plays fewer game seconds a second.
+        const walking = await waitFor(page, 'the walk right', (s) => s.hip.x - before.hip.x > 0.15, 10000)
+            .catch((error) => error);
         await page.touchscreen.touchEnd();
+        if (walking instanceof Error) throw walking;
         const walked = await status(page);
         // Browsers hold sound back until the user's first gesture; the first touch resumes it.
         const audio = await page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
@@ -112,12 +113,20 @@ async function main() {
         await page.touchscreen.tap(at.punch.x, at.punch.y);
         const punched = await waitFor(page, 'the punch', (s) => s.lastEvent !== walked.lastEvent || s.state === 3, 3000);
         if (punched.lastEvent !== 'punch' && punched.state !== 3) fail(`no punch: ${JSON.stringify(punched)}`);
-        await pause(150);
+        // The fist is out about half a second after the tap.
+        await pause(450);
         await page.screenshot({ path: path.join(shotDir, 'punch.png') });
 
-        // The punch knocks the dummy out, which wins the level: 3 s later the wave goes up and the
-        // profile is saved.
-        await waitFor(page, 'the knockout', (s) => s.lastEvent === 'knockout' || s.lastEvent === 'level complete', 5000);
+        // Punches knock the dummy out, which wins the level: 3 s later the wave goes up and the
+        // profile is saved. A punch that lands badly gets another, up to five in all.
+        const knockedOut = (s) => s.lastEvent === 'knockout' || s.lastEvent === 'level complete' ||
+            s.wave > before.wave;
+        for (figures.punches = 1; ; ++figures.punches) {
+            const after = await waitFor(page, 'the knockout', knockedOut, 4000).catch((error) => error);
+            if (!(after instanceof Error)) break;
+            if (figures.punches === 5) throw after;
+            await page.touchscreen.tap(at.punch.x, at.punch.y);
+        }
         await waitFor(page, 'the saved wave', (s) => s.profileWave === before.profileWave + 1, 8000);
         await page.waitForFunction(() => window.ragbrawlSaves.written > 0 && !window.ragbrawlSaves.writing, { timeout: 5000 });
 
@@ -127,10 +136,31 @@ async function main() {
         await page.touchscreen.tap(at.jump.x, at.jump.y);
         await waitFor(page, 'the jump', (s) => s.lastEvent === 'jump', 3000);
 
+        // Frames per second, once the canvas has kept its size for three seconds
+        // (web/frame_budget.js draws it smaller on a device that cannot keep up).
+        let canvas = null;
+        for (let steady = 0, waited = 0; steady < 3 && waited < 20; ++waited) {
+            await pause(1000);
+            const now = await page.evaluate(() => window.ragbrawlCanvas);
+            steady = canvas && now.width === canvas.width ? steady + 1 : 0;
+            canvas = now;
+        }
+        const playing = await status(page);
+        figures.fps = playing.fps;
+        figures.work_ms_per_frame = playing.workMs;
+        figures.canvas = `${canvas.width}x${canvas.height}`;
+        figures.canvas_pixel_ratio = canvas.pixelRatio;
+
         await page.setViewport(portrait);
         await startGame(page, figures, 'portrait');
         await pause(500);
         await page.screenshot({ path: path.join(shotDir, 'portrait.png') });
+        // Upright, the buttons sit apart from the sticks: a tap on each reaches the game.
+        const upright = controls(portrait);
+        await page.touchscreen.tap(upright.punch.x, upright.punch.y);
+        await waitFor(page, 'the punch upright', (s) => s.lastEvent === 'punch', 3000);
+        await page.touchscreen.tap(upright.jump.x, upright.jump.y);
+        await waitFor(page, 'the jump upright', (s) => s.lastEvent === 'jump', 3000);
         if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
     } finally {
         await browser.close();

@@ -34,7 +34,11 @@ void Camera::OnDisable() {
 }
 
 View Camera::MakeView(PixelSize output) const {
-    return View::Camera(transform().position(), orthographicSize, output);
+    float halfHeight = orthographicSize;
+    if (portraitHalfWidth > 0 && output.height > output.width && output.width > 0)
+        halfHeight = std::max(halfHeight, portraitHalfWidth * static_cast<float>(output.height) /
+                                              static_cast<float>(output.width));
+    return View::Camera(transform().position(), halfHeight, output);
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const {

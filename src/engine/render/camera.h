@@ -13,6 +13,9 @@ public:
 
     float orthographicSize = kDefaultOrthographicSize;  // half the shown height, world units
     Color backgroundColor = Color::Rgb(120, 170, 215);
+    // The least half width shown on a screen taller than wide (a phone held upright), world units
+    // (0: none): such a screen shows more height instead, about the same centre.
+    float portraitHalfWidth = 0;
 
     // The enabled camera tagged "MainCamera", else the first enabled one; null when none.
     static Camera* main();
