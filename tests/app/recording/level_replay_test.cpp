@@ -130,12 +130,14 @@ TEST(LevelReplay, AChangedInputIsCaughtAtTheSecondItChanges) {
                 return c.kind == "control punch" ? command.kind == ControlKind::Punch
                                                  : command.kind == ControlKind::Move;
             }));
-        // From half way through the level, where the fight is on, the first change a few frames
-        // before a hash is taken: the physics hears of a frame's input in the next step.
+        // From half way through the level, where the fight is on (and round to its start for a
+        // short level), the first change a few frames before a hash is taken: the physics hears
+        // of a frame's input in the next step.
         const int count = c.kind == "frame" ? static_cast<int>(recording.frames.size()) : entries;
         const auto changed = folder.path() / "changed.rbr";
         int expected = -1;
-        for (int entry = count / 2; entry < count && expected < 0; ++entry) {
+        for (int tried = 0; tried < count && expected < 0; ++tried) {
+            const int entry = (count / 2 + tried) % count;
             int64_t frame = 0;
             const std::string changedText = Changed(text, c.kind, entry, c.line, c.insert, frame);
             for (const HashCheck& check : recording.checks)
