@@ -1,4 +1,4 @@
-// One 0.02 s frame (one physics step) of a wave-15 fight on the first mission's flat ground: the
+// One 0.02 s frame (one physics step) of a wave-15 fight of the first mission on flat ground: the
 // user's fighter and 15 zombies with their AI, which close in and strike. Wave15Step runs the whole
 // level; its counter `ours_us` is the frame less the scene systems' time (Box2D's step first of
 // all), the game's own cost per frame. Wave15StepPhysicsOnly steps the same bodies and joints
@@ -34,6 +34,14 @@ constexpr float kStep = 0.02f;
 // Past the level's 3 s wait, the first search for targets and the first strikes.
 constexpr int kWarmUpFrames = 250;
 
+// The first mission's wave on a fixed floor, the same on every run.
+MissionDef FlatFirstMission() {
+    MissionDef mission = *MissionCatalog::Find(1);
+    mission.terrain = {{"generator", "flat"}, {"width", 80}, {"depth", 3}, {"wallHeight", 12}};
+    mission.playerX = 0;
+    return mission;
+}
+
 enum class Frame { PhysicsOnly, Gameplay, Drawn };
 
 void StepWave(benchmark::State& state, Frame kind) {
@@ -42,7 +50,7 @@ void StepWave(benchmark::State& state, Frame kind) {
     Tweens::Clear();
     EventsHolder::RemoveAllListeners();
     Random::InitState(1);
-    const MissionDef& mission = *MissionCatalog::Find(1);
+    const MissionDef mission = FlatFirstMission();
     HeadlessBackend backend({1920, 1080});
     Graphics::Init(backend);
     Scene scene("Bench");
@@ -55,10 +63,9 @@ void StepWave(benchmark::State& state, Frame kind) {
         // The bench places the wave itself, all at once.
         GameManager::Instance->playerAITemplate = {};
     } else {
-        BuildMissionGround(scene, mission.terrain, 0);
         FighterRole user;
         user.gameplay = false;
-        SpawnFighter(scene, {0, 3}, user);
+        BuildMissionGround(scene, mission.terrain, {FighterTemplate(user), 0, nullptr});
         zombie.gameplay = false;
     }
     for (int i = 0; i < kZombies; ++i) {

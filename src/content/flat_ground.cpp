@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/fighter_builder.h"
+#include "content/mission_ground.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/graphics.h"
@@ -9,6 +11,7 @@
 #include "engine/tilemap/tilemap.h"
 #include "engine/tilemap/tilemap_collider2d.h"
 #include "game/body/environment_object.h"
+#include "game/fighters/player.h"
 
 namespace rb {
 
@@ -21,7 +24,7 @@ void Column(Tilemap& map, int x, int bottom, int top) {
 }
 }  // namespace
 
-float BuildFlatGround(Scene& scene, const nlohmann::json& terrain, float x) {
+void BuildFlatGround(Scene& scene, const nlohmann::json& terrain, const GroundStart& start) {
     const int width = terrain.value("width", 80);
     const int depth = terrain.value("depth", 3);
     const int wallHeight = terrain.value("wallHeight", 12);
@@ -42,8 +45,10 @@ float BuildFlatGround(Scene& scene, const nlohmann::json& terrain, float x) {
                          Graphics::GetSprite("Tile/Stone")};
     renderer->SetSortingOrder(kGroundOrder);
     ground->AddComponent<EnvironmentObject>();
-    const int cell = std::clamp(static_cast<int>(std::floor(x)), left, right - 1);
-    return static_cast<float>(surface[static_cast<size_t>(cell - left)]);
+    const int cell = std::clamp(static_cast<int>(std::floor(start.x)), left, right - 1);
+    const Vec2 feet{start.x, static_cast<float>(surface[static_cast<size_t>(cell - left)])};
+    GameObject* user = scene.Instantiate(start.user, feet + Vec2{0, FighterHipHeight()}, 0);
+    if (start.placed) start.placed(*user->GetComponent<Player>(), feet, [](Vec2 at) { return at; });
 }
 
 }  // namespace rb

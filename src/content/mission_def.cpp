@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/armed_fighter.h"
 #include "content/fighter_rig.h"
 #include "engine/json/json_values.h"
 #include "game/level/task_building.h"
@@ -18,12 +19,19 @@ namespace {
 
 using AIState = AIBehaviour::AIState;
 
-const char* const kPropKinds[] = {"crate", "bottle", "tnt", "block", "zombie"};
+const char* const kPropKinds[] = {"crate", "bottle", "tnt", "block", "zombie", "weapon"};
+
+std::string WeaponName(const nlohmann::json& def, const char* key) {
+    std::string weapon = def.value(key, "");
+    if (!weapon.empty() && !IsCatalogueWeapon(weapon))
+        throw std::runtime_error("no weapon \"" + weapon + "\" in the catalogue");
+    return weapon;
+}
 
 MissionFighterDef ParseFighter(const nlohmann::json& def) {
     MissionFighterDef fighter;
     fighter.role = ParseRole(def.value("role", "Attack"));
-    fighter.weapon = def.value("weapon", "");
+    fighter.weapon = WeaponName(def, "weapon");
     return fighter;
 }
 
@@ -75,6 +83,10 @@ PlacedDef ParseProp(const nlohmann::json& def) {
     if (!known) throw std::runtime_error("unknown prop kind \"" + prop.kind + "\"");
     prop.at = JsonVec2(def.at("at"));
     if (prop.kind == "zombie") prop.fighter = ParseFighter(def);
+    if (prop.kind == "weapon") {
+        prop.fighter.weapon = WeaponName(def, "weapon");
+        if (prop.fighter.weapon.empty()) throw std::runtime_error("a weapon prop names no weapon");
+    }
     return prop;
 }
 
@@ -120,6 +132,7 @@ MissionDef ParseMission(const nlohmann::json& doc, const nlohmann::json& perkCat
     if (!mission.terrain.at("generator").is_string())
         throw std::runtime_error("the terrain names no generator");
     mission.playerX = doc.value("playerX", 0.0f);
+    mission.playerWeapon = WeaponName(doc, "playerWeapon");
     mission.cameraSize = doc.value("cameraSize", mission.cameraSize);
     for (const auto& prop : doc.value("props", nlohmann::json::array()))
         mission.props.push_back(ParseProp(prop));

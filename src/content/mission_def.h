@@ -25,15 +25,16 @@ enum class MissionKind {
 
 struct MissionFighterDef {
     AIBehaviour::AIState role = AIBehaviour::AIState::Attack;
-    // Name of the weapon it holds; empty for bare fists.
+    // Title of the catalogue weapon it holds; empty for bare fists.
     std::string weapon;
 };
 
 struct PlacedDef {
-    // "crate", "bottle", "tnt", "block" or "zombie".
+    // "crate", "bottle", "tnt", "block", "zombie" or "weapon" (lying free).
     std::string kind;
+    // Where the ground's placement puts it (see GroundPlacement).
     Vec2 at;
-    // For "zombie".
+    // For "zombie"; for "weapon" only its weapon.
     MissionFighterDef fighter;
 };
 
@@ -49,6 +50,8 @@ struct MissionDef {
     // Handed to the ground builder its "generator" names.
     nlohmann::json terrain;
     float playerX = 0;
+    // The catalogue weapon the user's fighter starts with; empty for bare fists.
+    std::string playerWeapon;
     float cameraSize = 7;
     std::vector<PlacedDef> props;
     // Shared by every play of the mission in this process.

@@ -3,26 +3,24 @@
 #include <map>
 
 #include "content/flat_ground.h"
+#include "content/generated_ground.h"
 
 namespace rb {
 
 namespace {
-std::map<std::string, GroundBuilder>& Builders() {
-    static std::map<std::string, GroundBuilder> builders{{"flat", BuildFlatGround}};
+const std::map<std::string, GroundBuilder>& Builders() {
+    static const std::map<std::string, GroundBuilder> builders{{"flat", BuildFlatGround},
+                                                               {"generated", BuildGeneratedGround}};
     return builders;
 }
 }  // namespace
-
-void RegisterGroundBuilder(const std::string& generator, GroundBuilder builder) {
-    Builders()[generator] = std::move(builder);
-}
 
 bool HasGroundBuilder(const std::string& generator) {
     return Builders().count(generator) > 0;
 }
 
-float BuildMissionGround(Scene& scene, const nlohmann::json& terrain, float x) {
-    return Builders().at(terrain.at("generator").get<std::string>())(scene, terrain, x);
+void BuildMissionGround(Scene& scene, const nlohmann::json& terrain, const GroundStart& start) {
+    Builders().at(terrain.at("generator").get<std::string>())(scene, terrain, start);
 }
 
 }  // namespace rb

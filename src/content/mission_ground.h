@@ -1,25 +1,40 @@
 #pragma once
-// The ground of a mission, made by the builder its terrain names under "generator". "flat" is a
-// tile floor with steps and a wall at each end; the procedural terrain generator registers itself
-// here under its own name, and a mission file that names it gets it with no other change.
+// The ground of a mission, made by the builder its terrain names under "generator", with the user's
+// fighter standing on it. "flat" is a tile floor with steps and a wall at each end; "generated" is
+// the procedural terrain, which drops the user onto a start column of its own choosing.
 #include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/math.h"
+#include "engine/core/template.h"
 
 namespace rb {
 
+class Player;
 class Scene;
 
-// Builds the ground described by `terrain` and returns the height of the ground's surface at `x`
-// (where a fighter standing there has its feet).
-using GroundBuilder = std::function<float(Scene& scene, const nlohmann::json& terrain, float x)>;
+// Where a point of the mission file lies in the world: flat grounds take it as it is, a generated
+// ground measures x from the user's start and y from the surface under it.
+using GroundPlacement = std::function<Vec2(Vec2 at)>;
+// Called once the user's fighter is on the ground, which may be a frame or so after the build, with
+// the point of the ground under its start.
+using UserPlaced = std::function<void(Player& user, Vec2 feet, const GroundPlacement& place)>;
 
-void RegisterGroundBuilder(const std::string& generator, GroundBuilder builder);
+struct GroundStart {
+    // The user's fighter.
+    Template user;
+    // The start column, where the ground lets the mission choose it.
+    float x = 0;
+    UserPlaced placed;
+};
+
+using GroundBuilder =
+    std::function<void(Scene& scene, const nlohmann::json& terrain, const GroundStart& start)>;
+
 bool HasGroundBuilder(const std::string& generator);
 // The ground of `terrain`; the generator must be registered.
-float BuildMissionGround(Scene& scene, const nlohmann::json& terrain, float x);
+void BuildMissionGround(Scene& scene, const nlohmann::json& terrain, const GroundStart& start);
 
 }  // namespace rb

@@ -1,5 +1,6 @@
 #include "content/mission_scene.h"
 
+#include "content/armed_fighter.h"
 #include "content/charge_templates.h"
 #include "content/effect_templates.h"
 #include "content/fighter_builder.h"
@@ -11,7 +12,6 @@
 #include "content/mission_ground.h"
 #include "content/prop_templates.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/system_info.h"
@@ -24,24 +24,17 @@ namespace rb {
 
 namespace {
 
-// Weapons are not in the game yet: a mission's armed fighters go with bare fists, and say so.
-void WarnUnarmed(const MissionDef& mission) {
-    bool armed = mission.opponent && !mission.opponent->weapon.empty();
-    for (const PlacedDef& prop : mission.props) armed = armed || !prop.fighter.weapon.empty();
-    if (armed)
-        Log::Warning("{0}: weapons are not in the game yet; its fighters go unarmed",
-                     MissionSceneName(mission.number));
-}
-
-void Place(Scene& scene, const PlacedDef& prop) {
+void Place(Scene& scene, const PlacedDef& prop, Vec2 at) {
     if (prop.kind == "zombie") {
-        SpawnFighter(scene, prop.at, OpponentRole(prop.fighter));
+        scene.Instantiate(ArmedFighterTemplate(OpponentRole(prop.fighter), prop.fighter.weapon),
+                          at + Vec2{0, FighterHipHeight()}, 0);
         return;
     }
-    const Template tmpl = prop.kind == "bottle" ? BottleTemplate()
-                          : prop.kind == "tnt"  ? TntTemplate()
-                                                : CrateTemplate();
-    GameObject* object = scene.Instantiate(tmpl, prop.at, 0);
+    const Template tmpl = prop.kind == "bottle"   ? BottleTemplate()
+                          : prop.kind == "tnt"    ? TntTemplate()
+                          : prop.kind == "weapon" ? CatalogueWeaponTemplate(prop.fighter.weapon)
+                                                  : CrateTemplate();
+    GameObject* object = scene.Instantiate(tmpl, at, 0);
     if (prop.kind == "block") {
         object->SetName("Block");
         object->SetTag(TaskCollisionOnItem::kBlockTag);
@@ -49,15 +42,15 @@ void Place(Scene& scene, const PlacedDef& prop) {
 }
 
 // The level's cameras, sky, backdrop and interface, looking at the user's start.
-void BuildMissionView(Scene& scene, const MissionDef& mission, float surface) {
-    const LevelCameras cameras = BuildLevelCameras(scene, mission.playerX, surface);
+void BuildMissionView(Scene& scene, bool startButton, Vec2 feet) {
+    const LevelCameras cameras = BuildLevelCameras(scene, feet.x, feet.y);
     AddPushTool(*cameras.eye);
-    BuildBackdrop(scene, surface);
-    // The flat grounds of missions stand on y = 0.
-    BuildUnderground(scene, mission.playerX, 0);
+    BuildBackdrop(scene, feet.y);
+    // Mission grounds stand on y = 0.
+    BuildUnderground(scene, feet.x, 0);
     LevelInterfaceSettings settings;
     settings.touchUi = SystemInfo::isPhone();
-    settings.startButton = !mission.startSimulated;
+    settings.startButton = startButton;
     BuildLevelInterface(scene, *cameras.main, settings);
 }
 
@@ -73,22 +66,29 @@ FighterRole OpponentRole(const MissionFighterDef& fighter) {
 }
 
 void BuildMission(Scene& scene, const MissionDef& mission) {
-    WarnUnarmed(mission);
-    const float surface = BuildMissionGround(scene, mission.terrain, mission.playerX);
     auto* manager = scene.CreateObject("Game Manager")->AddComponent<GameManager>();
     manager->startSimulated = mission.startSimulated;
     manager->destroyBulletOption = mission.destroyBulletOption;
     manager->perks = mission.perks;
-    if (mission.opponent) manager->playerAITemplate = FighterTemplate(OpponentRole(*mission.opponent));
+    if (mission.opponent)
+        manager->playerAITemplate =
+            ArmedFighterTemplate(OpponentRole(*mission.opponent), mission.opponent->weapon);
     auto* tasks = scene.CreateObject("Task Manager")->AddComponent<TaskManager>();
     tasks->tasks = mission.tasks;
     BuildEffectServices(scene);
     FighterRole user;
     user.localControl = true;
-    SpawnFighter(scene, {mission.playerX, surface}, user);
-    for (const PlacedDef& prop : mission.props) Place(scene, prop);
-    BuildMissionView(scene, mission, surface);
-    BuildInstantReplay(scene);
+    GroundStart start{ArmedFighterTemplate(user, mission.playerWeapon), mission.playerX, nullptr};
+    Scene* where = &scene;
+    const bool startButton = !mission.startSimulated;
+    std::vector<PlacedDef> props = mission.props;
+    // The view waits for the user's start, which a generated ground knows only once it has made it.
+    start.placed = [where, startButton, props](Player&, Vec2 feet, const GroundPlacement& place) {
+        for (const PlacedDef& prop : props) Place(*where, prop, place(prop.at));
+        BuildMissionView(*where, startButton, feet);
+        BuildInstantReplay(*where);
+    };
+    BuildMissionGround(scene, mission.terrain, start);
 }
 
 void RegisterMissionScenes() {

@@ -1,7 +1,8 @@
 #pragma once
 // Builds the scene of a mission from its definition: the ground, the level manager with the
 // mission's template values, the task sequencer with its tasks, the effect services, the user's
-// fighter, what the mission places, a camera that follows the user and the mission's interface.
+// fighter and the fighters of the wave holding the weapons the mission names, what the mission
+// places, a camera that follows the user and the mission's interface.
 namespace rb {
 
 class Scene;
