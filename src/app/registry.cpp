@@ -59,6 +59,7 @@ void RegisterScenarios() {
     RegisterWavesScenario();
     RegisterSlowmoScenario();
     RegisterLevelPicturesScenario();
+    RegisterWavePicturesScenario();
     RegisterBladeScenario();
     RegisterDisarmScenario();
     RegisterGunScenario();

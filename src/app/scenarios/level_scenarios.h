@@ -6,5 +6,6 @@ void RegisterLevelScenario();
 void RegisterWavesScenario();
 void RegisterSlowmoScenario();
 void RegisterLevelPicturesScenario();
+void RegisterWavePicturesScenario();
 
 }  // namespace rb

@@ -36,6 +36,14 @@ std::string PrepareMission(int number, int wave) {
     return MissionSceneName(number);
 }
 
+int FirstTerrainMission() {
+    for (const MissionDef& mission : MissionCatalog::All())
+        if (mission.kind == MissionKind::TerrainWaves &&
+            mission.terrain.value("generator", "") == "generated")
+            return mission.number;
+    return 0;
+}
+
 void LevelWatch::Begin(Scene& scene, bool bot) {
     started_ = true;
     start_ = Time::time;

@@ -35,6 +35,8 @@ struct LevelOutcome {
 // The name of mission `number`'s scene, after setting the profile a fresh level of `wave` starts
 // from (the default profile; 0 keeps its wave).
 std::string PrepareMission(int number, int wave);
+// The first wave mission on the generated terrain; 0 when there is none.
+int FirstTerrainMission();
 
 class LevelWatch {
 public:

@@ -1,6 +1,7 @@
 // waves: the player bot plays waves 1 to 5 of the first terrain mission on 20 seeds (--runs N
 // seeds instead) from --seed up, each level fresh from the default profile at that wave. Reports the share of
-// levels won, overall and per wave, and the median game time of the won levels of each wave.
+// levels won, overall and per wave, the median game time of the won levels of each wave, and how
+// the others ended.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "app/scenario.h"
 #include "app/scenarios/level_scenarios.h"
 #include "app/scenarios/level_watch.h"
-#include "content/mission_catalog.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -20,12 +20,6 @@ namespace {
 constexpr int kDefaultSeeds = 20;
 constexpr int kWaves = 5;
 constexpr const char* kBetweenLevels = "Empty";
-
-int FirstTerrainMission() {
-    for (const MissionDef& mission : MissionCatalog::All())
-        if (mission.kind == MissionKind::TerrainWaves) return mission.number;
-    return 0;
-}
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -57,6 +51,8 @@ public:
         if (outcome.won) {
             ++won_[wave];
             seconds_[wave].push_back(outcome.gameSeconds);
+        } else {
+            ++(outcome.lost ? lost_ : outcome.userDestroyed ? knockedOut_ : outOfTime_);
         }
         if (++level_ == seeds_ * kWaves) return true;
         // The finished level goes first: the user's fighter stores its health as it goes, and the
@@ -77,6 +73,8 @@ public:
                 {"median_seconds", Median(seconds_[wave])}};
         }
         figures["share_won"] = level_ > 0 ? static_cast<double>(won) / level_ : 0.0;
+        figures["not_won"] = {
+            {"lost", lost_}, {"user_knocked_out", knockedOut_}, {"out_of_time", outOfTime_}};
     }
 
 private:
@@ -97,6 +95,7 @@ private:
     std::unique_ptr<LevelWatch> watch_;
     int won_[kWaves] = {};
     std::vector<double> seconds_[kWaves];
+    int lost_ = 0, knockedOut_ = 0, outOfTime_ = 0;
 };
 
 }  // namespace
