@@ -11,6 +11,7 @@
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
+#include "game/level/task_manager.h"
 #include "game/profile/user.h"
 
 namespace rb {
@@ -25,6 +26,9 @@ void LevelOutcome::Write(nlohmann::ordered_json& figures) const {
     figures["min_spawn_height_above_hip"] = minSpawnHeightAboveHip;
     figures["start_health"] = startHealth;
     figures["slowmo_seconds"] = slowmoSeconds;
+    figures["tasks_done"] = tasksDone;
+    figures["tasks"] = tasks;
+    figures["user_weapons_taken"] = userWeaponsTaken;
 }
 
 std::string PrepareMission(int number, int wave) {
@@ -51,6 +55,9 @@ void LevelWatch::Begin(Scene& scene, bool bot) {
     EventsHolder::onMissionComplete.AddListener(owner, [this] { outcome_.won = true; });
     EventsHolder::onMissionDefeat.AddListener(owner, [this] { outcome_.lost = true; });
     if (bot) PlayerBot::AddTo(scene);
+    EventsHolder::weaponPicked.AddListener(owner, [this](Player* picker, Weapon*) {
+        outcome_.userWeaponsTaken += GameManager::Instance && picker == GameManager::Instance->LocalPlayer();
+    });
     if (!GameManager::Instance) return;
     GameManager::Instance->spawnPointChosen.AddListener(owner, [this](Vec2 point, Vec2 hip) {
         const double height = point.y - hip.y;
@@ -73,6 +80,10 @@ bool LevelWatch::AfterFrame(Scene&) {
     outcome_.destroyed = 0;
     for (const Ref<Player>& fighter : GameManager::Instance->allPlayers)
         outcome_.destroyed += fighter && fighter->Team() == Team::Hostile && fighter->Ragdoll()->IsDestroyed;
+    if (const TaskManager* tasks = TaskManager::Instance) {
+        outcome_.tasks = static_cast<int>(tasks->tasks.size());
+        outcome_.tasksDone = tasks->idxCurrentTask;
+    }
     const Player* user = GameManager::Instance->LocalPlayer();
     outcome_.userDestroyed = user && user->Ragdoll()->IsDestroyed && !outcome_.lost;
     // A user's fighter knocked out with health left is neither won nor lost; it never gets up.

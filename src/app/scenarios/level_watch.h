@@ -28,6 +28,11 @@ struct LevelOutcome {
     double minSpawnHeightAboveHip = 0;
     int startHealth = 0;
     double slowmoSeconds = 0;
+    // The mission's tasks completed, and how many it has.
+    int tasksDone = 0;
+    int tasks = 0;
+    // Weapons the user's fighter took during the level.
+    int userWeaponsTaken = 0;
 
     void Write(nlohmann::ordered_json& figures) const;
 };

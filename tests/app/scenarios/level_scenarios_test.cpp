@@ -60,6 +60,13 @@ TEST(LevelScenarios, TheBotPlaysTheFirstFiveWaves) {
             << "no level is won before its wave has come";
 }
 
+TEST(LevelScenarios, TheBotTakesTheLaidWeaponAndTheWeaponTaskCounts) {
+    const auto figures = Scenario("level", "--mission 2 --wave 3 --bot");
+    EXPECT_EQ(figures.value("user_weapons_taken", 0), 1);
+    EXPECT_GE(figures.value("tasks_done", 0), 1) << "the first task is to take it";
+    EXPECT_EQ(figures.value("tasks", 0), 2);
+}
+
 TEST(LevelScenarios, AMissingMissionIsReported) {
     const auto figures = Scenario("level", "--mission 99");
     EXPECT_EQ(figures.value("error", ""), "no such mission");
