@@ -11,10 +11,20 @@
 #include "game/ai/noob_ai_behaviour.h"
 #include "game/animation/noob_animation_handler.h"
 #include "game/body/stickman_controller.h"
+#include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
+#include "game/fighters/weapon.h"
+#include "game/input/weapon_controls.h"
+#include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 
 namespace rb {
+
+namespace {
+int SideOf(float dx) {
+    return dx > 0 ? 1 : -1;
+}
+}  // namespace
 
 PlayerBot* PlayerBot::AddTo(Scene& scene) {
     return scene.CreateObject("Player Bot")->AddComponent<PlayerBot>();
@@ -37,12 +47,45 @@ Player* PlayerBot::NearestZombie(const Player& user) const {
     return nearest;
 }
 
+Weapon* PlayerBot::NearestFreeWeapon(const Player& user) const {
+    Weapon* nearest = nullptr;
+    float best = kFetchDistance;
+    const Vec2 hip = user.Hip()->position();
+    for (Weapon* weapon : scene().FindObjectsOfType<Weapon>()) {
+        if (weapon->IsTaked()) continue;
+        const float distance = Vec2::Distance(hip, weapon->transform().position());
+        if (distance < best) {
+            best = distance;
+            nearest = weapon;
+        }
+    }
+    return nearest;
+}
+
+int PlayerBot::ChargeSide(const Player& user) const {
+    const Vec2 hip = user.Hip()->position();
+    for (TNT* charge : scene().FindObjectsOfType<TNT>()) {
+        if (!charge->useAsTNT) continue;
+        const Vec2 gap = charge->transform().position() - hip;
+        if (gap.Magnitude() < kChargeRoom) return SideOf(gap.x);
+    }
+    return 0;
+}
+
 bool PlayerBot::StepAhead(const Player& user, int dir) const {
     const Vec2 hip = user.Hip()->position();
     const Vec2 probe{hip.x + static_cast<float>(dir) * kStepProbeAhead, hip.y};
     for (const RaycastHit2D& hit : Physics2D::CircleCastAll(probe, kStepProbeRadius, Vec2::zero(), 0))
         if (NoobAIBehaviour::IsTerrain(*hit.collider)) return true;
     return false;
+}
+
+bool PlayerBot::DropAhead(const Player& user, int dir) const {
+    const Vec2 hip = user.Hip()->position();
+    const Vec2 edge{hip.x + static_cast<float>(dir) * kLedgeProbeAhead, hip.y};
+    for (const RaycastHit2D& hit : Physics2D::RaycastAll(edge, Vec2::down(), kSafeDrop))
+        if (NoobAIBehaviour::IsTerrain(*hit.collider)) return false;
+    return true;
 }
 
 void PlayerBot::Walk(int dir) {
@@ -55,6 +98,61 @@ void PlayerBot::Stop() {
     walking_ = false;
 }
 
+void PlayerBot::LowerAim() {
+    if (aiming_) EventsHolder::rightJoystickUp.Invoke();
+    aiming_ = false;
+}
+
+void PlayerBot::Approach(const Player& user, int side) {
+    // A fall from a cliff hurts more than a zombie: wait at the edge, facing the way it comes.
+    const bool drop = DropAhead(user, side);
+    atLedge_ = drop ? atLedge_ + Time::deltaTime : 0;
+    if (drop && atLedge_ < kLedgeWait) {
+        if (user.Dir() != side)
+            Walk(side);
+        else
+            Stop();
+        return;
+    }
+    Walk(side);
+    const float x = user.Hip()->position().x;
+    sinceCheck_ += Time::deltaTime;
+    if (sinceCheck_ >= kStuckPeriod) {
+        stuckChecks_ = std::abs(x - checkX_) < kStuckProgress ? stuckChecks_ + 1 : 0;
+        checkX_ = x;
+        sinceCheck_ = 0;
+        // A wall the jumps did not clear is punched through, as a person digs.
+        if (stuckChecks_ > 1 && stuckChecks_ % 2 == 0) {
+            ProgramControls::Give({ControlKind::Punch, {}});
+            return;
+        }
+    }
+    if (sinceJump_ > kJumpInterval && (StepAhead(user, side) || stuckChecks_ > 0)) {
+        ProgramControls::Give({ControlKind::Jump, {}});
+        sinceJump_ = 0;
+    }
+}
+
+void PlayerBot::Strike(const Player& user, Vec2 gap) {
+    Stop();
+    if (!user.Weapons.empty()) {
+        EventsHolder::rightJoystickMoved.Invoke(gap.Normalized());
+        aiming_ = true;
+        return;
+    }
+    if (user.noobAnimations->currentRate > user.noobAnimations->attackRate)
+        ProgramControls::Give({ControlKind::Punch, {}});
+}
+
+void PlayerBot::TakeOffered(Player& user) {
+    if (!user.Weapons.empty()) return;
+    auto* controls = user.GetComponent<WeaponControls>();
+    if (controls && controls->takeWeapon) {
+        auto take = controls->takeWeapon;
+        take();
+    }
+}
+
 void PlayerBot::Update() {
     sinceJump_ += Time::deltaTime;
     if (!GameManager::Instance) return;
@@ -62,9 +160,11 @@ void PlayerBot::Update() {
     if (!GameManager::Instance->startSimulated) ProgramControls::Give({ControlKind::Start, {}});
     Player* user = GameManager::Instance->LocalPlayer();
     if (!user || user->Ragdoll()->IsDestroyed) return;
-    Player* zombie = user->Ragdoll()->IsStuned ? nullptr : NearestZombie(*user);
-    if (!zombie) {
+    TakeOffered(*user);
+    // Knocked down: hands off the controls until the muscles have it standing again.
+    if (user->Ragdoll()->IsStuned) {
         Stop();
+        LowerAim();
         return;
     }
     // A punch leaves the fighter in its attack state, where it neither turns nor walks; a person lets
@@ -73,24 +173,40 @@ void PlayerBot::Update() {
         ProgramControls::Give({ControlKind::StickUp, {}});
         walking_ = false;
     }
-    const Vec2 gap = zombie->Hip()->position() - user->Hip()->position();
-    const int side = gap.x > 0 ? 1 : -1;
-    const bool fistReady = user->noobAnimations->currentRate > user->noobAnimations->attackRate;
-    const bool inReach = std::abs(gap.x) <= kPunchReachX && std::abs(gap.y) <= kPunchReachY;
+    const Vec2 hip = user->Hip()->position();
+    if (const int charge = ChargeSide(*user)) {
+        LowerAim();
+        Approach(*user, -charge);
+        return;
+    }
+    Player* zombie = NearestZombie(*user);
+    Weapon* free = NearestFreeWeapon(*user);
+    if (free && user->Weapons.empty() &&
+        (!zombie || Vec2::Distance(hip, zombie->Hip()->position()) > kFetchUnlessZombieWithin)) {
+        LowerAim();
+        Approach(*user, SideOf(free->transform().position().x - hip.x));
+        return;
+    }
+    if (!zombie) {
+        Stop();
+        LowerAim();
+        return;
+    }
+    const Vec2 gap = zombie->Hip()->position() - hip;
+    const int side = SideOf(gap.x);
+    const bool armed = !user->Weapons.empty();
+    const float reachX = armed ? std::max(kPunchReachX, user->DistanceToAttack()) : kPunchReachX;
+    const bool inReach = std::abs(gap.x) <= reachX && std::abs(gap.y) <= kPunchReachY;
     if (!inReach) {
-        Walk(side);
-        if (sinceJump_ > kJumpInterval && StepAhead(*user, side)) {
-            ProgramControls::Give({ControlKind::Jump, {}});
-            sinceJump_ = 0;
-        }
+        LowerAim();
+        Approach(*user, side);
         return;
     }
     if (user->Dir() != side) {
         Walk(side);  // one frame of the stick turns the fighter round
         return;
     }
-    Stop();
-    if (fistReady) ProgramControls::Give({ControlKind::Punch, {}});
+    Strike(*user, gap);
 }
 
 }  // namespace rb

@@ -1,8 +1,11 @@
 #pragma once
 // A tool for tests and the demo mode (--bot), not part of play: it plays the user's fighter through
-// the same bus events the controls raise (the movement stick, jump, punch), walking to the nearest
-// zombie, facing it and punching it, and jumping over the terrain steps in its way. On a sandbox
-// level it presses the start button first.
+// the same bus events the controls raise (the movement stick, jump, punch, the aim stick, take),
+// walking to the nearest zombie, facing it and striking it with fist or weapon, jumping over the
+// terrain steps in its way and digging through what it cannot jump. It takes a free weapon near
+// by, keeps away from placed charges, does not walk off cliffs (it waits at the edge a while for
+// the zombie to come up) and lets go of the controls while knocked down. On a sandbox level it
+// presses the start button first.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -10,18 +13,33 @@ namespace rb {
 
 class Player;
 class Scene;
+class Weapon;
 
 class PlayerBot : public Component {
 public:
     // Close enough to punch: the fist's reach, and not far above or below.
     static constexpr float kPunchReachX = 1.5f;
-    static constexpr float kPunchReachY = 1.6f;
+    static constexpr float kPunchReachY = 1.0f;
     // Seconds after a punch before the stick is let go to end the attack.
     static constexpr float kPunchRecovery = 0.5f;
     static constexpr float kJumpInterval = 1.2f;
     // The step test: terrain this far ahead of the hip, at the hip's height.
     static constexpr float kStepProbeAhead = 0.9f;
     static constexpr float kStepProbeRadius = 0.35f;
+    // The ledge test: no terrain this far under a point this far ahead of the hip is a drop.
+    static constexpr float kLedgeProbeAhead = 0.8f;
+    static constexpr float kSafeDrop = 3.5f;
+    // Seconds it waits at a ledge for the zombie before it goes down after it.
+    static constexpr float kLedgeWait = 4;
+    // A free weapon is not fetched with a zombie this near.
+    static constexpr float kFetchUnlessZombieWithin = 4.8f;
+    // Walking that gains less than this in a check period is blocked: jump, then dig.
+    static constexpr float kStuckProgress = 0.3f;
+    static constexpr float kStuckPeriod = 1.0f;
+    // A free weapon this near is worth fetching before the zombies come.
+    static constexpr float kFetchDistance = 6;
+    // Placed charges are given this much room.
+    static constexpr float kChargeRoom = 4;
 
     void Update() override;
 
@@ -30,12 +48,26 @@ public:
 
 private:
     Player* NearestZombie(const Player& user) const;
+    Weapon* NearestFreeWeapon(const Player& user) const;
+    // The side a placed charge within reach lies on, or 0.
+    int ChargeSide(const Player& user) const;
     bool StepAhead(const Player& user, int dir) const;
+    bool DropAhead(const Player& user, int dir) const;
+    // Walks towards `side`, jumping steps and digging walls in the way.
+    void Approach(const Player& user, int side);
+    void Strike(const Player& user, Vec2 gap);
+    void TakeOffered(Player& user);
     void Walk(int dir);
     void Stop();
+    void LowerAim();
 
     bool walking_ = false;
+    bool aiming_ = false;
     float sinceJump_ = kJumpInterval;
+    float sinceCheck_ = 0;
+    float checkX_ = 0;
+    int stuckChecks_ = 0;
+    float atLedge_ = 0;
 };
 
 }  // namespace rb

@@ -7,6 +7,7 @@
 #include "content/mission_catalog.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
@@ -29,6 +30,8 @@ void LevelOutcome::Write(nlohmann::ordered_json& figures) const {
     figures["tasks_done"] = tasksDone;
     figures["tasks"] = tasks;
     figures["user_weapons_taken"] = userWeaponsTaken;
+    figures["user_hits"] = userHits;
+    figures["user_crits"] = userCrits;
 }
 
 std::string PrepareMission(int number, int wave) {
@@ -55,6 +58,7 @@ void LevelWatch::Begin(Scene& scene, bool bot) {
     EventsHolder::onMissionComplete.AddListener(owner, [this] { outcome_.won = true; });
     EventsHolder::onMissionDefeat.AddListener(owner, [this] { outcome_.lost = true; });
     if (bot) PlayerBot::AddTo(scene);
+    EventsHolder::onCritPunch.AddListener(owner, [this](Player*) { ++outcome_.userCrits; });
     EventsHolder::weaponPicked.AddListener(owner, [this](Player* picker, Weapon*) {
         outcome_.userWeaponsTaken += GameManager::Instance && picker == GameManager::Instance->LocalPlayer();
     });
@@ -73,7 +77,18 @@ void LevelWatch::Begin(Scene& scene, bool bot) {
     });
 }
 
-bool LevelWatch::AfterFrame(Scene&) {
+void LevelWatch::WatchUser(const Player& user, GameObject& owner) {
+    auto* health = user.GetComponent<HealthComponent>();
+    if (!health) return;
+    watchingUser_ = true;
+    userHealth_ = health->Value();
+    health->valueChanged.AddListener(&owner, [this](HealthComponent* changed) {
+        outcome_.userHits += changed->Value() < userHealth_;
+        userHealth_ = changed->Value();
+    });
+}
+
+bool LevelWatch::AfterFrame(Scene& scene) {
     if (Time::timeScale > 0 && Time::timeScale < 1) outcome_.slowmoSeconds += Time::deltaTime;
     outcome_.gameSeconds = Time::time - start_;
     if (!GameManager::Instance) return true;
@@ -85,6 +100,7 @@ bool LevelWatch::AfterFrame(Scene&) {
         outcome_.tasksDone = tasks->idxCurrentTask;
     }
     const Player* user = GameManager::Instance->LocalPlayer();
+    if (user && !watchingUser_) WatchUser(*user, *ListenerOwner(scene));
     outcome_.userDestroyed = user && user->Ragdoll()->IsDestroyed && !outcome_.lost;
     // A user's fighter knocked out with health left is neither won nor lost; it never gets up.
     return outcome_.won || outcome_.lost || outcome_.userDestroyed ||

@@ -10,6 +10,8 @@
 
 namespace rb {
 
+class GameObject;
+class Player;
 class Scene;
 
 // The longest a level may take, in game seconds.
@@ -31,6 +33,9 @@ struct LevelOutcome {
     // The mission's tasks completed, and how many it has.
     int tasksDone = 0;
     int tasks = 0;
+    // Blows that cost the user's fighter health, and the user's critical punches.
+    int userHits = 0;
+    int userCrits = 0;
     // Weapons the user's fighter took during the level.
     int userWeaponsTaken = 0;
 
@@ -53,9 +58,13 @@ public:
     const LevelOutcome& outcome() const { return outcome_; }
 
 private:
+    void WatchUser(const Player& user, GameObject& owner);
+
     bool started_ = false;
     double start_ = 0;
     bool anySpawned_ = false;
+    bool watchingUser_ = false;
+    float userHealth_ = 0;
     LevelOutcome outcome_;
 };
 
