@@ -62,7 +62,7 @@ TEST(LevelScenarios, TheBotPlaysTheFirstFiveWaves) {
 
 TEST(LevelScenarios, TheBotTakesTheLaidWeaponAndTheWeaponTaskCounts) {
     const auto figures = Scenario("level", "--mission 2 --wave 3 --bot");
-    EXPECT_EQ(figures.value("user_weapons_taken", 0), 1);
+    EXPECT_GE(figures.value("user_weapons_taken", 0), 1) << "dropped when struck, it may be taken again";
     EXPECT_GE(figures.value("tasks_done", 0), 1) << "the first task is to take it";
     EXPECT_EQ(figures.value("tasks", 0), 2);
 }
