@@ -1,7 +1,7 @@
 // wave-pictures [--mission N] [--wave W] --report FILE: the player bot plays wave W (5) of mission N
 // (the first terrain mission) and pictures are written next to the report at the first moment of
-// each sight: zombies coming at the user from both sides, a zombie knocked down, a zombie in the
-// air over the terrain, and all three at once. Ends once it has them all or the level ends.
+// each sight: zombies coming at the user from both sides, a zombie knocked down, a zombie jumping
+// over a terrain step, and all three at once. Ends once it has them all or the level ends.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -31,16 +31,28 @@ constexpr float kViewBelow = 4, kViewAbove = 8;
 constexpr float kComingNear = 7;
 // In the air: no terrain this far under the hip while jumping.
 constexpr float kAirUnderHip = 1.6f;
+// Over a step: the ground this far to either side differs by a cell or more.
+constexpr float kStepHalfSpan = 0.8f;
+constexpr float kStepDepth = 6;
+constexpr float kStepHeight = 0.9f;
 
 enum Sight { kBothSides, kKnockedDown, kMidJump, kAll, kSights };
 const char* const kSightNames[kSights] = {"both_sides", "knocked_down", "mid_jump", "all"};
 
-bool Airborne(const Player& zombie) {
-    if (zombie.PlayerState != PlayerState::Jump) return false;
-    for (const RaycastHit2D& hit :
-         Physics2D::RaycastAll(zombie.Hip()->position(), Vec2::down(), kAirUnderHip))
-        if (NoobAIBehaviour::IsTerrain(*hit.collider)) return false;
-    return true;
+// The height of the terrain under `from`, or NaN with none within `depth`.
+float GroundUnder(Vec2 from, float depth) {
+    for (const RaycastHit2D& hit : Physics2D::RaycastAll(from, Vec2::down(), depth))
+        if (NoobAIBehaviour::IsTerrain(*hit.collider)) return hit.point.y;
+    return std::nanf("");
+}
+
+// Jumping, clear of the ground, with the ground a step higher on one side than on the other.
+bool JumpingOverAStep(const Player& zombie) {
+    const Vec2 hip = zombie.Hip()->position();
+    if (zombie.PlayerState != PlayerState::Jump || !std::isnan(GroundUnder(hip, kAirUnderHip))) return false;
+    const float behind = GroundUnder({hip.x - kStepHalfSpan, hip.y}, kStepDepth);
+    const float ahead = GroundUnder({hip.x + kStepHalfSpan, hip.y}, kStepDepth);
+    return std::abs(ahead - behind) >= kStepHeight;
 }
 
 class WavePicturesScenario : public Scenario {
@@ -88,7 +100,7 @@ private:
             }
             left = left || (d.x < 0 && d.x > -kComingNear);
             right = right || (d.x > 0 && d.x < kComingNear);
-            air = air || Airborne(*fighter);
+            air = air || JumpingOverAStep(*fighter);
         }
         const bool sights[kSights] = {left && right, down, air, left && right && down && air};
         for (int sight = 0; sight < kSights; ++sight)
