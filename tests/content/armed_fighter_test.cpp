@@ -17,30 +17,12 @@
 #include "game/fighters/weapon.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
+#include "helpers/mission_scene_test.h"
 
 namespace rb {
 namespace {
 
-class ArmedFighterTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        EventsHolder::RemoveAllListeners();
-        Physics2D::ResetSettings();
-        scene = std::make_unique<Scene>("Armed");
-        Scene::SetActive(scene.get());
-    }
-    void TearDown() override {
-        scene.reset();
-        Scene::SetActive(nullptr);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame(*scene, 1.0f / 60.0f);
-    }
-    std::unique_ptr<Scene> scene;
-    FrameLoop loop;
-};
+using ArmedFighterTest = test::MissionSceneTest;
 
 TEST_F(ArmedFighterTest, TheFighterTakesItsWeaponWhenItStarts) {
     struct Case {

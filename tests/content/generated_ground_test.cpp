@@ -24,6 +24,7 @@
 #include "game/terrain/blocks.h"
 #include "game/terrain/chunck.h"
 #include "game/terrain/generator.h"
+#include "helpers/mission_scene_test.h"
 
 namespace rb {
 namespace {
@@ -36,27 +37,14 @@ const MissionDef& GeneratedMissionWithAWeaponLaid() {
     throw std::runtime_error("no generated mission lays a weapon");
 }
 
-class GeneratedMissionTest : public ::testing::Test {
+class GeneratedMissionTest : public test::MissionSceneTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        EventsHolder::RemoveAllListeners();
-        Physics2D::ResetSettings();
         Random::InitState(3);
-        scene = std::make_unique<Scene>("Mission");
-        Scene::SetActive(scene.get());
         BuildMission(*scene, GeneratedMissionWithAWeaponLaid());
         generator = scene->FindObjectOfType<Generator>();
         // The user drops onto the start column and settles.
         Frames(150);
-    }
-    void TearDown() override {
-        scene.reset();
-        Scene::SetActive(nullptr);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame(*scene, 1.0f / 60.0f);
     }
     bool InTerrain(Vec2 at) const {
         Vec2Int cell;
@@ -77,8 +65,6 @@ protected:
                 }
         return {};
     }
-    std::unique_ptr<Scene> scene;
-    FrameLoop loop;
     Generator* generator = nullptr;
 };
 

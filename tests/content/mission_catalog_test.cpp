@@ -20,6 +20,7 @@
 #include "game/level/game_manager.h"
 #include "game/level/task.h"
 #include "game/level/task_manager.h"
+#include "helpers/mission_scene_test.h"
 #include "support/captured_log.h"
 
 namespace rb {
@@ -84,22 +85,7 @@ TEST(MissionCatalog, ABadFileIsRefusedByNameAndTheOthersLoad) {
     EXPECT_NE(errors[4].find("Knife"), std::string::npos);
 }
 
-class MissionSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Time::Reset();
-        Tweens::Clear();
-        EventsHolder::RemoveAllListeners();
-        Physics2D::ResetSettings();
-        scene = std::make_unique<Scene>("Mission");
-        Scene::SetActive(scene.get());
-    }
-    void TearDown() override {
-        scene.reset();
-        Scene::SetActive(nullptr);
-    }
-    std::unique_ptr<Scene> scene;
-};
+using test::MissionSceneTest;
 
 TEST_F(MissionSceneTest, ASandboxMissionPlacesItsPropsAndWaitsForTheStart) {
     const MissionDef* dancing = nullptr;
@@ -108,8 +94,7 @@ TEST_F(MissionSceneTest, ASandboxMissionPlacesItsPropsAndWaitsForTheStart) {
             dancing = dancing ? dancing : &mission;
     ASSERT_NE(dancing, nullptr);
     BuildMission(*scene, *dancing);
-    FrameLoop loop;
-    loop.RunFrame(*scene, 1.0f / 60.0f);
+    Frames(1);
     EXPECT_FALSE(GameManager::Instance->startSimulated);
     EXPECT_EQ(TaskManager::Instance->tasks, dancing->tasks) << "the mission's own task objects";
     int zombies = 0;
