@@ -35,10 +35,11 @@ TEST(MissionCatalog, TheShippedMissionsAllLoadAndAreVaried) {
     ASSERT_GE(missions.size(), 12u);
     std::set<std::string> taskKinds;
     std::set<AIBehaviour::AIState> roles;
-    int sandboxes = 0, armed = 0;
+    int sandboxes = 0, armed = 0, generated = 0;
     for (const MissionDef& mission : missions) {
         EXPECT_EQ(MissionCatalog::Find(mission.number), &mission);
         sandboxes += mission.kind == MissionKind::Sandbox;
+        generated += mission.terrain.at("generator") == "generated";
         for (const auto& task : mission.tasks) {
             taskKinds.insert(task->name);
             EXPECT_FALSE(task->descriptionRus.empty() || task->descriptionEng.empty()) << mission.file;
@@ -49,6 +50,8 @@ TEST(MissionCatalog, TheShippedMissionsAllLoadAndAreVaried) {
         }
     }
     EXPECT_GE(sandboxes, 4);
+    EXPECT_GE(generated, 3) << "wave levels on the generated terrain";
+    EXPECT_EQ(missions.front().terrain.at("generator"), "generated") << "the first mission is one";
     EXPECT_GE(armed, 3) << "defenders holding weapons";
     EXPECT_EQ(taskKinds.size(), 7u) << "every kind of task is used";
     EXPECT_TRUE(roles.count(AIBehaviour::AIState::Dance) && roles.count(AIBehaviour::AIState::Defence));
