@@ -86,9 +86,9 @@ void BuildMission(Scene& scene, const MissionDef& mission) {
     start.placed = [where, startButton, props](Player&, Vec2 feet, const GroundPlacement& place) {
         for (const PlacedDef& prop : props) Place(*where, prop, place(prop.at));
         BuildMissionView(*where, startButton, feet);
-        BuildInstantReplay(*where);
     };
     BuildMissionGround(scene, mission.terrain, start);
+    BuildInstantReplay(scene);
 }
 
 void RegisterMissionScenes() {
