@@ -1,5 +1,8 @@
 #include "content/mission_scene.h"
 
+#include <memory>
+#include <optional>
+
 #include "content/armed_fighter.h"
 #include "content/charge_templates.h"
 #include "content/effect_templates.h"
@@ -15,6 +18,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/system_info.h"
+#include "engine/render/virtual_camera.h"
 #include "game/fighters/player.h"
 #include "game/level/game_manager.h"
 #include "game/level/task_collision_on_item.h"
@@ -42,7 +46,7 @@ void Place(Scene& scene, const PlacedDef& prop, Vec2 at) {
 }
 
 // The level's cameras, sky, backdrop and interface, looking at the user's start.
-void BuildMissionView(Scene& scene, bool startButton, Vec2 feet) {
+LevelCameras BuildMissionView(Scene& scene, bool startButton, Vec2 feet) {
     const LevelCameras cameras = BuildLevelCameras(scene, feet.x, feet.y);
     AddPushTool(*cameras.eye);
     BuildBackdrop(scene, feet.y);
@@ -52,6 +56,7 @@ void BuildMissionView(Scene& scene, bool startButton, Vec2 feet) {
     settings.touchUi = SystemInfo::isPhone();
     settings.startButton = startButton;
     BuildLevelInterface(scene, *cameras.main, settings);
+    return cameras;
 }
 
 }  // namespace
@@ -80,14 +85,21 @@ void BuildMission(Scene& scene, const MissionDef& mission) {
     user.localControl = true;
     GroundStart start{ArmedFighterTemplate(user, mission.playerWeapon), mission.playerX, nullptr};
     Scene* where = &scene;
-    const bool startButton = !mission.startSimulated;
     std::vector<PlacedDef> props = mission.props;
-    // The view waits for the user's start, which a generated ground knows only once it has made it.
-    start.placed = [where, startButton, props](Player&, Vec2 feet, const GroundPlacement& place) {
+    auto startFeet = std::make_shared<std::optional<Vec2>>();
+    auto camera = std::make_shared<Ref<VirtualCamera>>();
+    start.placed = [where, props, startFeet, camera](Player& fighter, Vec2 feet,
+                                                     const GroundPlacement& place) {
         for (const PlacedDef& prop : props) Place(*where, prop, place(prop.at));
-        BuildMissionView(*where, startButton, feet);
+        *startFeet = feet;
+        // A ground that makes the user later finds the camera looking at the wrong place.
+        if (!*camera) return;
+        (*camera)->Follow(fighter.Hip());
+        (*camera)->SnapToTarget();
     };
     BuildMissionGround(scene, mission.terrain, start);
+    *camera =
+        BuildMissionView(scene, !mission.startSimulated, startFeet->value_or(Vec2{mission.playerX, 0})).main;
     BuildInstantReplay(scene);
 }
 
