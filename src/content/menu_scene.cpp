@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "content/card_offers_data.h"
+#include "content/challenge_play.h"
 #include "content/items_catalogue.h"
 #include "content/menu_widgets.h"
 #include "content/mission_catalog.h"
@@ -26,6 +27,7 @@
 #include "game/interface/item_info.h"
 #include "game/interface/language.h"
 #include "game/interface/menu.h"
+#include "game/interface/panel_challenge.h"
 #include "game/interface/panel_chest_reward.h"
 #include "game/interface/panel_missions.h"
 #include "game/interface/settings_panel.h"
@@ -256,6 +258,55 @@ void BuildMainButtons(Scene& scene, Transform& root, Menu& menu, const MenuScene
     promotion->address = settings.services.crossPromotionAddress;
 }
 
+Button* KeyButton(Scene& scene, Transform& parent, const std::string& caption) {
+    RectTransform* key = MenuFramedBox(scene, parent, "key", kCentre, {}, {}, kCard);
+    MenuLabel(scene, key->transform(), 50)->text = caption;
+    return key->gameObject()->AddComponent<Button>();
+}
+
+// The challenge panel: the code typed so far, the reason a code was refused, a key for each
+// character of the codes' alphabet, erase and play.
+PanelChallenge* BuildChallenge(Scene& scene, Transform& root) {
+    const Modal modal = MakeModal(scene, root, "panelChallenge", {1100, 880}, "Challenge", "Вызов");
+    auto* panel = modal.shade->gameObject()->AddComponent<PanelChallenge>();
+    Transform& face = modal.panel->transform();
+    RectTransform* field = MenuFramedBox(scene, face, "field", kTop, {700, 100}, {0, -120}, kBackdrop);
+    panel->txtCode = MenuLabel(scene, field->transform(), 64);
+    panel->txtCode->color = kGold;
+    RectTransform* message = MenuBox(scene, face, "message", kTop, {1040, 70}, {0, -232}, Color::Clear());
+    panel->txtMessage = MenuLabel(scene, message->transform(), 34);
+    panel->txtMessage->color = Color::Rgb(255, 140, 120);
+    RectTransform* keys = MenuBox(scene, face, "keys", kBottom, {964, 396}, {0, 150}, Color::Clear());
+    auto* grid = keys->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {110, 90};
+    grid->spacing = {12, 12};
+    grid->columns = 8;
+    for (char c : std::string_view(kChallengeAlphabet)) {
+        Button* key = KeyButton(scene, keys->transform(), std::string(1, c));
+        key->onClick.AddListener(panel, [panel, c] { panel->Type(c); });
+    }
+    panel->btnErase = BigButton(scene, face, "btnErase", kBottom, {360, 100}, {-200, 30}, kGrey, nullptr,
+                                "Erase", "Стереть");
+    panel->btnPlay = BigButton(scene, face, "btnPlay", kBottom, {360, 100}, {200, 30}, kGreen, "Icon/Play",
+                               "Play", "Играть");
+    panel->start = [](const LevelTerms& terms) { return ChallengePlay::Start(terms, Language::Rus()); };
+    AddMenuCloseButton(scene, *modal.panel, *modal.shade->gameObject());
+    modal.shade->gameObject()->SetActive(false);
+    return panel;
+}
+
+void BuildChallengeButton(Scene& scene, Transform& root, Menu& menu) {
+    Button* open = BigButton(scene, root, "btnChallenge", kTopRight, {320, 84}, {-690, -30}, kBlue, nullptr,
+                             "Challenge", "Вызов");
+    PanelChallenge* panel = menu.panelChallenge;
+    Ref<PanelChallenge> shown(panel);
+    open->onClick.AddListener(open, [shown] {
+        if (!shown) return;
+        shown->gameObject()->SetActive(true);
+        shown->Open();
+    });
+}
+
 void BuildVersionCheck(Scene& scene, Transform& root, const MenuSceneSettings& settings) {
     RectTransform* notice =
         MenuFramedBox(scene, root, "newVersion", {1, 0}, {460, 70}, {-40, 60}, Color::Rgb(190, 90, 40));
@@ -301,6 +352,8 @@ void BuildAdvertCard(Scene& scene, const MenuSceneSettings& settings) {
 }  // namespace
 
 void BuildMenuScene(Scene& scene, const MenuSceneSettings& settings) {
+    // Whatever way a challenge level was left, the menu is the player's own again.
+    ChallengePlay::End();
     Scene::CreationBatch batch(scene);
     scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
     auto* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
@@ -319,6 +372,8 @@ void BuildMenuScene(Scene& scene, const MenuSceneSettings& settings) {
     menu->panelBuyCards = BuildCardOffers(scene, root, *menu);
     menu->panelChestReward = BuildChestReward(scene, root);
     menu->store = BuildStore(scene, root);
+    menu->panelChallenge = BuildChallenge(scene, root);
+    BuildChallengeButton(scene, root, *menu);
     BuildAdvertCard(scene, settings);
 }
 

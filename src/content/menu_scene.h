@@ -1,7 +1,8 @@
 #pragma once
 // The main menu scene, the first of the game: coins and cards, the mission list, the store with
-// its upgrade view, the chest and its reward, the card offers, the game's own advert card, the
-// promotion button (Russian systems only), a new-version notice and the settings button.
+// its upgrade view, the chest and its reward, the card offers, the challenge panel that plays a
+// typed code, the game's own advert card, the promotion button (Russian systems only), a
+// new-version notice and the settings button.
 #include "game/services/services_options.h"
 
 namespace rb {

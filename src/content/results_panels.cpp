@@ -95,7 +95,8 @@ PanelDefeat* BuildPanelDefeat(Scene& scene, Transform& canvas) {
     RectTransform* box = Box(scene, "window", shade->transform(), {{0.5f, 0.5f}, {900, 520}, {0, 0}}, kCard);
     Line(scene, box->transform(), {{0.5f, 1}, {860, 130}, {0, -40}}, Say("GAME OVER", "КОНЕЦ ИГРЫ"), 84);
     auto* panel = shade->gameObject()->AddComponent<PanelDefeat>();
-    panel->txtWave = Line(scene, box->transform(), {{0.5f, 0.5f}, {860, 90}, {0, 10}}, "", 54);
+    panel->txtWave = Line(scene, box->transform(), {{0.5f, 0.5f}, {860, 90}, {0, 40}}, "", 54);
+    panel->txtCode = Line(scene, box->transform(), {{0.5f, 0.5f}, {860, 56}, {0, -40}}, "", 40);
     panel->btnRestart = CaptionButton(scene, "btnRestart", box->transform(), {{0.5f, 0}, {420, 130}, {0, 50}},
                                       kStop, Say("Restart", "Заново"));
     shade->gameObject()->SetActive(false);
@@ -131,6 +132,7 @@ PanelComplete* BuildPanelComplete(Scene& scene, Transform& canvas) {
     panel->labelCoin = Line(scene, window, {{1, 1}, {220, 80}, {-120, -180}}, "", 54);
     panel->labelCards = Line(scene, window, {{1, 1}, {220, 80}, {-120, -270}}, "", 54);
     Line(scene, window, {{1, 1}, {160, 80}, {-360, -270}}, Say("Cards", "Карты"), 40);
+    panel->txtCode = Line(scene, window, {{0.5f, 1}, {1200, 56}, {0, -340}}, "", 40);
 
     panel->labelToDoChoose =
         Line(scene, window, {{0.5f, 0}, {1200, 80}, {0, 410}}, Say("Choose a perk", "Выберите улучшение"), 50)

@@ -329,4 +329,10 @@ void KeyValueStore::SetShared(std::unique_ptr<KeyValueStore> store) {
     SharedSlot() = std::move(store);
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::ExchangeShared(std::unique_ptr<KeyValueStore> store) {
+    std::unique_ptr<KeyValueStore> previous = std::move(SharedSlot());
+    SharedSlot() = std::move(store);
+    return previous;
+}
+
 }  // namespace rb

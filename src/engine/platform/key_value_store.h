@@ -50,6 +50,8 @@ public:
     // The process-wide store. In memory until start-up sets the opened one.
     static KeyValueStore& Shared();
     static void SetShared(std::unique_ptr<KeyValueStore> store);
+    // Sets the process-wide store and hands back the one it replaces (null when none was set).
+    static std::unique_ptr<KeyValueStore> ExchangeShared(std::unique_ptr<KeyValueStore> store);
 
 private:
     KeyValueStore() = default;

@@ -9,6 +9,7 @@
 #include "game/interface/chest_rules.h"
 #include "game/interface/item_buy_cards.h"
 #include "game/interface/layout_fix.h"
+#include "game/interface/panel_challenge.h"
 #include "game/interface/panel_chest_reward.h"
 #include "game/interface/panel_missions.h"
 #include "game/interface/store.h"
@@ -30,7 +31,9 @@ void Menu::Start() {
 }
 
 void Menu::Update() {
-    if (!Input::GetKey(KeyCode::G)) return;
+    // G is a letter of a challenge code while one is typed.
+    if (!Input::GetKey(KeyCode::G) || (panelChallenge && panelChallenge->gameObject()->activeInHierarchy()))
+        return;
     User::Data().golda += kCheatCoinsPerFrame;
     UpdateCoins();
 }

@@ -12,6 +12,7 @@ class Button;
 class GameObject;
 class ItemBuyCards;
 class LayoutFix;
+class PanelChallenge;
 class PanelChestReward;
 class PanelMissions;
 class Store;
@@ -24,6 +25,7 @@ public:
     PanelMissions* panelMissions = nullptr;
     Store* store = nullptr;
     PanelChestReward* panelChestReward = nullptr;
+    PanelChallenge* panelChallenge = nullptr;
     Button* btnStore = nullptr;
     Button* btnChest = nullptr;
     std::vector<ItemBuyCards*> itemsBuyCards;

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_text.h"
+#include "game/interface/challenge_caption.h"
 #include "game/interface/language.h"
 #include "game/interface/level_rewards.h"
 #include "game/interface/panel_perks.h"
@@ -29,6 +30,7 @@ void PanelComplete::Init() {
     const bool rus = Language::Rus();
     txtComplete->text =
         fmt::format("{0} {1} {2}", rus ? "Волна" : "Wave", wave, rus ? "Завершена!" : "Complete!");
+    ShowChallengeCode(txtCode);
     btnNext->onClick.RemoveAllListeners();
     btnNext->onClick.AddListener(this, [this] { BtnNext_Cliked(); });
     // Without this a won level would pay nothing; the completion flow's save follows Init.

@@ -1,6 +1,6 @@
 #pragma once
-// The panel of a completed level: the wave banner, the statistics and payout, sometimes a choice
-// of perks, and the way on (through an advert) to the menu.
+// The panel of a completed level: the wave banner, the statistics and payout, the level's challenge
+// code, sometimes a choice of perks, and the way on (through an advert) to the menu.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -31,6 +31,8 @@ public:
     GameObject* labelToDoChoose = nullptr;
     UiText* labelCoin = nullptr;
     UiText* labelCards = nullptr;
+    // The level's challenge code; hidden when it has none.
+    UiText* txtCode = nullptr;
     std::vector<LayoutGroup*> layoutsToFix;
     // Raised once a perk was chosen; the level's interface saves the profile then.
     Event<> perkClicked;

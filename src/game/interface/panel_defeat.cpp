@@ -5,6 +5,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
+#include "game/interface/challenge_caption.h"
 #include "game/interface/language.h"
 #include "game/level/game_manager.h"
 
@@ -16,6 +17,7 @@ void PanelDefeat::Init() {
     const int wave = GameManager::Wave;
     txtWave->text =
         Language::Rus() ? fmt::format("Волн пройдено {0}", wave) : fmt::format("Waves passed {0}", wave);
+    ShowChallengeCode(txtCode);
 }
 
 void PanelDefeat::BtnRestart_Clicked() {

@@ -8,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/profile/user.h"
+#include "game/replay/challenge_code.h"
 
 namespace rb {
 
@@ -33,6 +35,8 @@ void PanelMissions::Init() {
 }
 
 void PanelMissions::Mission_Clicked(int idx) {
+    // On terms of its own, so the results can give the level's challenge code.
+    BeginLevelOnTerms(NewLevelTerms(idx, User::Data().Wave));
     SceneManager::LoadScene(fmt::format("Mission {0}", idx));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The menu's mission list: one button per mission, each loading its level scene.
+// The menu's mission list: one button per mission, each loading its level scene on new terms (a
+// fresh seed at the profile's wave), which give the level its challenge code.
 #include <string>
 #include <vector>
 

@@ -10,6 +10,7 @@
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
+#include "game/replay/challenge_code.h"
 #include "game/services/advertising.h"
 #include "game/settings/settings_store.h"
 
@@ -35,6 +36,7 @@ void GameStatics::Reset() {
     SettingsStore::SetApplier(nullptr);
     Advertising::countGameSession = 1;
     Advertising::SetService(nullptr);
+    SetCurrentLevelTerms(std::nullopt);
 }
 
 }  // namespace rb

@@ -8,7 +8,7 @@ namespace rb {
 
 namespace {
 
-constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr std::string_view kAlphabet = kChallengeAlphabet;
 constexpr int kDataChars = 10;  // 50 bits: 6 of mission, 10 of wave, 32 of seed
 constexpr int kGroup = 4;
 
@@ -38,6 +38,14 @@ int CheckOf(const int (&values)[kDataChars]) {
 std::optional<LevelTerms>& Current() {
     static std::optional<LevelTerms> terms;
     return terms;
+}
+
+DecodedChallenge Refused(ChallengeFault fault, char badCharacter = 0) {
+    DecodedChallenge decoded;
+    decoded.fault = fault;
+    decoded.badCharacter = badCharacter;
+    decoded.error = ChallengeFaultText(decoded, false);
+    return decoded;
 }
 
 int ValueOf(char c) {
@@ -72,29 +80,47 @@ DecodedChallenge DecodeChallengeCode(std::string_view code) {
     for (char c : code) {
         if (c == '-' || c == ' ') continue;
         const int value = ValueOf(c);
-        if (value < 0)
-            return {std::nullopt, fmt::format("'{0}' is not a letter or digit of a challenge code", c)};
-        if (count == kDataChars + 1) return {std::nullopt, "the challenge code is too long"};
+        if (value < 0) return Refused(ChallengeFault::NotInAlphabet, c);
+        if (count == kDataChars + 1) return Refused(ChallengeFault::TooLong);
         values[count++] = value;
     }
-    if (count < kDataChars + 1)
-        return {std::nullopt,
-                fmt::format("the challenge code is too short: it has {0} characters", kDataChars + 1)};
+    if (count < kDataChars + 1) return Refused(ChallengeFault::TooShort);
     int data[kDataChars];
     uint64_t bits = 0;
     for (int i = 0; i < kDataChars; ++i) {
         data[i] = values[i];
         bits = bits << 5 | static_cast<uint64_t>(values[i]);
     }
-    if (CheckOf(data) != values[kDataChars])
-        return {std::nullopt, "the challenge code is mistyped: check it character by character"};
+    if (CheckOf(data) != values[kDataChars]) return Refused(ChallengeFault::Mistyped);
     LevelTerms terms;
     terms.mission = static_cast<int>(bits >> 42) + 1;
     terms.wave = static_cast<int>(bits >> 32 & 1023) + 1;
     terms.seed = static_cast<uint32_t>(bits);
-    if (terms.mission > LevelTerms::kMaxMission)
-        return {std::nullopt, "the challenge code is mistyped: check it character by character"};
-    return {terms, {}};
+    if (terms.mission > LevelTerms::kMaxMission) return Refused(ChallengeFault::Mistyped);
+    DecodedChallenge decoded;
+    decoded.terms = terms;
+    return decoded;
+}
+
+std::string ChallengeFaultText(const DecodedChallenge& decoded, bool russian) {
+    switch (decoded.fault) {
+        case ChallengeFault::None:
+            return {};
+        case ChallengeFault::NotInAlphabet:
+            return russian ? fmt::format("Знак '{0}' - не буква и не цифра кода вызова", decoded.badCharacter)
+                           : fmt::format("'{0}' is not a letter or digit of a challenge code",
+                                         decoded.badCharacter);
+        case ChallengeFault::TooLong:
+            return russian ? "Код вызова слишком длинный" : "The challenge code is too long";
+        case ChallengeFault::TooShort:
+            return russian ? fmt::format("Код вызова слишком короткий: в нём {0} знаков", kDataChars + 1)
+                           : fmt::format("The challenge code is too short: it has {0} characters",
+                                         kDataChars + 1);
+        case ChallengeFault::Mistyped:
+            return russian ? "В коде вызова опечатка: сверьте его знак за знаком"
+                           : "The challenge code is mistyped: check it character by character";
+    }
+    return {};
 }
 
 LevelTerms NewLevelTerms(int mission, int wave) {

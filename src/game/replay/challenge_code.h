@@ -10,6 +10,9 @@
 
 namespace rb {
 
+// The characters of a code, in the order of their values.
+inline constexpr const char* kChallengeAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+
 struct LevelTerms {
     static constexpr int kMaxMission = 64;
     static constexpr int kMaxWave = 1024;
@@ -24,12 +27,18 @@ struct LevelTerms {
 // Empty when the terms do not fit a code.
 std::string ChallengeCodeOf(const LevelTerms& terms);
 
+enum class ChallengeFault { None, NotInAlphabet, TooLong, TooShort, Mistyped };
+
 struct DecodedChallenge {
     std::optional<LevelTerms> terms;
-    std::string error;  // for the player: what is wrong with the code
+    ChallengeFault fault = ChallengeFault::None;
+    char badCharacter = 0;  // the character NotInAlphabet names
+    std::string error;      // for the player, in English: what is wrong with the code
 };
 
 DecodedChallenge DecodeChallengeCode(std::string_view code);
+// What is wrong with the code, for the player, in English or in Russian; empty when nothing is.
+std::string ChallengeFaultText(const DecodedChallenge& decoded, bool russian);
 
 // Terms for a new play of mission `mission` at `wave`, on a seed drawn from the random generator.
 LevelTerms NewLevelTerms(int mission, int wave);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/frame_loop.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
@@ -24,6 +25,7 @@
 #include "game/level/events_holder.h"
 #include "game/profile/profile_slot.h"
 #include "game/profile/user.h"
+#include "game/replay/challenge_code.h"
 #include "support/game_test.h"
 
 namespace rb {
@@ -167,7 +169,8 @@ TEST_F(MenuTest, EveryPurchaseAndChestIsSavedAtOnce) {
     EXPECT_EQ(saved().weapons.size(), 1u);
 }
 
-TEST_F(MenuTest, MissionButtonsLoadTheirLevelAndKeepTheTemplatePictureWithoutAnIcon) {
+TEST_F(MenuTest, MissionButtonsLoadTheirLevelOnNewTermsAndKeepTheTemplatePictureWithoutAnIcon) {
+    User::Data().Wave = 6;
     Frame();
     const auto& buttons = menu->panelMissions->missionParent->children();
     ASSERT_EQ(buttons.size(), 2u);
@@ -175,6 +178,13 @@ TEST_F(MenuTest, MissionButtonsLoadTheirLevelAndKeepTheTemplatePictureWithoutAnI
     EXPECT_EQ(buttons[0]->gameObject()->GetComponent<UiImage>()->sprite.texture, 42u);
     EXPECT_EQ(buttons[1]->gameObject()->GetComponent<UiImage>()->sprite.texture, 7u);
     buttons[0]->gameObject()->GetComponent<Button>()->onClick.Invoke();
+    // The level has a code for its results: its mission, the profile's wave, and the seed it plays on.
+    ASSERT_TRUE(CurrentLevelTerms());
+    EXPECT_EQ(CurrentLevelTerms()->mission, 3);
+    EXPECT_EQ(CurrentLevelTerms()->wave, 6);
+    const uint64_t drawn = Random::NextBits();
+    Random::InitState(CurrentLevelTerms()->seed);
+    EXPECT_EQ(drawn, Random::NextBits());
     ASSERT_TRUE(SceneManager::HasPendingLoad());
     SceneManager::ApplyPendingLoad();
     EXPECT_EQ(SceneManager::Current()->name(), "Mission 3");

@@ -16,6 +16,7 @@
 #include "game/interface/perk_view.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
+#include "game/replay/challenge_code.h"
 #include "game/services/advertising.h"
 #include "support/game_test.h"
 
@@ -38,6 +39,7 @@ protected:
         complete->labelToDoChoose = scene.CreateObject("labelToDoChoose", &root);
         complete->labelCoin = Text("labelCoin", root);
         complete->labelCards = Text("labelCards", root);
+        complete->txtCode = Text("txtCode", root);
         perks = scene.CreateObject("panelPerks", &root)->AddComponent<PanelPerks>();
         complete->panelPerks = perks;
         perks->perksParent = &scene.CreateObject("perksParent", &perks->transform())->transform();
@@ -93,6 +95,32 @@ TEST_F(ResultsPanelsTest, TheDefeatPanelCountsTheWavesAndLeadsToTheMenu) {
     ASSERT_TRUE(SceneManager::HasPendingLoad());
     SceneManager::ApplyPendingLoad();
     EXPECT_EQ(SceneManager::Current()->buildIndex(), 0);
+}
+
+TEST_F(ResultsPanelsTest, BothPanelsGiveTheLevelsChallengeCodeAndHideTheLineWithoutOne) {
+    auto* defeat = scene.CreateObject("PanelDefeat")->AddComponent<PanelDefeat>();
+    defeat->btnRestart = defeat->gameObject()->AddComponent<Button>();
+    defeat->txtWave = Text("txtWave", defeat->transform());
+    defeat->txtCode = Text("txtCode", defeat->transform());
+    const LevelTerms terms{1, 4, 0x5eed};
+    const std::string code = ChallengeCodeOf(terms);
+    BeginLevelOnTerms(terms);
+    SystemInfo::SetLanguageOverride("en");
+    complete->Init();
+    defeat->Init();
+    for (UiText* line : {complete->txtCode, defeat->txtCode}) {
+        EXPECT_EQ(line->text, "Code: " + code);
+        EXPECT_TRUE(line->gameObject()->activeSelf());
+    }
+    SystemInfo::SetLanguageOverride("ru");
+    defeat->Init();
+    EXPECT_EQ(defeat->txtCode->text, "Код: " + code);
+    SystemInfo::SetLanguageOverride("");
+
+    SetCurrentLevelTerms(std::nullopt);
+    complete->Init();
+    defeat->Init();
+    for (UiText* line : {complete->txtCode, defeat->txtCode}) EXPECT_FALSE(line->gameObject()->activeSelf());
 }
 
 TEST_F(ResultsPanelsTest, WaveOneOffersThreePerksAndPaysTheLevel) {

@@ -1,0 +1,20 @@
+#include "game/interface/challenge_caption.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_text.h"
+#include "game/interface/language.h"
+#include "game/replay/challenge_code.h"
+
+namespace rb {
+
+void ShowChallengeCode(UiText* line) {
+    if (!line) return;
+    const std::string code = CurrentChallengeCode();
+    line->text =
+        code.empty() ? std::string{} : fmt::format("{0}: {1}", Language::Rus() ? "Код" : "Code", code);
+    line->gameObject()->SetActive(!code.empty());
+}
+
+}  // namespace rb
