@@ -65,6 +65,7 @@ void RegisterScenarios() {
     RegisterGunScenario();
     RegisterThrowScenario();
     RegisterSoakScenario();
+    RegisterMenuChallengeScenario();
     RegisterMenuFlowScenario();
     RegisterMenuPicturesScenario();
 }

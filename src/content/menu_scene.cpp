@@ -298,12 +298,12 @@ PanelChallenge* BuildChallenge(Scene& scene, Transform& root) {
 void BuildChallengeButton(Scene& scene, Transform& root, Menu& menu) {
     Button* open = BigButton(scene, root, "btnChallenge", kTopRight, {320, 84}, {-690, -30}, kBlue, nullptr,
                              "Challenge", "Вызов");
-    PanelChallenge* panel = menu.panelChallenge;
-    Ref<PanelChallenge> shown(panel);
-    open->onClick.AddListener(open, [shown] {
-        if (!shown) return;
-        shown->gameObject()->SetActive(true);
-        shown->Open();
+    // The panel is made later, so that it covers the menu's buttons, this one included.
+    Ref<Menu> owner(&menu);
+    open->onClick.AddListener(open, [owner] {
+        if (!owner || !owner->panelChallenge) return;
+        owner->panelChallenge->gameObject()->SetActive(true);
+        owner->panelChallenge->Open();
     });
 }
 
@@ -368,12 +368,12 @@ void BuildMenuScene(Scene& scene, const MenuSceneSettings& settings) {
     menu->panelMissions = BuildMissions(scene, root);
     BuildTopBar(scene, root, *menu);
     BuildMainButtons(scene, root, *menu, settings);
+    BuildChallengeButton(scene, root, *menu);
     BuildVersionCheck(scene, root, settings);
     menu->panelBuyCards = BuildCardOffers(scene, root, *menu);
     menu->panelChestReward = BuildChestReward(scene, root);
     menu->store = BuildStore(scene, root);
     menu->panelChallenge = BuildChallenge(scene, root);
-    BuildChallengeButton(scene, root, *menu);
     BuildAdvertCard(scene, settings);
 }
 

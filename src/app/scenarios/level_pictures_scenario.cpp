@@ -1,7 +1,9 @@
 // level_pictures: pictures of a wave level as a player sees it, into the folder named by --report:
 // the level at its start with the wave banner, the task, the hearts, the bars over the fighters
 // and a palette of owned items; the camera on the victim of a critical punch, thrown by the player
-// bot (the level is played again until one lands); the defeat panel, opened by a defeat.
+// bot (the level is played again until one lands); the defeat panel, opened by a defeat; the
+// completion panel with its perk cards, opened by a completion (played again until perks are
+// offered). Every play starts on new terms, as from the menu, so both panels give a challenge code.
 // The language (--lang), the phone's controls (--touch-ui) and the picture size
 // (--picture-width, --picture-height) and the wave (--wave, 3 by default; the first shows the
 // tutorial) come from the command line, and the files are named after them:
@@ -23,9 +25,13 @@
 #include "engine/render/scene_picture.h"
 #include "game/fighters/player.h"
 #include "game/interface/hud.h"
+#include "game/interface/level_ui.h"
+#include "game/interface/panel_complete.h"
+#include "game/interface/panel_perks.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
+#include "game/replay/challenge_code.h"
 
 namespace rb {
 
@@ -38,6 +44,10 @@ constexpr double kStartPicture = 3.2;
 // The camera swings onto the victim over the rig's blend time.
 constexpr double kAfterCrit = 1.0;
 constexpr double kAfterDefeat = 1.0;
+// A completion at the start of a play, before the wave's fighters can knock the user out; its panel
+// opens after the level's delay and settles.
+constexpr double kCompleteAt = 0.5;
+constexpr double kAfterComplete = UI::kCompletionDelay + 0.6;
 // A play without a critical punch in this time, or won before one, is played again.
 constexpr double kPlaySeconds = 40;
 constexpr int kPlays = 8;
@@ -69,8 +79,19 @@ public:
             LoadLevel();
         } else if (taken_ == 2 && t >= defeatAt_ + kAfterDefeat) {
             Take(scene, "defeat");
+            LoadLevel();
+        } else if (taken_ == 3 && completeAt_ < 0 && t >= kCompleteAt) {
+            EventsHolder::onMissionComplete.Invoke();
+            completeAt_ = t;
+        } else if (taken_ == 3 && completeAt_ >= 0 && t >= completeAt_ + kAfterComplete) {
+            if (OffersPerks(scene))
+                Take(scene, "complete");
+            else if (plays_ < 2 * kPlays)
+                LoadLevel();
+            else
+                return true;
         }
-        return taken_ == 3 || (taken_ == 1 && plays_ >= kPlays && (won_ || t > kPlaySeconds));
+        return taken_ == 4 || (taken_ == 1 && plays_ >= kPlays && (won_ || t > kPlaySeconds));
     }
 
     void Report(Scene& scene, nlohmann::ordered_json& figures) override {
@@ -81,6 +102,7 @@ public:
         figures["bars"] = hud ? hud->playersBars.size() : 0;
         figures["plays"] = plays_;
         figures["critical_punch"] = taken_ >= 2;
+        figures["challenge_code"] = CurrentChallengeCode();
     }
 
 private:
@@ -92,6 +114,7 @@ private:
         User::SetData(profile);
         // The level reads the stored profile when it is made.
         User::Data().ConvertToYG();
+        BeginLevelOnTerms(NewLevelTerms(kMission, wave_));
         SceneManager::LoadScene(MissionSceneName(kMission));
         start_ = -1;
         ++plays_;
@@ -100,14 +123,21 @@ private:
     void StartPlay(Scene& scene) {
         start_ = Time::time;
         critAt_ = -1;
+        completeAt_ = -1;
         won_ = false;
         GameObject* owner = scene.CreateObject("Pictures");
         EventsHolder::onCritPunch.AddListener(owner, [this](Player*) {
             if (critAt_ < 0) critAt_ = Time::time - start_;
         });
         EventsHolder::onMissionComplete.AddListener(owner, [this] { won_ = true; });
-        // A play again goes straight to the fight.
-        if (taken_ > 0) PlayerBot::AddTo(scene);
+        // A play again goes straight to the fight; the completion's play waits for its completion.
+        if (taken_ > 0 && taken_ < 3) PlayerBot::AddTo(scene);
+    }
+
+    static bool OffersPerks(Scene& scene) {
+        const PanelComplete* panel = scene.FindObjectOfType<PanelComplete>();
+        return panel && panel->gameObject()->activeInHierarchy() &&
+               panel->panelPerks->gameObject()->activeSelf();
     }
 
     void Take(Scene& scene, const char* moment) {
@@ -128,6 +158,7 @@ private:
     double start_ = -1;
     double critAt_ = -1;
     double defeatAt_ = 0;
+    double completeAt_ = -1;
     bool won_ = false;
     int plays_ = 0;
     int taken_ = 0;

@@ -19,11 +19,13 @@
 #include "game/interface/item_store.h"
 #include "game/interface/language.h"
 #include "game/interface/menu.h"
+#include "game/interface/panel_challenge.h"
 #include "game/interface/panel_chest_reward.h"
 #include "game/interface/store.h"
 #include "game/interface/store_rules.h"
 #include "game/interface/weapon_level.h"
 #include "game/profile/user.h"
+#include "game/replay/challenge_code.h"
 #include "game/services/built_in_adverts.h"
 
 namespace rb {
@@ -87,9 +89,26 @@ private:
         return owned;
     }
 
+    // The challenge panel refusing a code with one character mistyped.
+    void PlanChallenge() {
+        Menu* menu = menu_;
+        Click([menu] { return MenuDriver::Child(menu->gameObject(), "btnChallenge"); });
+        driver_.Then([menu] {
+            std::string typo = ChallengeCodeOf({3, 3, 12345});
+            typo[2] = typo[2] == '7' ? '8' : '7';
+            for (char c : typo)
+                if (c != '-') menu->panelChallenge->Type(c);
+            return true;
+        });
+        Click([menu] { return menu->panelChallenge->btnPlay->gameObject(); });
+        ThenSettledShot("challenge");
+        Click([menu] { return MenuDriver::Child(menu->panelChallenge->gameObject(), "panel/btnClose"); });
+    }
+
     void Plan() {
         Menu* menu = menu_;
         ThenSettledShot("menu");
+        PlanChallenge();
         driver_.Then(driver_.Hold(KeyCode::G, kCheatFrames));
         Click([menu] { return menu->btnChest->gameObject(); });
         ThenSettledShot("offers");

@@ -77,12 +77,33 @@ TEST(MenuScenarios, TheMenuFlowBuysOpensUpgradesPlaysAndTakesAPerkAndEverySaveRe
     }
 }
 
+TEST(MenuScenarios, AChallengeTypedInTheMenuPlaysItsTermsAndLeavesTheSavedProfileAsItWas) {
+    test::TempFolder folder;
+    const auto figures =
+        test::HeadlessReport("--scenario menu-challenge --data-dir " + folder.path().string(), folder.path());
+    ASSERT_TRUE(figures.is_object());
+    EXPECT_EQ(figures.value("refused", ""),
+              "The challenge code is mistyped: check it character by character");
+    EXPECT_TRUE(figures.value("refused_in_menu", false));
+    const auto& started = figures.at("started");
+    ASSERT_TRUE(started.is_object());
+    EXPECT_EQ(started.at("mission"), 3);
+    EXPECT_EQ(started.at("wave"), 4);
+    EXPECT_EQ(started.at("seed"), 0x5eed5);
+    EXPECT_NE(started.at("golda"), 777);  // a fresh profile, not the player's
+    EXPECT_EQ(figures.value("panel_code", ""), "Code: " + figures.value("code", "?"));
+    EXPECT_TRUE(figures.value("back_in_menu", false));
+    EXPECT_TRUE(figures.value("store_on_disk", false));
+    EXPECT_TRUE(figures.value("saved_unchanged", false));
+    EXPECT_TRUE(figures.value("menu_profile_unchanged", false));
+}
+
 TEST(MenuScenarios, ThePicturesShowEveryScreenOfTheMenu) {
     test::TempFolder folder;
     const auto figures = test::HeadlessReport("--scenario menu-pictures --lang en", folder.path());
     ASSERT_TRUE(figures.is_object());
-    for (const char* screen :
-         {"menu", "offers", "chest", "store", "upgrade", "interstitial", "interstitial_closable"}) {
+    for (const char* screen : {"menu", "challenge", "offers", "chest", "store", "upgrade", "interstitial",
+                               "interstitial_closable"}) {
         const auto path = folder.path() / (std::string(screen) + "_en.png");
         const Image picture = test::ReadPng(path.string());
         EXPECT_EQ(picture.width, 1280) << path;
