@@ -10,6 +10,7 @@
 #include "content/settings_screen.h"
 #include "engine/audio/audio.h"
 #include "engine/core/game_pause.h"
+#include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/scripted_input.h"
@@ -23,6 +24,7 @@
 #include "game/input/key_bindings.h"
 #include "game/interface/pause_menu.h"
 #include "game/interface/settings_panel.h"
+#include "game/replay/challenge_code.h"
 #include "game/settings/settings_store.h"
 #include "helpers/sandbox_test.h"
 #include "support/temp_folder.h"
@@ -237,6 +239,16 @@ TEST_F(PauseMenuScenesTest, RestartLoadsTheLevelAfreshAndLeaveLoadsTheMenuBothUn
     const Ref<PauseMenu> first(SceneManager::Current()->FindObjectOfType<PauseMenu>());
     ASSERT_TRUE(first);
     const int restart = 2, leave = 3;
+    // A level started on terms is played again on its seed, so its code still names it.
+    const LevelTerms terms{1, 2, 0xabc};
+    SetCurrentLevelTerms(terms);
+    Random::InitState(99);  // where the first play left the generator
+    first->Restart();
+    const uint64_t drawn = Random::NextBits();
+    Random::InitState(terms.seed);
+    EXPECT_EQ(drawn, Random::NextBits());
+    EXPECT_EQ(CurrentLevelTerms(), terms);
+    Frames(1);
     Choose(restart);
     ASSERT_NE(SceneManager::Current(), nullptr);
     EXPECT_EQ(SceneManager::Current()->name(), kSandboxScene);

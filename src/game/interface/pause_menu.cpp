@@ -11,6 +11,7 @@
 #include "game/interface/language.h"
 #include "game/interface/settings_panel.h"
 #include "game/level/game_manager.h"
+#include "game/replay/challenge_code.h"
 
 namespace rb {
 
@@ -59,6 +60,8 @@ void PauseMenu::OpenSettings() {
 
 void PauseMenu::Restart() {
     Resume();
+    // On the same terms again, so the code its results give is still the level's.
+    if (const std::optional<LevelTerms>& terms = CurrentLevelTerms()) BeginLevelOnTerms(*terms);
     if (Scene* level = SceneManager::Current()) SceneManager::LoadScene(level->name());
 }
 

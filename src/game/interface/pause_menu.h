@@ -37,7 +37,7 @@ public:
     void Open();
     void Resume();
     void OpenSettings();
-    // Loads the level afresh.
+    // Loads the level afresh, on its terms again when it was started on terms.
     void Restart();
     // Loads the main menu (scene 0).
     void LeaveToMenu();
