@@ -6,9 +6,12 @@
 
 #include <string>
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/json/json.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/ui/ui_text.h"
@@ -96,6 +99,37 @@ TEST_F(ChallengePlayTest, AMistypedOrUnknownCodeSaysWhyAndStartsNothing) {
     EXPECT_FALSE(SceneManager::HasPendingLoad());
     EXPECT_FALSE(ChallengePlay::Active());
     EXPECT_EQ(User::Data(), saved);
+}
+
+TEST_F(ChallengePlayTest, TheKeyboardTypesErasesPlaysAndCloses) {
+    const LevelTerms terms{2, 1, 42};
+    const std::string code = ChallengeCodeOf(terms);
+    FrameLoop loop;
+    loop.pollInput = [] { Input::BeginFrame(); };
+    ScriptedInput script;
+    int frame = 1;
+    const auto tap = [&](KeyCode key) {
+        script.PressKey(frame, key);
+        script.ReleaseKey(frame + 1, key);
+        frame += 2;
+    };
+    const auto keyOf = [](char c) {
+        return c <= '9' ? static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (c - '0'))
+                        : static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
+    };
+    tap(KeyCode::Z);
+    tap(KeyCode::Backspace);
+    for (char c : code)
+        if (c != '-') tap(keyOf(c));
+    tap(KeyCode::Return);
+    for (int i = 0; i < frame; ++i) loop.RunFrame(scene, 1.0f / 60);
+    EXPECT_EQ(panel->txtCode->text, code);
+    ASSERT_TRUE(SceneManager::HasPendingLoad());
+    EXPECT_EQ(CurrentLevelTerms(), terms);
+
+    tap(KeyCode::Escape);
+    for (int i = 0; i < 3; ++i) loop.RunFrame(scene, 1.0f / 60);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
 TEST_F(ChallengePlayTest, TheSavedProfileIsTheSameAfterAChallengeAndTheMenuHasItBack) {

@@ -1,5 +1,6 @@
 #include "game/interface/panel_challenge.h"
 
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
@@ -28,6 +29,7 @@ void PanelChallenge::Update() {
         if (Input::GetKeyDown(Plus(KeyCode::Alpha0, i))) Type(static_cast<char>('0' + i));
     if (Input::GetKeyDown(KeyCode::Backspace)) Erase();
     if (Input::GetKeyDown(KeyCode::Return)) Play_Clicked();
+    if (Input::GetKeyDown(KeyCode::Escape)) gameObject()->SetActive(false);
 }
 
 void PanelChallenge::Open() {

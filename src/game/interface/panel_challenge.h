@@ -1,7 +1,7 @@
 #pragma once
 // The menu's challenge panel: the player types a friend's challenge code, on its keys or on the
-// keyboard, and plays that level; a code that does not read says what is wrong with it and
-// starts nothing.
+// keyboard (Backspace erases, Return plays, Esc closes), and plays that level; a code that does
+// not read says what is wrong with it and starts nothing.
 #include <functional>
 #include <string>
 
