@@ -2,6 +2,7 @@
 
 #include "engine/platform/data_folder.h"
 #include "engine/platform/key_value_store.h"
+#include "game/profile/profile_loader.h"
 
 namespace rb {
 
@@ -14,6 +15,8 @@ void OpenSharedStore(const Options& options) {
         return;
     }
     KeyValueStore::SetShared(KeyValueStore::Open(ResolveDataFolder(options.dataDir)));
+    // The menu shows the saved profile and saves onto it; a level reads it again when it is made.
+    ProfileLoader::Load();
 }
 
 }  // namespace rb

@@ -6,7 +6,8 @@ namespace rb {
 
 // Windowed runs use the player's data folder (or --data-dir). Headless runs and scenarios keep
 // preferences in memory unless --data-dir names a folder, so that scripted runs never touch the
-// player's profile; so do a replay and a challenge, which play on their own terms.
+// player's profile; so do a replay and a challenge, which play on their own terms. A store on disk
+// makes its saved profile the current one.
 void OpenSharedStore(const Options& options);
 
 }  // namespace rb

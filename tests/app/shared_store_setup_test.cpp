@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/key_value_store.h"
+#include "game/profile/user.h"
 #include "support/temp_folder.h"
 
 namespace rb {
@@ -36,6 +37,25 @@ TEST(SharedStoreSetupTest, HeadlessRunsStayInMemoryUnlessADataFolderIsNamed) {
         EXPECT_EQ(KeyValueStore::Shared().FilePath(), expectedFile);
     }
     KeyValueStore::SetShared(nullptr);
+}
+
+TEST(SharedStoreSetupTest, TheGameStartsOnTheSavedProfile) {
+    test::TempFolder folder;
+    {
+        KeyValueStore::SetShared(KeyValueStore::Open(folder.path()));
+        User saved;
+        saved.golda = 777;
+        User::SetData(saved);
+        User::Data().ConvertToYG();
+        KeyValueStore::SetShared(nullptr);
+    }
+    User::SetData(User{});
+    Options options;
+    options.dataDir = folder.path().string();
+    OpenSharedStore(options);
+    EXPECT_EQ(User::Data().golda, 777);
+    KeyValueStore::SetShared(nullptr);
+    User::SetData(User{});
 }
 
 }  // namespace
