@@ -135,11 +135,18 @@ Placement At(Vec2 anchor, const nlohmann::json& offset, float size) {
     return {anchor, {size, size}, JsonVec2(offset)};
 }
 
-// Moves the button to buttons.portrait.<key> while the screen is taller than wide.
-void PlaceUpright(Button& button, const char* key) {
-    auto* place = button.gameObject()->AddComponent<OrientedPosition>();
-    place->landscape = button.GetComponent<RectTransform>()->anchoredPosition();
-    place->portrait = JsonVec2(ViewDef().at("buttons").at("portrait").at(key));
+// A fight button centred on buttons.<key> from the bottom-right corner, or on
+// buttons.portrait.<key> while the screen is taller than wide.
+Button* FightButton(Scene& scene, Transform& root, const char* name, const char* picture, const char* key) {
+    const auto& buttons = ViewDef().at("buttons");
+    Button* button = PictureButton(scene, name, root,
+                                   At({1, 0}, buttons.at(key), buttons.at("size").get<float>()), picture);
+    auto* rect = button->GetComponent<RectTransform>();
+    rect->SetPivot({0.5f, 0.5f});
+    auto* place = button->gameObject()->AddComponent<OrientedPosition>();
+    place->landscape = rect->anchoredPosition();
+    place->portrait = JsonVec2(buttons.at("portrait").at(key));
+    return button;
 }
 
 // The sticks and the fight buttons, in one group the interface shows only on a phone.
@@ -154,12 +161,8 @@ void BuildTouchControls(Scene& scene, Transform& canvas, UI& ui) {
     relay->joystickRight = BuildStick(scene, root, "joystickRight", {1, 0}, {-inset, inset});
     group->gameObject()->AddComponent<StickReleaseRelay>()->joystick = relay->joystickLeft;
 
-    const auto& buttons = ViewDef().at("buttons");
-    const float size = buttons.at("size").get<float>();
-    ui.btnPunch = PictureButton(scene, "btnPunch", root, At({1, 0}, buttons.at("punch"), size), "Icon/Fist");
-    ui.btnJump = PictureButton(scene, "btnJump", root, At({1, 0}, buttons.at("jump"), size), "Icon/Jump");
-    PlaceUpright(*ui.btnPunch, "punch");
-    PlaceUpright(*ui.btnJump, "jump");
+    ui.btnPunch = FightButton(scene, root, "btnPunch", "Icon/Fist", "punch");
+    ui.btnJump = FightButton(scene, root, "btnJump", "Icon/Jump", "jump");
     ui.mobileInput = group->gameObject();
 }
 
