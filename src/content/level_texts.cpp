@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/oriented_position.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -18,6 +19,13 @@ const Color kStrip{0.08f, 0.1f, 0.16f, 0.55f};
 // See-through, so the fighter shows behind the first wave's tutorial.
 const Color kWindow = Color::Rgb(34, 40, 56, 180);
 const Color kGo = Color::Rgb(74, 168, 84);
+
+// Upright, the top corners' buttons take the width: the texts go below them.
+void LowerWhenUpright(RectTransform& box, float portraitY) {
+    auto* place = box.gameObject()->AddComponent<OrientedPosition>();
+    place->landscape = box.anchoredPosition();
+    place->portrait = {place->landscape.x, portraitY};
+}
 
 const char* Say(const char* english, const char* russian) {
     return Language::Rus() ? russian : english;
@@ -40,11 +48,13 @@ void BuildLevelTexts(Scene& scene, Transform& canvas, UI& ui) {
     ui.txtTask = FillLabel(scene, task->transform(), "", 40);
     ui.txtTask->bestFit = true;
     ui.txtTask->maxSize = 40;
+    LowerWhenUpright(*task, -230);
     ui.taskPanel = task->gameObject();
     ui.taskPanel->SetActive(false);
 
     RectTransform* wave = Box(scene, "panelWave", canvas, {{0.5f, 1}, {560, 130}, {0, -150}}, kStrip);
     ui.txtWave = FillLabel(scene, wave->transform(), "", 80);
+    LowerWhenUpright(*wave, -350);
     ui.panelWave = wave->gameObject();
     ui.panelWave->SetActive(false);
 }
@@ -52,6 +62,7 @@ void BuildLevelTexts(Scene& scene, Transform& canvas, UI& ui) {
 void BuildTutorial(Scene& scene, Transform& canvas, UI& ui) {
     // Under the banner and clear of the sticks and the fight buttons, so a phone can play with it open.
     RectTransform* window = Box(scene, "panelTutor", canvas, {{0.5f, 1}, {1000, 320}, {0, -290}}, kWindow);
+    LowerWhenUpright(*window, -500);
     Transform& root = window->transform();
     ui.tutorPart1_Desktop = Page(scene, root, "tutorPart1_Desktop",
                                  Say("A and D walk, Space jumps, F punches.\n"
