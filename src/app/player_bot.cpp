@@ -15,7 +15,6 @@
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
 #include "game/input/weapon_controls.h"
-#include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 
 namespace rb {
@@ -99,7 +98,7 @@ void PlayerBot::Stop() {
 }
 
 void PlayerBot::LowerAim() {
-    if (aiming_) EventsHolder::rightJoystickUp.Invoke();
+    if (aiming_) ProgramControls::Give({ControlKind::AimUp, {}});
     aiming_ = false;
 }
 
@@ -136,7 +135,7 @@ void PlayerBot::Approach(const Player& user, int side) {
 void PlayerBot::Strike(const Player& user, Vec2 gap) {
     Stop();
     if (!user.Weapons.empty()) {
-        EventsHolder::rightJoystickMoved.Invoke(gap.Normalized());
+        ProgramControls::Give({ControlKind::Aim, gap.Normalized()});
         aiming_ = true;
         return;
     }
@@ -147,10 +146,7 @@ void PlayerBot::Strike(const Player& user, Vec2 gap) {
 void PlayerBot::TakeOffered(Player& user) {
     if (!user.Weapons.empty()) return;
     auto* controls = user.GetComponent<WeaponControls>();
-    if (controls && controls->takeWeapon) {
-        auto take = controls->takeWeapon;
-        take();
-    }
+    if (controls && controls->takeWeapon) ProgramControls::Give({ControlKind::Take, {}});
 }
 
 void PlayerBot::Update() {

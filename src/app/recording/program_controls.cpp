@@ -1,7 +1,11 @@
 #include "app/recording/program_controls.h"
 
+#include "engine/core/game_object.h"
+#include "game/fighters/player.h"
+#include "game/input/weapon_controls.h"
 #include "game/interface/level_ui.h"
 #include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
 
 namespace rb {
 
@@ -10,6 +14,15 @@ ProgramControls::Listener& CurrentListener() {
     static ProgramControls::Listener listener;
     return listener;
 }
+// The weapon the take button offers the user's fighter, if any.
+void TakeOffered() {
+    Player* user = GameManager::Instance ? GameManager::Instance->LocalPlayer() : nullptr;
+    auto* controls = user ? user->GetComponent<WeaponControls>() : nullptr;
+    if (!controls || !controls->takeWeapon) return;
+    auto take = controls->takeWeapon;
+    take();
+}
+
 }  // namespace
 
 void ProgramControls::Give(const ControlCommand& command) {
@@ -33,6 +46,15 @@ void ProgramControls::Apply(const ControlCommand& command) {
             break;
         case ControlKind::Start:
             UI::StartSimulation();
+            break;
+        case ControlKind::Aim:
+            EventsHolder::rightJoystickMoved.Invoke(command.value);
+            break;
+        case ControlKind::AimUp:
+            EventsHolder::rightJoystickUp.Invoke();
+            break;
+        case ControlKind::Take:
+            TakeOffered();
             break;
         case ControlKind::Count:
             break;

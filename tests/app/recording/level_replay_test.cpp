@@ -22,6 +22,8 @@ namespace {
 
 // The first terrain waves mission.
 constexpr int kWavesMission = 1;
+// Lays a sword by the user, which the bot takes and strikes with.
+constexpr int kSwordMission = 2;
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -34,10 +36,10 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
-Recording Record(const std::filesystem::path& file, int wave, int seed) {
+Recording Record(const std::filesystem::path& file, int wave, int seed, int mission = kWavesMission) {
     test::TempFolder report;
-    test::HeadlessReport(fmt::format("--mission {0} --wave {1} --seed {2} --bot --record {3}", kWavesMission,
-                                     wave, seed, file.string()),
+    test::HeadlessReport(fmt::format("--mission {0} --wave {1} --seed {2} --bot --record {3}", mission, wave,
+                                     seed, file.string()),
                          report.path());
     ParsedRecording parsed = ParseRecording(ReadText(file));
     EXPECT_TRUE(parsed.recording) << parsed.error;
@@ -70,6 +72,19 @@ TEST(LevelReplay, TwoBotRunsOfAWaveLevelAgreeAtEverySecond) {
     EXPECT_EQ(first.commands, second.commands);
     EXPECT_NE(first.checks.back().hash, Record(folder.path() / "c.rbr", 3, 5).checks.back().hash)
         << "another seed, another level";
+}
+
+TEST(LevelReplay, ABotTakingAndAimingAWeaponReplaysExactly) {
+    test::TempFolder folder;
+    const auto file = folder.path() / "sword.rbr";
+    const Recording recording = Record(file, 1, 1, kSwordMission);
+    const auto given = [&](ControlKind kind) {
+        return std::any_of(recording.commands.begin(), recording.commands.end(),
+                           [kind](const ControlCommand& command) { return command.kind == kind; });
+    };
+    EXPECT_TRUE(given(ControlKind::Take));
+    EXPECT_TRUE(given(ControlKind::Aim));
+    EXPECT_TRUE(Replay(file).value("exact", false));
 }
 
 TEST(LevelReplay, TwentyRecordedBotLevelsReplayExactly) {
