@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/recording/program_controls.h"
+#include "content/charge_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -16,6 +17,7 @@
 #include "game/fighters/weapon.h"
 #include "game/input/weapon_controls.h"
 #include "game/level/game_manager.h"
+#include "game/profile/user.h"
 
 namespace rb {
 
@@ -29,21 +31,62 @@ PlayerBot* PlayerBot::AddTo(Scene& scene) {
     return scene.CreateObject("Player Bot")->AddComponent<PlayerBot>();
 }
 
+std::vector<Player*> PlayerBot::Zombies(const Player& user) const {
+    std::vector<Player*> zombies;
+    for (const Ref<Player>& fighter : GameManager::Instance->allPlayers)
+        if (fighter && fighter->Team() != user.Team() && !fighter->Ragdoll()->IsDestroyed &&
+            fighter->gameObject()->activeInHierarchy())
+            zombies.push_back(fighter.Get());
+    return zombies;
+}
+
 Player* PlayerBot::NearestZombie(const Player& user) const {
     Player* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     const Vec2 hip = user.Hip()->position();
-    for (const Ref<Player>& fighter : GameManager::Instance->allPlayers) {
-        if (!fighter || fighter->Team() == user.Team() || fighter->Ragdoll()->IsDestroyed ||
-            !fighter->gameObject()->activeInHierarchy())
-            continue;
-        const float distance = Vec2::Distance(hip, fighter->Hip()->position());
+    for (Player* zombie : Zombies(user)) {
+        const float distance = Vec2::Distance(hip, zombie->Hip()->position());
         if (distance < best) {
             best = distance;
-            nearest = fighter.Get();
+            nearest = zombie;
         }
     }
     return nearest;
+}
+
+std::optional<Vec2> PlayerBot::CrowdToBlast(const Player& user) const {
+    const Vec2 hip = user.Hip()->position();
+    const auto blast = static_cast<float>(TntBlastRadius());
+    std::vector<Vec2> standing;
+    for (Player* zombie : Zombies(user))
+        if (!zombie->Ragdoll()->IsStuned) standing.push_back(zombie->Hip()->position());
+    std::optional<Vec2> best;
+    size_t bestSize = kCrowdSize - 1;
+    for (const Vec2& around : standing) {
+        Vec2 sum = Vec2::zero();
+        size_t size = 0;
+        for (const Vec2& other : standing)
+            if (Vec2::Distance(around, other) <= kCrowdSpread) {
+                sum = sum + other;
+                ++size;
+            }
+        const Vec2 centre = sum / static_cast<float>(size);
+        const float away = Vec2::Distance(hip, centre);
+        if (size > bestSize && away >= blast + kBlastMargin && away <= kCrowdFarthest) {
+            best = centre;
+            bestSize = size;
+        }
+    }
+    return best;
+}
+
+void PlayerBot::BlastCrowd(const Player& user) {
+    sinceCharge_ += Time::deltaTime;
+    if (sinceCharge_ < kChargeInterval || User::Data().countTNT < 1) return;
+    if (const std::optional<Vec2> crowd = CrowdToBlast(user)) {
+        ProgramControls::Give({ControlKind::PlaceTnt, *crowd});
+        sinceCharge_ = 0;
+    }
 }
 
 Weapon* PlayerBot::NearestFreeWeapon(const Player& user) const {
@@ -157,6 +200,7 @@ void PlayerBot::Update() {
     Player* user = GameManager::Instance->LocalPlayer();
     if (!user || user->Ragdoll()->IsDestroyed) return;
     TakeOffered(*user);
+    BlastCrowd(*user);
     // Knocked down: hands off the controls until the muscles have it standing again.
     if (user->Ragdoll()->IsStuned) {
         Stop();

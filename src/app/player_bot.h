@@ -3,9 +3,12 @@
 // the same bus events the controls raise (the movement stick, jump, punch, the aim stick, take),
 // walking to the nearest zombie, facing it and striking it with fist or weapon, jumping over the
 // terrain steps in its way and digging through what it cannot jump. It takes a free weapon near
-// by, keeps away from placed charges, does not walk off cliffs (it waits at the edge a while for
-// the zombie to come up) and lets go of the controls while knocked down. On a sandbox level it
-// presses the start button first.
+// by, throws the level's TNT charges on crowds of zombies coming, keeps away from placed charges, does not
+// walk off cliffs (it waits at the edge a while for the zombie to come up) and lets go of the controls while
+// knocked down. On a sandbox level it presses the start button first.
+#include <optional>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -40,6 +43,13 @@ public:
     static constexpr float kFetchDistance = 6;
     // Placed charges are given this much room.
     static constexpr float kChargeRoom = 4;
+    // A TNT charge goes on zombies this close together, this many of them, with the user's hip
+    // beyond the blast and the next charge no sooner than the interval.
+    static constexpr float kCrowdSpread = 3.5f;
+    static constexpr int kCrowdSize = 2;
+    static constexpr float kBlastMargin = 1.5f;
+    static constexpr float kCrowdFarthest = 12;
+    static constexpr float kChargeInterval = 1.5f;
 
     void Update() override;
 
@@ -47,7 +57,11 @@ public:
     static PlayerBot* AddTo(Scene& scene);
 
 private:
+    std::vector<Player*> Zombies(const Player& user) const;
     Player* NearestZombie(const Player& user) const;
+    // Where a charge would catch a crowd of zombies coming and spare the user, if anywhere.
+    std::optional<Vec2> CrowdToBlast(const Player& user) const;
+    void BlastCrowd(const Player& user);
     Weapon* NearestFreeWeapon(const Player& user) const;
     // The side a placed charge within reach lies on, or 0.
     int ChargeSide(const Player& user) const;
@@ -68,6 +82,7 @@ private:
     float checkX_ = 0;
     int stuckChecks_ = 0;
     float atLedge_ = 0;
+    float sinceCharge_ = kChargeInterval;
 };
 
 }  // namespace rb

@@ -53,6 +53,10 @@ Template TntTemplate() {
     return Template{"TNT", [](GameObject& root) { BuildCharge(root, Charges().at("tnt")); }};
 }
 
+int TntBlastRadius() {
+    return Charges().at("tnt").at("radius").get<int>();
+}
+
 Template PunchBlastTemplate() {
     return Template{"Punch Blast", [](GameObject& root) { BuildCharge(root, Charges().at("punchBlast")); }};
 }

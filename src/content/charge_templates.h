@@ -8,6 +8,8 @@ namespace rb {
 class GameObject;
 
 Template TntTemplate();
+// World units the placed TNT's blast reaches.
+int TntBlastRadius();
 Template PunchBlastTemplate();
 void AddPushTool(GameObject& object);
 

@@ -56,6 +56,9 @@ void ProgramControls::Apply(const ControlCommand& command) {
         case ControlKind::Take:
             TakeOffered();
             break;
+        case ControlKind::PlaceTnt:
+            UI::PlaceTntAt(command.value);
+            break;
         case ControlKind::Count:
             break;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Where a program (the player bot) works the controls: each command goes on the bus as the
-// on-screen controls would raise it, or presses the sandbox start button, and a recording listening
-// here keeps it.
+// on-screen controls would raise it, presses the sandbox start button or places a TNT charge, and a recording
+// listening here keeps it.
 #include <functional>
 
 #include "game/replay/control_command.h"
