@@ -61,7 +61,8 @@ std::optional<Vec2> PlayerBot::CrowdToBlast(const Player& user) const {
     for (Player* zombie : Zombies(user))
         if (!zombie->Ragdoll()->IsStuned) standing.push_back(zombie->Hip()->position());
     std::optional<Vec2> best;
-    size_t bestSize = kCrowdSize - 1;
+    const bool spare = static_cast<size_t>(User::Data().countTNT) >= standing.size();
+    size_t bestSize = spare ? 0 : kCrowdSize - 1;
     for (const Vec2& around : standing) {
         Vec2 sum = Vec2::zero();
         size_t size = 0;

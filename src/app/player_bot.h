@@ -43,12 +43,13 @@ public:
     static constexpr float kFetchDistance = 6;
     // Placed charges are given this much room.
     static constexpr float kChargeRoom = 4;
-    // A TNT charge goes on zombies this close together, this many of them, with the user's hip
-    // beyond the blast and the next charge no sooner than the interval.
-    static constexpr float kCrowdSpread = 3.5f;
+    // A TNT charge goes on zombies this close together, this many of them (a lone one while there
+    // is a charge for each zombie standing), with the user's hip beyond the blast and the next
+    // charge no sooner than the interval.
+    static constexpr float kCrowdSpread = 4.5f;
     static constexpr int kCrowdSize = 2;
     static constexpr float kBlastMargin = 1.5f;
-    static constexpr float kCrowdFarthest = 12;
+    static constexpr float kCrowdFarthest = 15;
     static constexpr float kChargeInterval = 1.5f;
 
     void Update() override;
