@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/tween.h"
@@ -73,6 +74,19 @@ TEST_F(LevelUiTest, TheTntButtonThenATapOnTheWorldPlacesOneCharge) {
     EXPECT_FALSE(ui->btnTNT->IsSelected()) << "TNT mode ends itself once none is left";
     Tap(PixelsOver({-3, 2}));
     EXPECT_EQ(Placed(), 2u);
+}
+
+TEST_F(LevelUiTest, AChargePlacedAtAWorldPointLiesThereWhileOneIsLeft) {
+    ui->PlaceTnt({6.5f, 3});
+    ASSERT_EQ(Placed(), 1u);
+    const std::vector<TNT*> all = scene->FindObjectsOfType<TNT>();
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](TNT* charge) {
+        return Vec2::Distance(charge->transform().position(), {6.5f, 3}) < 1e-4f;
+    }));
+    EXPECT_EQ(ui->txtCountTNT->text, "x2");
+    User::Data().countTNT = 0;
+    ui->PlaceTnt({6.5f, 3});
+    EXPECT_EQ(Placed(), 1u) << "none left, none placed";
 }
 
 TEST_F(LevelUiTest, ThePaletteShowsTheOwnedItemsAndPlacesTheSelectedOne) {

@@ -1,6 +1,8 @@
 #include "app/recording/program_controls.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "game/fighters/player.h"
 #include "game/input/weapon_controls.h"
 #include "game/interface/level_ui.h"
@@ -23,6 +25,11 @@ void TakeOffered() {
     take();
 }
 
+// As the TNT button and a tap there would, on the current level's interface.
+void PlaceTnt(Vec2 at) {
+    Scene* level = SceneManager::Current();
+    if (UI* ui = level ? level->FindObjectOfType<UI>() : nullptr) ui->PlaceTnt(at);
+}
 }  // namespace
 
 void ProgramControls::Give(const ControlCommand& command) {
@@ -57,7 +64,7 @@ void ProgramControls::Apply(const ControlCommand& command) {
             TakeOffered();
             break;
         case ControlKind::PlaceTnt:
-            UI::PlaceTntAt(command.value);
+            PlaceTnt(command.value);
             break;
         case ControlKind::Count:
             break;

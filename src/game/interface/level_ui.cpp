@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/tween.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -103,20 +102,13 @@ void UI::Start() {
 }
 
 void UI::Update() {
-    if (btnTNT && btnTNT->IsSelected() && Input::GetMouseButtonDown(0) && !IsLeftPanelClick() &&
-        User::Data().countTNT >= 1)
+    if (btnTNT && btnTNT->IsSelected() && Input::GetMouseButtonDown(0) && !IsLeftPanelClick())
         if (const Camera* camera = Camera::main())
             PlaceTnt(camera->ScreenToWorldPoint(InputToScreenPoint(Input::mousePosition())));
 }
 
-void UI::PlaceTntAt(Vec2 at) {
-    Scene* current = SceneManager::Current();
-    UI* ui = current ? current->FindObjectOfType<UI>() : nullptr;
-    if (ui && User::Data().countTNT >= 1) ui->PlaceTnt(at);
-}
-
 void UI::PlaceTnt(Vec2 at) {
-    if (!tntTemplate.build) return;
+    if (User::Data().countTNT < 1 || !tntTemplate.build) return;
     scene().Instantiate(tntTemplate, at, 0);
     User::Data().countTNT -= 1;
     UpdateTNTView();

@@ -76,9 +76,9 @@ public:
     void StartSimulated_Clicked();
     // What the start button does: the simulation starts and a current start task is completed.
     static void StartSimulation();
-    // What a tap in the world does with the TNT button selected, at a world point: a charge there
-    // while the profile has one. Refused without a level interface.
-    static void PlaceTntAt(Vec2 at);
+    // What a tap in the world does with the TNT button selected: a charge at that world point while
+    // the profile has one.
+    void PlaceTnt(Vec2 at);
     void Task_Inited();
     void Perk_Clicked();
     void TNT_Clicked(ItemView* view);
@@ -94,7 +94,6 @@ public:
 
 private:
     void ShowTutorialPage();
-    void PlaceTnt(Vec2 at);
     static void Show(GameObject* object, bool shown);
     static void Show(Button* button, bool shown);
 

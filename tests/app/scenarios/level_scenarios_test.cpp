@@ -54,7 +54,7 @@ TEST(LevelScenarios, TheBotPlaysTheFirstFiveWaves) {
     const auto figures = Scenario("waves", "--runs 10 --frames 5000000");
     EXPECT_EQ(figures.value("levels", 0), 50);
     EXPECT_GE(figures["wave_1"].value("share_won", 0.0), 0.85) << "one zombie is beaten almost always";
-    EXPECT_GE(figures.value("share_won", 0.0), 0.6);
+    EXPECT_GE(figures.value("share_won", 0.0), 0.8) << "the goal for a good player";
     for (int wave = 1; wave <= 5; ++wave)
         EXPECT_GT(figures["wave_" + std::to_string(wave)].value("median_seconds", 0.0), 3.3)
             << "no level is won before its wave has come";

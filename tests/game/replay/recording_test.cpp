@@ -19,10 +19,13 @@ Recording Sample() {
     r.touch = true;
     r.profile = R"({"Wave":5})";
     r.frames = {
-        {1.0f / 60, false, 1280, 720, 2, 1}, {0.1f, true, 1280, 720, 0, 0}, {1e-7f, false, 800, 600, 1, 2}};
+        {1.0f / 60, false, 1280, 720, 2, 1}, {0.1f, true, 1280, 720, 0, 0}, {1e-7f, false, 800, 600, 1, 3}};
     r.events = {InputEvent::KeyDown(KeyCode::D), InputEvent::TouchMove(3, {-1.5f, 1e30f}),
                 InputEvent::PadAxis(GamepadAxis::LeftX, -0.25f)};
-    r.commands = {{ControlKind::Move, {1, 0}}, {ControlKind::Punch, {}}, {ControlKind::Start, {}}};
+    r.commands = {{ControlKind::Move, {1, 0}},
+                  {ControlKind::Punch, {}},
+                  {ControlKind::Start, {}},
+                  {ControlKind::PlaceTnt, {-3.5f, 2.25f}}};
     r.checks = {{1, 0, 0xfedcba9876543210u}, {4, 2, 7}};
     return r;
 }
@@ -80,9 +83,9 @@ TEST(Recording, DamagedLinesAreRefusedNamingTheLine) {
         {"input key", "input keys", "line 11:"},
         {"screen 800 600", "screen 0 600", "line 17:"},
         {"control punch", "control kick", "line 19:"},
-        {"hash 4 ", "hash 1 ", "line 21:"},  // seconds go forward
-        {"end 3", "end 4", "line 22:"},
-        {"end 3\n", "end 3\nframe 3dcccccd 0\n", "line 23:"},
+        {"hash 4 ", "hash 1 ", "line 22:"},  // seconds go forward
+        {"end 3", "end 4", "line 23:"},
+        {"end 3\n", "end 3\nframe 3dcccccd 0\n", "line 24:"},
     };
     for (const Case& c : cases) {
         std::string damaged = text;
