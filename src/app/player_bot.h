@@ -50,7 +50,7 @@ public:
     static constexpr int kCrowdSize = 2;
     static constexpr float kBlastMargin = 1.5f;
     static constexpr float kCrowdFarthest = 15;
-    static constexpr float kChargeInterval = 1.5f;
+    static constexpr float kChargeInterval = 0.8f;
 
     void Update() override;
 
