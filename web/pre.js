@@ -1,14 +1,44 @@
 // The page's ?scene=NAME opens that scene instead of the menu (the browser test plays the sandbox);
-// only the scene is taken from the address, and the game refuses names it does not have.
+// the game refuses names it does not have. ?replay=NAME replays the recording NAME from the page's
+// own folder headless, its result left in window.ragbrawlStatus.run.replay.
 Module.arguments = Module.arguments || [];
+Module.preRun = Module.preRun || [];
 (function () {
-    var scene = new URLSearchParams(window.location.search).get('scene');
+    var query = new URLSearchParams(window.location.search);
+    var scene = query.get('scene');
     if (scene) Module.arguments.push('--scene', scene);
+    var replay = query.get('replay');
+    if (replay === null) return;
+    // A plain file name only: no folders, no other origin, no hidden files.
+    if (!/^[A-Za-z0-9_-][A-Za-z0-9_.-]*$/.test(replay)) {
+        window.ragbrawlReplayError = 'not a plain file name: ' + replay;
+        console.error('The replay ' + window.ragbrawlReplayError);
+        return;
+    }
+    var path = '/replays/' + replay;
+    Module.arguments.push('--headless', '--replay', path);
+    Module.preRun.push(function () {
+        addRunDependency('ragbrawl-replay');
+        fetch(new URL(replay, window.location.href), { credentials: 'same-origin' })
+            .then(function (response) {
+                if (!response.ok) throw new Error('HTTP ' + response.status);
+                return response.arrayBuffer();
+            })
+            .then(function (bytes) {
+                FS.mkdirTree('/replays');
+                FS.writeFile(path, new Uint8Array(bytes));
+            })
+            .catch(function (error) {
+                // The game then says it cannot read the file.
+                window.ragbrawlReplayError = replay + ': ' + error.message;
+                console.error('The replay could not be fetched: ' + window.ragbrawlReplayError);
+            })
+            .finally(function () { removeRunDependency('ragbrawl-replay'); });
+    });
 })();
 
 // Runs inside the game's script, before main: the saves live in the browser's IndexedDB, mounted
 // at /data and read back before the game starts; every save of the game writes them out again.
-Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
     // The game's data folder rule reads XDG_DATA_HOME, so its saves land under /data.
     ENV.XDG_DATA_HOME = '/data';

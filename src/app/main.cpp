@@ -5,6 +5,7 @@
 #include "app/live_settings.h"
 #include "app/log_setup.h"
 #include "app/options.h"
+#include "app/page_status.h"
 #include "app/platform_setup.h"
 #include "app/recording/level_run.h"
 #include "app/registry.h"
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
     window.reset();
     offscreen.reset();
     figures["seed"] = options.seed;
+    rb::PublishRunFigures(figures);
     if (!options.report.empty() && !rb::WriteReport(options.report, figures)) return 1;
     if (!recorded) return 1;
     rb::Log::Info("Ran {0} frames, {1} physics steps", figures["frames"].get<int64_t>(),

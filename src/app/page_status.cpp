@@ -76,4 +76,10 @@ void PublishPageStatus(double workSeconds) {
     BrowserPage::PublishStatus(status.dump());
 }
 
+void PublishRunFigures(const nlohmann::ordered_json& figures) {
+    if (!BrowserPage::exists()) return;
+    const nlohmann::ordered_json status = {{"frames", Time::frameCount}, {"run", figures}};
+    BrowserPage::PublishStatus(status.dump());
+}
+
 }  // namespace rb

@@ -4,10 +4,9 @@
 // Usage: node play.js [BUILD_DIR] [SHOT_DIR]
 'use strict';
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
+const { launchBrowser } = require('./browser');
 const { serve } = require('./serve');
-const puppeteer = require('puppeteer-core');
 
 const root = path.resolve(__dirname, '../..');
 const buildDir = path.resolve(process.argv[2] || path.join(root, 'build/web'));
@@ -65,13 +64,8 @@ async function main() {
         if (!fs.existsSync(path.join(buildDir, file))) fail(`missing ${file} in ${buildDir}: build it first`);
     fs.mkdirSync(shotDir, { recursive: true });
     const server = await serve(buildDir);
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ragbrawl-chromium-'));
-    const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-        `--user-data-dir=${profile}`];
-    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-    const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        headless: true, args, defaultViewport: landscape });
+    const chromium = await launchBrowser(landscape);
+    const browser = chromium.browser;
     const errors = [];
     const figures = {
         wasm_bytes: fs.statSync(path.join(buildDir, 'ragbrawl.wasm')).size,
@@ -163,9 +157,8 @@ async function main() {
         await waitFor(page, 'the jump upright', (s) => s.lastEvent === 'jump', 3000);
         if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
     } finally {
-        await browser.close();
+        await chromium.close();
         server.close();
-        fs.rmSync(profile, { recursive: true, force: true });
     }
     fs.writeFileSync(path.join(shotDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
     console.log(JSON.stringify(figures));

@@ -8,6 +8,7 @@ namespace rb {
 
 LevelReplayer::LevelReplayer(Recording recording) : recording_(std::move(recording)) {
     input_.SetTouchSupported(recording_.touch);
+    hashes_.reserve(recording_.checks.size());
     if (!recording_.frames.empty()) {
         Screen::width = recording_.frames.front().width;
         Screen::height = recording_.frames.front().height;
@@ -42,8 +43,8 @@ void LevelReplayer::AfterFrame(const Scene& scene) {
     for (; check_ < recording_.checks.size() && recording_.checks[check_].frame <= running; ++check_) {
         const HashCheck& check = recording_.checks[check_];
         if (check.frame != running) continue;
-        ++compared_;
-        if (!mismatch_ && PhysicsWorld::StateHash(scene) != check.hash) mismatch_ = check;
+        hashes_.push_back(PhysicsWorld::StateHash(scene));
+        if (!mismatch_ && hashes_.back() != check.hash) mismatch_ = check;
     }
 }
 

@@ -4,6 +4,7 @@
 // pause, feeds the recorded device input through Input, hands the player bot's commands to a stand-in
 // (ReplayedControls) and compares the state hash wherever the recording kept one.
 #include <optional>
+#include <vector>
 
 #include "engine/input/scripted_input.h"
 #include "game/replay/recording.h"
@@ -26,7 +27,9 @@ public:
     uint32_t commandCount() const;
 
     const Recording& recording() const { return recording_; }
-    int checksCompared() const { return compared_; }
+    int checksCompared() const { return static_cast<int>(hashes_.size()); }
+    // The replay's own state hash at every check compared so far, in order.
+    const std::vector<uint64_t>& hashes() const { return hashes_; }
     // The first check whose hash differs; none while the replay is exact.
     const std::optional<HashCheck>& firstMismatch() const { return mismatch_; }
 
@@ -37,7 +40,7 @@ private:
     size_t firstCommand_ = 0;
     size_t nextCommand_ = 0;
     size_t check_ = 0;
-    int compared_ = 0;
+    std::vector<uint64_t> hashes_;
     std::optional<HashCheck> mismatch_;
 };
 

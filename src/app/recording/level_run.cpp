@@ -169,12 +169,17 @@ bool LevelRun::Finish(nlohmann::ordered_json& figures) {
         replay["frames"] = recording.frames.size();
         replay["hash_checks"] = replayer_->checksCompared();
         replay["exact"] = !replayer_->firstMismatch();
+        // Beside another platform's replay of the same file, these show where the two part.
+        auto& hashes = replay["hashes"] = nlohmann::ordered_json::array();
+        for (const uint64_t hash : replayer_->hashes()) hashes.push_back(fmt::format("{:016x}", hash));
         if (const auto& mismatch = replayer_->firstMismatch()) {
             replay["first_mismatch_second"] = mismatch->second;
+            replay["first_mismatch_frame"] = mismatch->frame;
             Log::Warning("The replay differs from the recording first at second {0} (frame {1})",
                          mismatch->second, mismatch->frame);
         } else {
             replay["first_mismatch_second"] = nullptr;
+            replay["first_mismatch_frame"] = nullptr;
             Log::Info("The replay matches the recording at all {0} seconds checked",
                       replayer_->checksCompared());
         }
