@@ -11,8 +11,10 @@ seed="${2:-1}"
 interval="${RAGBRAWL_SOAK_SAMPLE_SECONDS:-5}"
 # AddressSanitizer keeps the call stack of every distinct allocation for its reports, for good; over
 # a soak that alone grew the process by 2.5 GB in six minutes while the release build stayed flat.
-# Without those stacks a finding still stops the run and shows where it happened.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=0}"
+# Without those stacks a finding still stops the run and shows where it happened. Its quarantine of
+# freed memory (256 MB by default) fills for as long as a fast run lasts, which looks like a leak:
+# a small one fills in the first seconds.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=0:quarantine_size_mb=16}"
 "$root/scripts/build.sh" sanitize >/dev/null
 out="$root/build/soak"
 mkdir -p "$out"
@@ -48,7 +50,9 @@ else
 fi
 samples=$(wc -l <"$out/memory.txt" 2>/dev/null || echo 0)
 if [ "$samples" -ge 4 ]; then
-    early=$(sed -n "$((samples / 4))p" "$out/memory.txt" | cut -d' ' -f2)
+    # The first sample is the process before it has loaded anything.
+    first=$((samples / 4 > 2 ? samples / 4 : 2))
+    early=$(sed -n "${first}p" "$out/memory.txt" | cut -d' ' -f2)
     late=$(tail -n 1 "$out/memory.txt" | cut -d' ' -f2)
     if [ "$late" -gt $((early + early / 4)) ]; then
         echo "memory grew from $early KiB to $late KiB"
