@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/button.h"
+#include "engine/ui/oriented_position.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -59,6 +60,12 @@ Button* CaptionButton(Scene& scene, const char* name, Transform& parent, const P
     label->bestFit = true;
     label->maxSize = static_cast<int>(at.size.y * kCaptionShare);
     return rect->gameObject()->AddComponent<Button>();
+}
+
+void PlaceWhenUpright(RectTransform& box, Vec2 portrait) {
+    auto* place = box.gameObject()->AddComponent<OrientedPosition>();
+    place->landscape = box.anchoredPosition();
+    place->portrait = portrait;
 }
 
 }  // namespace rb

@@ -27,6 +27,9 @@ UiText* FillLabel(Scene& scene, Transform& parent, const std::string& text, floa
 UiImage* Picture(Scene& scene, const char* name, Transform& parent, const Placement& at, const char* picture);
 Button* PictureButton(Scene& scene, const char* name, Transform& parent, const Placement& at,
                       const char* picture);
+// Keeps the box where it is on a screen wider than tall and moves it to `portrait` (its anchored
+// position) on one taller than wide.
+void PlaceWhenUpright(RectTransform& box, Vec2 portrait);
 Button* CaptionButton(Scene& scene, const char* name, Transform& parent, const Placement& at, Color color,
                       const std::string& caption);
 

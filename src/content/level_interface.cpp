@@ -19,7 +19,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/joystick.h"
-#include "engine/ui/oriented_position.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/input/input_handler.h"
@@ -143,9 +142,7 @@ Button* FightButton(Scene& scene, Transform& root, const char* name, const char*
                                    At({1, 0}, buttons.at(key), buttons.at("size").get<float>()), picture);
     auto* rect = button->GetComponent<RectTransform>();
     rect->SetPivot({0.5f, 0.5f});
-    auto* place = button->gameObject()->AddComponent<OrientedPosition>();
-    place->landscape = rect->anchoredPosition();
-    place->portrait = JsonVec2(buttons.at("portrait").at(key));
+    PlaceWhenUpright(*rect, JsonVec2(buttons.at("portrait").at(key)));
     return button;
 }
 

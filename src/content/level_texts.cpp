@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "engine/ui/oriented_position.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -22,9 +21,7 @@ const Color kGo = Color::Rgb(74, 168, 84);
 
 // Upright, the top corners' buttons take the width: the texts go below them.
 void LowerWhenUpright(RectTransform& box, float portraitY) {
-    auto* place = box.gameObject()->AddComponent<OrientedPosition>();
-    place->landscape = box.anchoredPosition();
-    place->portrait = {place->landscape.x, portraitY};
+    PlaceWhenUpright(box, {box.anchoredPosition().x, portraitY});
 }
 
 const char* Say(const char* english, const char* russian) {
