@@ -12,20 +12,16 @@
 #include "content/fighter_builder.h"
 #include "content/items_catalogue.h"
 #include "content/sandbox_scene.h"
-#include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_pool.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_system.h"
-#include "engine/core/time.h"
-#include "engine/core/tween.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/fighters/long_range.h"
 #include "game/fighters/player.h"
 #include "game/fighters/projectile.h"
-#include "stopwatch_systems.h"
+#include "timed_scene.h"
 
 namespace rb {
 namespace {
@@ -44,22 +40,17 @@ Vec2 FeetOf(int i) {
 }
 
 void StepBullets(benchmark::State& state, bool gameplay) {
-    Time::Reset();
-    Tweens::Clear();
-    Scene scene("Bench");
-    Scene::SetActive(&scene);
-    Stopwatch systems;
-    scene.AddSystem<StopwatchStart>(systems);
+    TimedScene bench(kStep);
+    Scene& scene = bench.scene;
     BuildFighterRange(scene);
     FighterRole setup;
     setup.gameplay = gameplay;
     std::vector<Player*> fighters;
     for (int i = 0; i < kFighters; ++i) fighters.push_back(SpawnFighter(scene, FeetOf(i), setup));
-    scene.AddSystem<StopwatchStop>(systems);
+    bench.EndTimedSystems();
     std::vector<LongRange*> rifles;
-    FrameLoop loop;
     if (gameplay) {
-        loop.RunFrame(scene, kStep);  // the fighters start
+        bench.RunFrame(false);  // the fighters start
         for (int i = 0; i < kGunners; ++i) {
             auto* rifle = scene.Instantiate(CatalogueTemplate("Rifle"), FeetOf(i * 2) + Vec2{0.3f, 0.8f}, 0)
                               ->GetComponent<LongRange>();
@@ -79,7 +70,6 @@ void StepBullets(benchmark::State& state, bool gameplay) {
             body->SetVelocity(kAim * 30.0f);
         }
     }
-    std::vector<Rigidbody2D*> bodies = scene.FindObjectsOfType<Rigidbody2D>();
     const std::string bulletName = gameplay ? rifles.front()->projectileTemplate.name : "";
     ObjectPools& pools = ObjectPools::Of(scene);
     int shots = 0;
@@ -92,27 +82,16 @@ void StepBullets(benchmark::State& state, bool gameplay) {
             rifle->Attack(kAim);
         }
     };
-    auto frame = [&] {
+    bench.Measure(state, kWarmUpFrames, [&] {
         if (gameplay) refill();
-        if (!gameplay)
-            for (Rigidbody2D* body : bodies) body->WakeUp();
-        loop.RunFrame(scene, kStep);
-    };
-    TimeFrames(state, systems, kWarmUpFrames, bodies, frame);
+        bench.RunFrame(!gameplay);
+    });
     state.counters["bullets"] =
         static_cast<double>(gameplay ? scene.FindObjectsOfType<Projectile>().size() : kBullets);
-    Scene::SetActive(nullptr);
 }
 
-void Bullets200(benchmark::State& state) {
-    StepBullets(state, true);
-}
-void Bullets200PhysicsOnly(benchmark::State& state) {
-    StepBullets(state, false);
-}
-
-BENCHMARK(Bullets200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Bullets200PhysicsOnly)->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] const bool registered =
+    RegisterFrameKinds(StepBullets, {{"Bullets200", true}, {"Bullets200PhysicsOnly", false}});
 
 }  // namespace
 }  // namespace rb

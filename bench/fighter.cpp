@@ -6,17 +6,9 @@
 // all, are timed apart: the counter `ours_us` is the frame less that, the game's own cost per step.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "content/fighter_builder.h"
 #include "content/sandbox_scene.h"
-#include "engine/core/frame_loop.h"
-#include "engine/core/game_object.h"
-#include "engine/core/scene.h"
-#include "engine/core/time.h"
-#include "engine/core/tween.h"
-#include "engine/physics/rigidbody2d.h"
-#include "stopwatch_systems.h"
+#include "timed_scene.h"
 
 namespace rb {
 namespace {
@@ -27,38 +19,18 @@ constexpr float kStep = 0.02f;
 constexpr int kWarmUpFrames = 100;
 
 void StepFighters(benchmark::State& state, bool gameplay) {
-    Time::Reset();
-    Tweens::Clear();
-    Scene scene("Bench");
-    Scene::SetActive(&scene);
-    Stopwatch systems;
-    scene.AddSystem<StopwatchStart>(systems);
-    BuildFighterRange(scene);
+    TimedScene bench(kStep);
+    BuildFighterRange(bench.scene);
     FighterRole setup;
     setup.gameplay = gameplay;
     for (int i = 0; i < kFighters; ++i)
-        SpawnFighter(scene, {(static_cast<float>(i) - kFighters / 2.0f) * kSpacing, 0}, setup);
-    scene.AddSystem<StopwatchStop>(systems);
-    std::vector<Rigidbody2D*> bodies = scene.FindObjectsOfType<Rigidbody2D>();
-    FrameLoop loop;
-    auto frame = [&] {
-        if (!gameplay)
-            for (Rigidbody2D* body : bodies) body->WakeUp();
-        loop.RunFrame(scene, kStep);
-    };
-    TimeFrames(state, systems, kWarmUpFrames, bodies, frame);
-    Scene::SetActive(nullptr);
+        SpawnFighter(bench.scene, {(static_cast<float>(i) - kFighters / 2.0f) * kSpacing, 0}, setup);
+    bench.EndTimedSystems();
+    bench.Measure(state, kWarmUpFrames, [&] { bench.RunFrame(!gameplay); });
 }
 
-void FighterStep16(benchmark::State& state) {
-    StepFighters(state, true);
-}
-void FighterStep16PhysicsOnly(benchmark::State& state) {
-    StepFighters(state, false);
-}
-
-BENCHMARK(FighterStep16)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FighterStep16PhysicsOnly)->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] const bool registered =
+    RegisterFrameKinds(StepFighters, {{"FighterStep16", true}, {"FighterStep16PhysicsOnly", false}});
 
 }  // namespace
 }  // namespace rb

@@ -8,7 +8,6 @@
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
 #include "app/scenarios/weapon_probe.h"
-#include "content/fighter_builder.h"
 #include "content/sandbox_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -42,16 +41,9 @@ public:
     explicit BladeScenario(const Options& options) : report_(options.report) {}
 
     void Begin(Scene& scene) override {
-        FighterRole user;
-        user.localControl = true;
-        fighter_ = SpawnFighter(scene, {0, 0}, user);
-        FighterRole dummy;
-        dummy.team = Team::Hostile;
-        dummy.aiControlled = true;
-        dummy.zombieLook = true;
-        dummy_ = SpawnFighter(scene, {kDummyX, 0}, dummy);
-        sword_ = static_cast<Melee*>(SpawnCatalogueWeapon(scene, kWeapon, {0.35f, 0.1f}));
-        TakeWhenOffered(scene, input_, *fighter_, *sword_);
+        fighter_ = SpawnUserFighter(scene);
+        dummy_ = SpawnZombieDummy(scene, kDummyX);
+        sword_ = static_cast<Melee*>(SpawnWeaponToTake(scene, input_, *fighter_, kWeapon, {0.35f, 0.1f}));
         GameObject* owner = ListenerOwner(scene);
         EventsHolder::onMeleeStucked.AddListener(owner, [this](Melee* melee) {
             if (melee == sword_ && stuckAt_ < 0) stuckAt_ = clock_.Elapsed();
@@ -75,8 +67,7 @@ public:
             walking_ = far;
         }
         if (holding && stuckAt_ < 0 && !walking_ && t >= nextSwing_) {
-            input_.PressKey(input_.frame(), KeyCode::F);
-            input_.ReleaseKey(input_.frame() + 1, KeyCode::F);
+            TapKey(input_, KeyCode::F);
             if (swings_++ == 0) pictureAt_ = t + kPictureAfterSwing;
             nextSwing_ = t + kSwingEvery;
         }

@@ -44,8 +44,7 @@ public:
         const double t = clock_.Elapsed();
         heldBefore_ = heldBefore_ || (sword_ && sword_->IsTaked() && !dummy_->Weapons.empty());
         if (!punched_ && t >= kPunchAt) {
-            input_.PressKey(input_.frame(), KeyCode::F);
-            input_.ReleaseKey(input_.frame() + 1, KeyCode::F);
+            TapKey(input_, KeyCode::F);
             punched_ = true;
         }
         if (knockedAt_ < 0 && dummy_->Ragdoll()->IsDestroyed) knockedAt_ = t;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "content/fighter_builder.h"
 #include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/scripted_input.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/environment_object.h"
 #include "game/body/stickman_controller.h"
@@ -68,6 +70,25 @@ float WallFace(Scene& scene, int side) {
     for (EnvironmentObject* surface : scene.FindObjectsOfType<EnvironmentObject>())
         if (surface->angle * side > 0) face = side * std::max(side * face, side * surface->fixedPosX);
     return face;
+}
+
+Player* SpawnUserFighter(Scene& scene) {
+    FighterRole user;
+    user.localControl = true;
+    return SpawnFighter(scene, {0, 0}, user);
+}
+
+Player* SpawnZombieDummy(Scene& scene, float x) {
+    FighterRole dummy;
+    dummy.team = Team::Hostile;
+    dummy.aiControlled = true;
+    dummy.zombieLook = true;
+    return SpawnFighter(scene, {x, 0}, dummy);
+}
+
+void TapKey(ScriptedInput& input, KeyCode key) {
+    input.PressKey(input.frame(), key);
+    input.ReleaseKey(input.frame() + 1, key);
 }
 
 void PlaceFighterAt(Player& fighter, float x) {

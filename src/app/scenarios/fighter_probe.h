@@ -1,14 +1,17 @@
 #pragma once
 // What the fighter scenarios measure and share: posture, the fighters of a scene, a clock that
-// starts with the scenario, and an object that owns their bus listeners for the scene's lifetime.
+// starts with the scenario, an object that owns their bus listeners for the scene's lifetime, and
+// a key tapped by script.
 #include "app/scenario.h"
 #include "engine/core/math.h"
+#include "engine/input/key_code.h"
 
 namespace rb {
 
 class GameObject;
 class Player;
 class Scene;
+class ScriptedInput;
 
 // Upright means the head stands at least this far above the hip.
 inline constexpr float kUprightHeadAboveHip = 0.6f;
@@ -37,6 +40,14 @@ public:
 private:
     double start_ = 0;
 };
+
+// The user's fighter, standing at the origin.
+Player* SpawnUserFighter(Scene& scene);
+// A hostile zombie steered by its AI, standing at x.
+Player* SpawnZombieDummy(Scene& scene, float x);
+
+// Presses `key` in the coming frame and releases it in the frame after.
+void TapKey(ScriptedInput& input, KeyCode key);
 
 // Moves a fighter's bodies sideways, pose and all, so that its hip stands at x.
 void PlaceFighterAt(Player& fighter, float x);

@@ -47,21 +47,15 @@ public:
     explicit GunScenario(const Options& options) : report_(options.report) {}
 
     void Begin(Scene& scene) override {
-        FighterRole user;
-        user.localControl = true;
-        shooter_ = SpawnFighter(scene, {0, 0}, user);
+        shooter_ = SpawnUserFighter(scene);
         FighterRole friendly;
         friendly.aiControlled = true;
         friend_ = SpawnFighter(scene, {kFriendX, 0}, friendly);
-        FighterRole hostile = friendly;
-        hostile.team = Team::Hostile;
-        hostile.zombieLook = true;
-        dummy_ = SpawnFighter(scene, {kDummyX, 0}, hostile);
+        dummy_ = SpawnZombieDummy(scene, kDummyX);
         GameObject* wall = scene.CreateObject("Wall");
         wall->transform().SetPosition({kWallX, kWallSize.y / 2});
         wall->AddComponent<BoxCollider2D>()->SetSize(kWallSize);
-        rifle_ = static_cast<LongRange*>(SpawnCatalogueWeapon(scene, kWeapon, {0.35f, 0.1f}));
-        TakeWhenOffered(scene, input_, *shooter_, *rifle_);
+        rifle_ = static_cast<LongRange*>(SpawnWeaponToTake(scene, input_, *shooter_, kWeapon, {0.35f, 0.1f}));
         GameObject* owner = ListenerOwner(scene);
         dummyHits_.Watch(*dummy_, *owner);
         friendHits_.Watch(*friend_, *owner);

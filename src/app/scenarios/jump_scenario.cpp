@@ -35,8 +35,7 @@ public:
         if (!jumped_ && clock_.Elapsed() >= kSettleSeconds) {
             standingHip_ = hipY;
             highestHip_ = hipY;
-            input_.PressKey(input_.frame(), KeyCode::Space);
-            input_.ReleaseKey(input_.frame() + 1, KeyCode::Space);
+            TapKey(input_, KeyCode::Space);
             jumped_ = true;
             return false;
         }

@@ -37,8 +37,7 @@ public:
         if (!scene_) StartRun(scene);
         const double t = clock_.Elapsed();
         if (!punched_ && t >= kSettleSeconds) {
-            input_->PressKey(input_->frame(), KeyCode::F);
-            input_->ReleaseKey(input_->frame() + 1, KeyCode::F);
+            TapKey(*input_, KeyCode::F);
             punched_ = true;
             punchedAt_ = t;
         }

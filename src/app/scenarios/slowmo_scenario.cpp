@@ -63,8 +63,7 @@ private:
     bool WaitForCrit() {
         const double t = clock_.Elapsed();
         if (!punched_ && t >= kSettleSeconds) {
-            input_->PressKey(input_->frame(), KeyCode::F);
-            input_->ReleaseKey(input_->frame() + 1, KeyCode::F);
+            TapKey(*input_, KeyCode::F);
             punched_ = true;
         }
         if (critAt_ >= 0 || t < kSettleSeconds + kPunchTimeout) return false;

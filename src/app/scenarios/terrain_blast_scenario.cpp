@@ -7,9 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
-#include "app/scenarios/terrain_probe.h"
+#include "app/scenarios/terrain_fighter_scenario.h"
 #include "app/scenarios/terrain_scenarios.h"
 #include "content/charge_templates.h"
 #include "content/terrain_scene.h"
@@ -31,20 +30,16 @@ constexpr float kDepth = 45;
 constexpr double kAfterSeconds = 3;
 constexpr int kStoneSprite = 2;
 
-class BlastScenario : public Scenario {
+class BlastScenario : public TerrainFighterScenario {
 public:
-    void Begin(Scene&) override { clock_.Start(); }
-
-    bool AfterFrame(Scene& scene) override {
+    bool AfterWorldFrame(Scene& scene, Generator& generator) override {
         const auto now = std::chrono::steady_clock::now();
-        Generator* generator = FindGenerator(scene);
-        if (!generator || !generator->player || !WorldDestructor::Instance) return false;
         if (!charge_) {
             // Every chunk around the fighter exists once the scan has nothing left to make.
-            if (generator->dict.size() < 36 || clock_.Elapsed() < 1) return false;
-            const Vec2 hip = HipPosition(*generator->player);
+            if (generator.dict.size() < 36 || clock_.Elapsed() < 1) return false;
+            const Vec2 hip = HipPosition(*generator.player);
             at_ = {hip.x, std::max(hip.y - kDepth, static_cast<float>(kRadius) + 1)};
-            FillSolid(*generator);
+            FillSolid(generator);
             charge_ = scene.Instantiate(TntTemplate(), at_, 0)->GetComponent<TNT>();
             charge_->radius = kRadius;
             return false;
@@ -91,7 +86,6 @@ private:
         }
     }
 
-    ScenarioClock clock_;
     TNT* charge_ = nullptr;
     Vec2 at_;
     bool blasted_ = false;

@@ -5,9 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
-#include "app/scenarios/terrain_probe.h"
+#include "app/scenarios/terrain_fighter_scenario.h"
 #include "app/scenarios/terrain_scenarios.h"
 #include "content/terrain_scene.h"
 #include "engine/core/game_object.h"
@@ -32,13 +31,9 @@ constexpr double kLandSeconds = 3;
 constexpr float kDropHeight = 40;
 constexpr double kAfterDrop = 5;
 
-class ImpactScenario : public Scenario {
+class ImpactScenario : public TerrainFighterScenario {
 public:
-    void Begin(Scene&) override { clock_.Start(); }
-
-    bool AfterFrame(Scene& scene) override {
-        Generator* generator = FindGenerator(scene);
-        if (!generator || !generator->player || !WorldDestructor::Instance) return false;
+    bool AfterWorldFrame(Scene& scene, Generator& generator) override {
         if (!listening_) {
             // After the destructor's own listener, so its last break is this impact's.
             EventsHolder::onBodyPartCollicion.AddListener(
@@ -47,8 +42,8 @@ public:
             listening_ = true;
         }
         if (!dropped_ && clock_.Elapsed() >= kLandSeconds) {
-            Transform& root = generator->player->transform();
-            startY_ = generator->player->Hip()->position().y;
+            Transform& root = generator.player->transform();
+            startY_ = generator.player->Hip()->position().y;
             root.SetPosition(root.position() + Vec2{0, kDropHeight});
             // The first landing's debris would take the fall instead of the ground.
             for (const Ref<Block>& block : WorldDestructor::Instance->blocks)
@@ -94,7 +89,6 @@ private:
         return AudioManager::Instance ? AudioManager::Instance->rockStrikesPlayed() : 0;
     }
 
-    ScenarioClock clock_;
     bool listening_ = false, dropped_ = false;
     double dropAt_ = 0;
     float startY_ = 0;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
+#include "app/scenarios/terrain_fighter_scenario.h"
 #include "app/scenarios/terrain_probe.h"
 #include "app/scenarios/terrain_scenarios.h"
 #include "content/charge_templates.h"
@@ -32,16 +32,13 @@ constexpr float kChargeAhead = 20;
 constexpr double kMidFlight = 0.35;
 constexpr double kSettled = 4;
 
-class TerrainPicturesScenario : public Scenario {
+class TerrainPicturesScenario : public TerrainFighterScenario {
 public:
     explicit TerrainPicturesScenario(std::string folder) : folder_(std::move(folder)) {}
 
-    void Begin(Scene&) override { clock_.Start(); }
-
-    bool AfterFrame(Scene& scene) override {
-        Generator* generator = FindGenerator(scene);
+    bool AfterWorldFrame(Scene& scene, Generator& generator) override {
         VirtualCamera* shot = scene.FindObjectOfType<VirtualCamera>();
-        if (!generator || !generator->player || !shot) return false;
+        if (!shot) return false;
         const double t = clock_.Elapsed();
         switch (step_) {
             case 0:
@@ -51,7 +48,7 @@ public:
                 break;
             case 1:
                 Take(scene, "terrain_wide.png");
-                PlaceCharge(scene, *generator, *shot);
+                PlaceCharge(scene, generator, *shot);
                 blastAt_ = t;
                 break;
             case 2:
@@ -93,7 +90,6 @@ private:
     }
 
     std::string folder_;
-    ScenarioClock clock_;
     int step_ = 0, taken_ = 0;
     double blastAt_ = 0;
 };

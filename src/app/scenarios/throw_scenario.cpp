@@ -8,7 +8,6 @@
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
 #include "app/scenarios/weapon_probe.h"
-#include "content/fighter_builder.h"
 #include "content/sandbox_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -36,16 +35,9 @@ public:
     explicit ThrowScenario(const Options& options) : report_(options.report) {}
 
     void Begin(Scene& scene) override {
-        FighterRole user;
-        user.localControl = true;
-        thrower_ = SpawnFighter(scene, {0, 0}, user);
-        FighterRole dummy;
-        dummy.team = Team::Hostile;
-        dummy.aiControlled = true;
-        dummy.zombieLook = true;
-        dummy_ = SpawnFighter(scene, {kDummyX, 0}, dummy);
-        boulder_ = static_cast<Throwen*>(SpawnCatalogueWeapon(scene, kWeapon, {0.4f, 0.55f}));
-        TakeWhenOffered(scene, input_, *thrower_, *boulder_);
+        thrower_ = SpawnUserFighter(scene);
+        dummy_ = SpawnZombieDummy(scene, kDummyX);
+        boulder_ = static_cast<Throwen*>(SpawnWeaponToTake(scene, input_, *thrower_, kWeapon, {0.4f, 0.55f}));
         hits_.Watch(*dummy_, *ListenerOwner(scene));
         clock_.Start();
     }

@@ -7,7 +7,6 @@
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
 #include "content/charge_templates.h"
-#include "content/fighter_builder.h"
 #include "content/prop_templates.h"
 #include "content/sandbox_scene.h"
 #include "engine/core/game_object.h"
@@ -30,11 +29,7 @@ const Vec2 kCrateAt{2.6f, 0.45f};
 class TntScenario : public Scenario {
 public:
     void Begin(Scene& scene) override {
-        FighterRole dummy;
-        dummy.team = Team::Hostile;
-        dummy.aiControlled = true;
-        dummy.zombieLook = true;
-        SpawnFighter(scene, {0, 0}, dummy);
+        SpawnZombieDummy(scene, 0);
         scene.Instantiate(CrateTemplate(), kCrateAt, 0);
         clock_.Start();
     }

@@ -24,17 +24,18 @@ Weapon* SpawnCatalogueWeapon(Scene& scene, const std::string& title, Vec2 at) {
     return scene.Instantiate(weapon, at, 0)->GetComponent<Weapon>();
 }
 
-void TakeWhenOffered(Scene& scene, ScriptedInput& input, Player& user, Weapon& weapon) {
+Weapon* SpawnWeaponToTake(Scene& scene, ScriptedInput& input, Player& user, const std::string& title,
+                          Vec2 at) {
     Player* fighter = &user;
-    Weapon* wanted = &weapon;
+    Weapon* wanted = SpawnCatalogueWeapon(scene, title, at);
     auto pressed = std::make_shared<bool>(false);
     EventsHolder::weaponTriggered.AddListener(
         ListenerOwner(scene), [&input, fighter, wanted, pressed](Player* who, Weapon* what) {
             if (*pressed || who != fighter || what != wanted || what->IsTaked()) return;
             *pressed = true;
-            input.PressKey(input.frame(), KeyCode::E);
-            input.ReleaseKey(input.frame() + 1, KeyCode::E);
+            TapKey(input, KeyCode::E);
         });
+    return wanted;
 }
 
 void PartHits::Watch(Player& fighter, GameObject& owner) {

@@ -19,8 +19,10 @@ class Weapon;
 
 // The catalogue weapon `title`, lying at `at`.
 Weapon* SpawnCatalogueWeapon(Scene& scene, const std::string& title, Vec2 at);
-// Presses the take key in the coming frame when the user's fighter is first offered `weapon`.
-void TakeWhenOffered(Scene& scene, ScriptedInput& input, Player& user, Weapon& weapon);
+// The catalogue weapon `title` lying at `at`, for the user's fighter to take: the take key is
+// pressed in the coming frame when the fighter is first offered it.
+Weapon* SpawnWeaponToTake(Scene& scene, ScriptedInput& input, Player& user, const std::string& title,
+                          Vec2 at);
 // Counts the drops of a fighter's body-part health, as they come.
 class PartHits {
 public:

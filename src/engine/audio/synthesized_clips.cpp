@@ -13,10 +13,12 @@ using namespace synth;
 
 namespace {
 
+// The clip of `seconds`, mastered to `peak`.
 template <typename SampleAt>
-std::vector<float> Render(float seconds, SampleAt&& sampleAt) {
+std::vector<float> Render(float seconds, float peak, SampleAt&& sampleAt) {
     std::vector<float> out(static_cast<size_t>(SampleCount(seconds)));
     for (size_t i = 0; i < out.size(); ++i) out[i] = sampleAt(TimeOf(static_cast<int>(i)));
+    Master(out, peak);
     return out;
 }
 
@@ -42,6 +44,32 @@ private:
 Formants Blend(Formants a, Formants b, float t) {
     return {Mathf::Lerp(a.f1, b.f1, t), Mathf::Lerp(a.f2, b.f2, t), Mathf::Lerp(a.f3, b.f3, t)};
 }
+
+// A crying throat: the glottis buzzes at a pitch that wavers with a slow sine and with low-passed
+// noise; the tract shapes the buzz and its air into a vowel, clipped softly and rounded by a low pass.
+class Throat {
+public:
+    Throat(uint64_t seed, float swayPhase, float jitterHz, float muffleHz) : noise(seed), sway_(swayPhase) {
+        jitter_.Set(jitterHz, 0.7f);
+        muffle_.Set(muffleHz, 0.7f);
+    }
+    // The buzz at `hz`, wavering by `swayDepth` at `swayHz` and by `jitterDepth` of the noise.
+    float Buzz(float hz, float swayDepth, float swayHz, float jitterDepth) {
+        const float waver = 1 + swayDepth * sway_.Sine(swayHz) + jitterDepth * jitter_.LowPass(noise.White());
+        return glottis_.Saw(hz * waver);
+    }
+    float Voice(float source, Formants vowel, float drive) {
+        return muffle_.LowPass(std::tanh(drive * tract_.Shape(source, vowel)));
+    }
+
+    // The breath's noise, after the jitter's.
+    Noise noise;
+
+private:
+    Oscillator glottis_, sway_;
+    Filter jitter_, muffle_;
+    VocalTract tract_;
+};
 
 // A short burst of filtered noise: one fragment of a breaking stone.
 struct Grain {
@@ -76,7 +104,7 @@ std::vector<float> Punch(int variant) {
     Filter slap, knock;
     slap.Set(2600, 0.7f);
     knock.Set(380 + 60.0f * static_cast<float>(variant), 1.4f);
-    auto out = Render(0.35f, [&](float t) {
+    return Render(0.35f, 0.9f, [&](float t) {
         const float n = noise.White();
         const float thump =
             body.Sine(Glide(t, 150 / weight, 46, 0.09f)) * AttackDecay(t, 0.002f, 0.06f * weight);
@@ -84,8 +112,6 @@ std::vector<float> Punch(int variant) {
         const float flesh = knock.BandPass(n) * AttackDecay(t, 0.001f, 0.035f);
         return std::tanh(1.8f * (thump + 0.7f * skin + 0.9f * flesh));
     });
-    Master(out, 0.9f);
-    return out;
 }
 
 std::vector<float> Scream(int variant) {
@@ -96,28 +122,20 @@ std::vector<float> Scream(int variant) {
     const Formants open = vowels[variant % 4];
     const Formants closing = {open.f1 * 0.7f, open.f2 * 0.85f, open.f3};
     const float duration = lengths[variant % 4];
-    Noise noise(200 + static_cast<uint64_t>(variant));
-    Oscillator glottis, vibrato(0.25f * static_cast<float>(variant));
-    Filter jitter, breath, soften;
-    jitter.Set(18, 0.7f);
+    Throat throat(200 + static_cast<uint64_t>(variant), 0.25f * static_cast<float>(variant), 18, 6000);
+    Filter breath;
     breath.Set(3000, 0.8f);
-    soften.Set(6000, 0.7f);
-    VocalTract tract;
-    auto out = Render(duration, [&](float t) {
+    return Render(duration, 0.8f, [&](float t) {
         const float x = t / duration;
         // Rises into the cry, then sags as the breath runs out.
         const float contour =
             x < 0.22f ? Mathf::Lerp(0.82f, 1.15f, x / 0.22f) : Mathf::Lerp(1.15f, 0.78f, (x - 0.22f) / 0.78f);
-        const float shake = 1 + 0.028f * vibrato.Sine(6.2f) + 0.05f * jitter.LowPass(noise.White());
-        const float buzz = glottis.Saw(base * contour * shake);
-        const float air = breath.HighPass(noise.White()) * 0.35f;
-        const float voice = tract.Shape(buzz + air, Blend(open, closing, x * x));
+        const float buzz = throat.Buzz(base * contour, 0.028f, 6.2f, 0.05f);
+        const float air = breath.HighPass(throat.noise.White()) * 0.35f;
         const float release = Mathf::Clamp01((duration - t) / 0.18f);  // the breath gives out gently
         const float loudness = Window(t, 0, duration, 0.04f) * release * (1 - 0.35f * x);
-        return soften.LowPass(std::tanh(2.2f * voice)) * loudness;
+        return throat.Voice(buzz + air, Blend(open, closing, x * x), 2.2f) * loudness;
     });
-    Master(out, 0.8f);
-    return out;
 }
 
 std::vector<float> Explosion(int variant) {
@@ -129,7 +147,7 @@ std::vector<float> Explosion(int variant) {
     debris.Set(1400, 4.0f);
     Oscillator sub;
     const float duration = 2.1f * size;
-    auto out = Render(duration, [&](float t) {
+    return Render(duration, 0.95f, [&](float t) {
         const float n = noise.White();
         rumble.Set(Glide(t, 4200, 110, 1.1f * size), 0.75f);
         const float blast = rumble.LowPass(n) * AttackDecay(t, 0.004f, 0.42f * size);
@@ -141,8 +159,6 @@ std::vector<float> Explosion(int variant) {
         const float crackle = debris.BandPass(spark ? noise.Uniform(-1, 1) : 0.0f);
         return std::tanh(1.6f * (blast + 0.5f * snap + 1.1f * boom + tail)) + 0.5f * crackle;
     });
-    Master(out, 0.95f);
-    return out;
 }
 
 std::vector<float> RockStrike(int variant) {
@@ -152,14 +168,12 @@ std::vector<float> RockStrike(int variant) {
     grains[0].start = 0;  // the block's own crack leads
     grains[0].amplitude = 1;
     Oscillator thud;
-    auto out = Render(0.45f, [&](float t) {
+    return Render(0.45f, 0.85f, [&](float t) {
         float sum = thud.Sine(Glide(t, 120, 55, 0.1f)) * AttackDecay(t, 0.002f, 0.055f) * 0.8f;
         const float n = noise.White();
         for (Grain& g : grains) sum += g.Sound(t, n) * 1.6f;
         return std::tanh(1.5f * sum);
     });
-    Master(out, 0.85f);
-    return out;
 }
 
 std::vector<float> RockHit(int variant) {
@@ -170,7 +184,7 @@ std::vector<float> RockHit(int variant) {
     overtone.Set(pitch * 1.47f, 11);
     grit.Set(3200, 0.7f);
     auto pebbles = Scatter(noise, 3, {0.05f, 0.2f}, {0.006f, 0.015f}, {0.04f, 0.1f}, {2500, 4500}, 3);
-    auto out = Render(0.3f, [&](float t) {
+    return Render(0.3f, 0.8f, [&](float t) {
         const float n = noise.White();
         const float strike = n * AttackDecay(t, 0.0003f, 0.002f);
         float sum = ring.BandPass(strike) * 6.0f * AttackDecay(t, 0.0005f, 0.05f) +
@@ -179,8 +193,6 @@ std::vector<float> RockHit(int variant) {
         for (Grain& p : pebbles) sum += p.Sound(t, n) * 2.0f;
         return std::tanh(1.4f * sum);
     });
-    Master(out, 0.8f);
-    return out;
 }
 
 std::vector<float> Spawn(int variant) {
@@ -188,7 +200,7 @@ std::vector<float> Spawn(int variant) {
     const float top = variant == 0 ? 880.0f : 1046.5f;
     Filter whoosh;
     Oscillator root, fifth, tremolo, pop;
-    auto out = Render(0.7f, [&](float t) {
+    return Render(0.7f, 0.75f, [&](float t) {
         whoosh.Set(Glide(t, 300, 3200, 0.5f), 2.2f);
         const float air = whoosh.BandPass(noise.White()) * Window(t, 0, 0.6f, 0.25f);
         const float shimmer = 0.75f + 0.25f * tremolo.Sine(13);
@@ -200,8 +212,6 @@ std::vector<float> Spawn(int variant) {
                       : pop.Sine(Glide(t - 0.42f, 1300, 600, 0.05f)) * AttackDecay(t - 0.42f, 0.002f, 0.04f);
         return 0.8f * air + 0.45f * tone + 0.6f * burst;
     });
-    Master(out, 0.75f);
-    return out;
 }
 
 std::vector<float> Zombie(int variant) {
@@ -210,26 +220,18 @@ std::vector<float> Zombie(int variant) {
     const float base = pitches[variant % 3];
     const float duration = lengths[variant % 3];
     const Formants groan{430, 780, 2400}, roar{720, 1080, 2500};
-    Noise noise(700 + static_cast<uint64_t>(variant));
-    Oscillator glottis, sway(0.3f * static_cast<float>(variant));
-    Filter wobble, rasp, muffle;
-    wobble.Set(12, 0.7f);
+    Throat throat(700 + static_cast<uint64_t>(variant), 0.3f * static_cast<float>(variant), 12, 3200);
+    Filter rasp;
     rasp.Set(1400, 1.0f);
-    muffle.Set(3200, 0.7f);
-    VocalTract tract;
-    auto out = Render(duration, [&](float t) {
+    return Render(duration, 0.8f, [&](float t) {
         const float x = t / duration;
-        const float hz = base * (1 + 0.07f * sway.Sine(0.8f) + 0.12f * wobble.LowPass(noise.White()));
-        const float buzz = glottis.Saw(hz);
+        const float buzz = throat.Buzz(base, 0.07f, 0.8f, 0.12f);
         // The throat rattles: noise gated by the buzz itself.
-        const float throat = rasp.BandPass(noise.White()) * std::max(buzz, 0.0f) * 0.9f;
+        const float rattle = rasp.BandPass(throat.noise.White()) * std::max(buzz, 0.0f) * 0.9f;
         const float opening = std::sin(Mathf::PI * x);  // "uhh" opening to "aarg" and closing again
-        const float voice = tract.Shape(buzz + throat, Blend(groan, roar, opening));
         const float loudness = Window(t, 0, duration, 0.14f) * (0.55f + 0.45f * opening);
-        return muffle.LowPass(std::tanh(2.5f * voice)) * loudness;
+        return throat.Voice(buzz + rattle, Blend(groan, roar, opening), 2.5f) * loudness;
     });
-    Master(out, 0.8f);
-    return out;
 }
 
 std::vector<float> Knockout(int) {
@@ -237,7 +239,7 @@ std::vector<float> Knockout(int) {
     Oscillator wood, partial, whistle, detuned, trill;
     Filter click;
     click.Set(4000, 0.7f);
-    auto out = Render(0.9f, [&](float t) {
+    return Render(0.9f, 0.8f, [&](float t) {
         const float hz = Glide(t, 540, 390, 0.08f);
         const float bonk =
             (wood.Sine(hz) + 0.35f * partial.Sine(hz * 2.76f)) * AttackDecay(t, 0.001f, 0.085f) +
@@ -249,8 +251,6 @@ std::vector<float> Knockout(int) {
             (whistle.Sine(slide) + 0.5f * detuned.Sine(slide * 1.26f)) * Window(t, 0.12f, 0.9f, 0.07f);
         return bonk + 0.3f * stars;
     });
-    Master(out, 0.8f);
-    return out;
 }
 
 }  // namespace

@@ -15,21 +15,12 @@
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/trigger_component.h"
 #include "game/fighters/player.h"
-#include "game/fighters/weapon.h"
 #include "game/level/events_holder.h"
 #include "helpers/fighter_range_test.h"
+#include "helpers/inert_weapon.h"
 
 namespace rb {
 namespace {
-
-class LooseWeapon : public Weapon {
-public:
-    void Attack(Vec2) override {}
-    void Idle() override {}
-    void Rotate(int) override {}
-    void SetOwner(Player*) override {}
-    void BreakJoints() override {}
-};
 
 class NoobAreaCheckerTest : public FighterRangeTest {
 protected:
@@ -123,7 +114,7 @@ TEST_F(NoobAreaCheckerTest, AColliderWithItsBodyOnAParentIsLeftOutOfTheAreaWhenF
 
 TEST_F(NoobAreaCheckerTest, APickedWeaponNeverFillsTheLowAreasOfItsOwnFighter) {
     GameObject* object = scene->CreateObject("Bat");
-    auto* weapon = object->AddComponent<LooseWeapon>();
+    auto* weapon = object->AddComponent<InertWeapon>();
     weapon->collider = object->AddComponent<BoxCollider2D>();
     auto* grip = scene->CreateObject("Grip", &object->transform())->AddComponent<BoxCollider2D>();
 

@@ -8,22 +8,13 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/fighters/weapon.h"
+#include "helpers/inert_weapon.h"
 #include "support/game_test.h"
 
 namespace rb {
 namespace {
 
 const char* const kPoseTriggers[] = {"LROHP", "LRTP", "LRTHP", "MOHP", "MALRP", "TTHT", "TTHP", "Idle"};
-
-class HeldWeapon : public Weapon {
-public:
-    void Attack(Vec2) override {}
-    void Idle() override {}
-    void Rotate(int) override {}
-    void SetOwner(Player*) override {}
-    void BreakJoints() override {}
-};
 
 class AnimationHandlerTest : public test::GameTest, public AnimationDriverFixture {
 protected:
@@ -34,9 +25,9 @@ protected:
             if (animator->IsTriggerSet(trigger)) set.insert(trigger);
         return set;
     }
-    HeldWeapon* MakeWeapon(Vec2 hiltAt) {
+    InertWeapon* MakeWeapon(Vec2 hiltAt) {
         GameObject* object = scene.CreateObject("Axe");
-        auto* weapon = object->AddComponent<HeldWeapon>();
+        auto* weapon = object->AddComponent<InertWeapon>();
         weapon->jointFirst.hilt = &scene.CreateObject("Hilt", &object->transform())->transform();
         weapon->jointFirst.hilt->SetPosition(hiltAt);
         return weapon;
@@ -139,7 +130,7 @@ TEST_F(AnimationHandlerTest, AHandAlreadyAtTheHiltJoinsWithoutMovingTheTarget) {
     for (float distance : {0.05f, 0.1f}) {
         SetUp();
         hand->SetPosition({2, 1});
-        HeldWeapon* weapon = MakeWeapon({2 + distance, 1});
+        InertWeapon* weapon = MakeWeapon({2 + distance, 1});
         Vec2 targetBefore = handler->rightArmIK->localPosition();
         int joined = 0;
         handler->MoveRightArmToHilt(weapon, hand, [&] { ++joined; });
@@ -154,7 +145,7 @@ TEST_F(AnimationHandlerTest, AHandAlreadyAtTheHiltJoinsWithoutMovingTheTarget) {
 
 TEST_F(AnimationHandlerTest, TheTargetFollowsTheHiltUntilTheHandIsThere) {
     hand->SetPosition({0, 0});
-    HeldWeapon* weapon = MakeWeapon({1, 0.5f});
+    InertWeapon* weapon = MakeWeapon({1, 0.5f});
     bool joined = false;
     handler->MoveRightArmToHilt(weapon, hand, [&] { joined = true; });
     RunFor(1.0f);
@@ -169,7 +160,7 @@ TEST_F(AnimationHandlerTest, TheTargetFollowsTheHiltUntilTheHandIsThere) {
 }
 
 TEST_F(AnimationHandlerTest, ADestroyedWeaponEndsTheReachQuietly) {
-    HeldWeapon* weapon = MakeWeapon({3, 3});
+    InertWeapon* weapon = MakeWeapon({3, 3});
     bool joined = false;
     handler->MoveLeftArmToHilt(weapon, hand, [&] { joined = true; });
     weapon->jointSecond.hilt = weapon->jointFirst.hilt;

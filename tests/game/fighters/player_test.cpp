@@ -22,7 +22,7 @@
 #include "game/fighters/melee.h"
 #include "game/fighters/throwen.h"
 #include "game/level/events_holder.h"
-#include "helpers/fighter_range_test.h"
+#include "helpers/standing_fighter_test.h"
 
 namespace rb {
 namespace {
@@ -44,13 +44,8 @@ public:
     void BreakJoints() override { ++breaks; }
 };
 
-class PlayerTest : public FighterRangeTest {
+class PlayerTest : public StandingFighterTest {
 protected:
-    void SetUp() override {
-        FighterRangeTest::SetUp();
-        fighter = SpawnFighter(*scene, {0, 0}, FighterRole{});
-        Frames(20);
-    }
     template <typename Kind>
     Recording<Kind>* MakeWeapon(bool twoGrips = false) {
         GameObject* object = scene->CreateObject("Weapon");
@@ -67,8 +62,6 @@ protected:
     std::string BodyState() const {
         return std::string(fighter->noobAnimations->animator->GetCurrentAnimatorStateInfo(0).name);
     }
-
-    Player* fighter = nullptr;
 };
 
 TEST_F(PlayerTest, PowerFloorsEveryBodyOnItsOwn) {

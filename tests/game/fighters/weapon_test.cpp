@@ -28,24 +28,18 @@
 #include "game/fighters/throwen.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
-#include "helpers/fighter_range_test.h"
+#include "helpers/standing_fighter_test.h"
 
 namespace rb {
 namespace {
 
-class WeaponTest : public FighterRangeTest {
+class WeaponTest : public StandingFighterTest {
 protected:
-    void SetUp() override {
-        FighterRangeTest::SetUp();
-        fighter = SpawnFighter(*scene, {0, 0}, FighterRole{});
-        Frames(20);
-    }
     template <typename Kind>
     Kind* Spawn(const std::string& title, Vec2 at = {0.4f, 0.3f}) {
         GameObject* object = scene->Instantiate(CatalogueTemplate(title), at, 0);
         return object->GetComponent<Kind>();
     }
-    Player* fighter = nullptr;
 };
 
 TEST(RestRotationForDir, IsTheAngleOfTheDirectionFromRight) {

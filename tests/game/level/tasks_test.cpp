@@ -11,7 +11,6 @@
 #include "game/body/collision_handler.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
-#include "game/fighters/weapon.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/level/task_building.h"
@@ -22,18 +21,10 @@
 #include "game/level/task_spawn_item.h"
 #include "game/level/task_start_simulated.h"
 #include "game/level/task_weapon_picked.h"
+#include "helpers/inert_weapon.h"
 
 namespace rb {
 namespace {
-
-class TestWeapon : public Weapon {
-public:
-    void Attack(Vec2) override {}
-    void Idle() override {}
-    void Rotate(int) override {}
-    void SetOwner(Player*) override {}
-    void BreakJoints() override {}
-};
 
 class TasksTest : public ::testing::Test {
 protected:
@@ -50,7 +41,7 @@ protected:
         blockCollider = block->AddComponent<BoxCollider2D>();
         ground = scene->CreateObject("Ground")->AddComponent<BoxCollider2D>();
         weapon = scene->CreateObject("Sword");
-        weapon->AddComponent<TestWeapon>();
+        weapon->AddComponent<InertWeapon>();
     }
     void TearDown() override {
         scene.reset();
