@@ -10,19 +10,17 @@
 #include "content/fighter_builder.h"
 #include "content/mission_catalog.h"
 #include "content/mission_ground.h"
-#include "content/mission_scene.h"
 #include "engine/core/random.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/render_system.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 #include "timed_scene.h"
+#include "zombie_wave.h"
 
 namespace rb {
 namespace {
 
-constexpr int kZombies = 15;
 constexpr float kStep = 0.02f;
 // Past the level's 3 s wait, the first search for targets and the first strikes.
 constexpr int kWarmUpFrames = 250;
@@ -47,19 +45,14 @@ void StepWave(benchmark::State& state, Frame kind) {
     TimedScene bench(kStep);
     FighterRole zombie = OpponentRole(*mission.opponent);
     if (gameplay) {
-        BuildMission(bench.scene, mission);
-        // The bench places the wave itself, all at once.
-        GameManager::Instance->playerAITemplate = {};
+        BuildMissionWithoutWaves(bench.scene, mission);
     } else {
         FighterRole user;
         user.gameplay = false;
         BuildMissionGround(bench.scene, mission.terrain, {FighterTemplate(user), 0, nullptr});
         zombie.gameplay = false;
     }
-    for (int i = 0; i < kZombies; ++i) {
-        const float side = i % 2 ? 1.0f : -1.0f;
-        SpawnFighter(bench.scene, {side * (3.0f + 2.2f * static_cast<float>(i / 2)), 3}, zombie);
-    }
+    SpawnZombieWave(bench.scene, zombie);
     bench.EndTimedSystems();
     bench.Measure(state, kWarmUpFrames, [&] {
         bench.RunFrame(!gameplay);

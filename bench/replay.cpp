@@ -11,7 +11,6 @@
 #include "app/recording/program_controls.h"
 #include "content/fighter_builder.h"
 #include "content/mission_catalog.h"
-#include "content/mission_scene.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -22,11 +21,11 @@
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/replay/instant_replay.h"
+#include "zombie_wave.h"
 
 namespace rb {
 namespace {
 
-constexpr int kZombies = 15;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kWarmUpFrames = 250;
 
@@ -41,13 +40,8 @@ public:
         Random::InitState(1);
         Scene::SetActive(&scene_);
         const MissionDef& mission = *MissionCatalog::Find(1);
-        BuildMission(scene_, mission);
-        GameManager::Instance->playerAITemplate = {};
-        const FighterRole zombie = OpponentRole(*mission.opponent);
-        for (int i = 0; i < kZombies; ++i) {
-            const float side = i % 2 ? 1.0f : -1.0f;
-            SpawnFighter(scene_, {side * (3.0f + 2.2f * static_cast<float>(i / 2)), 3}, zombie);
-        }
+        BuildMissionWithoutWaves(scene_, mission);
+        SpawnZombieWave(scene_, OpponentRole(*mission.opponent));
         FrameLoop loop;
         for (int i = 0; i < kWarmUpFrames; ++i) loop.RunFrame(scene_, kFrame);
     }

@@ -8,21 +8,19 @@
 // (--picture-width, --picture-height) and the wave (--wave, 3 by default; the first shows the
 // tutorial) come from the command line, and the files are named after them:
 // level_<lang>_<width>x<height>_w<wave>_<moment>.png.
-#include <filesystem>
 
 #include <fmt/format.h>
 
 #include "app/player_bot.h"
 #include "app/scenario.h"
 #include "app/scenarios/level_scenarios.h"
+#include "app/scenarios/picture_files.h"
 #include "content/mission_catalog.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
-#include "engine/platform/png_file.h"
 #include "engine/platform/system_info.h"
-#include "engine/render/scene_picture.h"
 #include "game/fighters/player.h"
 #include "game/interface/hud.h"
 #include "game/interface/level_ui.h"
@@ -142,14 +140,9 @@ private:
 
     void Take(Scene& scene, const char* moment) {
         ++taken_;
-        Image picture;
-        std::error_code error;
-        if (!DrawScenePicture(scene, picture) || folder_.empty() ||
-            !std::filesystem::is_directory(folder_, error))
-            return;
         const std::string path =
-            (std::filesystem::path(folder_) / fmt::format("{0}_{1}.png", stem_, moment)).string();
-        if (WritePng(path, picture)) pictures_.push_back(path);
+            WriteScenePictureInto(scene, folder_, fmt::format("{0}_{1}.png", stem_, moment));
+        if (!path.empty()) pictures_.push_back(path);
     }
 
     std::string folder_;

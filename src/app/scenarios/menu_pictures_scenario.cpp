@@ -1,6 +1,5 @@
 // menu-pictures --report DIR: the menu's screens as a player reaches them, one PNG each in DIR,
 // named after the screen and the language (menu_en.png, store_ru.png, ...).
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -8,11 +7,10 @@
 #include "app/scenario.h"
 #include "app/scenarios/menu_driver.h"
 #include "app/scenarios/menu_scenarios.h"
+#include "app/scenarios/picture_files.h"
 #include "content/menu_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/platform/png_file.h"
-#include "engine/render/scene_picture.h"
 #include "engine/ui/button.h"
 #include "game/interface/item_buy_cards.h"
 #include "game/interface/item_info.h"
@@ -59,14 +57,9 @@ public:
 private:
     MenuDriver::Step Shot(const std::string& name) {
         return [this, name] {
-            Image picture;
-            std::error_code error;
-            if (!DrawScenePicture(*scene_, picture) || !std::filesystem::is_directory(folder_, error))
-                return true;
             const std::string language = Language::Rus() ? "ru" : "en";
-            const std::string path =
-                (std::filesystem::path(folder_) / (name + "_" + language + ".png")).string();
-            if (WritePng(path, picture)) pictures_.push_back(path);
+            const std::string path = WriteScenePictureInto(*scene_, folder_, name + "_" + language + ".png");
+            if (!path.empty()) pictures_.push_back(path);
             return true;
         };
     }

@@ -1,19 +1,17 @@
 // terrain-pictures: pictures of the generated world into the folder given as --report: the
 // fighter's view and a wide view once it has landed, then a radius-30 charge in the ground beside
 // it, mid-flight and after the debris has settled.
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/scenarios/fighter_probe.h"
+#include "app/scenarios/picture_files.h"
 #include "app/scenarios/terrain_fighter_scenario.h"
 #include "app/scenarios/terrain_probe.h"
 #include "app/scenarios/terrain_scenarios.h"
 #include "content/charge_templates.h"
 #include "content/terrain_scene.h"
 #include "engine/core/scene.h"
-#include "engine/platform/png_file.h"
-#include "engine/render/scene_picture.h"
 #include "engine/render/virtual_camera.h"
 #include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
@@ -68,12 +66,7 @@ public:
 
 private:
     void Take(Scene& scene, const char* name) {
-        Image picture;
-        std::error_code error;
-        if (folder_.empty() || !std::filesystem::is_directory(folder_, error) ||
-            !DrawScenePicture(scene, picture))
-            return;
-        taken_ += WritePng((std::filesystem::path(folder_) / name).string(), picture);
+        taken_ += !WriteScenePictureInto(scene, folder_, name).empty();
     }
 
     // Under the surface ahead of the fighter, where the view stops following it.

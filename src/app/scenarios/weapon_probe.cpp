@@ -3,13 +3,12 @@
 #include <memory>
 
 #include "app/scenarios/fighter_probe.h"
+#include "app/scenarios/picture_files.h"
 #include "content/items_catalogue.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/scripted_input.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/platform/png_file.h"
-#include "engine/render/scene_picture.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
@@ -74,8 +73,7 @@ void SavePicture(Scene& scene, const std::string& reportPath, const std::string&
     if (reportPath.empty()) return;
     std::string base = reportPath;
     if (base.size() > 5 && base.compare(base.size() - 5, 5, ".json") == 0) base.resize(base.size() - 5);
-    Image picture;
-    if (DrawScenePicture(scene, picture)) WritePng(base + "_" + moment + ".png", picture);
+    WriteScenePicture(scene, base + "_" + moment + ".png");
 }
 
 }  // namespace rb
