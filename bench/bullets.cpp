@@ -2,7 +2,8 @@
 // Bullets200 runs everything: fighters, the rifles they hold, pooled bullets with their per-frame
 // clock and contact handling, fired through the rifles so that 200 fly (a bullet that met
 // something is fired again the next frame). Bullets200PhysicsOnly steps the
-// same fighters' bodies and 200 bare bodies of the bullet's size and speed, no gameplay components.
+// same fighters' bodies and 200 bare bodies of the bullet's size and speed, no gameplay components:
+// one that is about to leave the world starts again where it started, so 200 fly there too.
 // `physics_us` is the physics world's step (Box2D and our sweep and contact layer); `ours_us` is the
 // frame less that, the game's own cost per step.
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include "game/fighters/long_range.h"
 #include "game/fighters/player.h"
 #include "game/fighters/projectile.h"
+#include "game/level/world_bounds.h"
 #include "timed_scene.h"
 
 namespace rb {
@@ -34,9 +36,29 @@ constexpr float kStep = 0.02f;
 constexpr int kWarmUpFrames = 100;
 // Steep enough to clear every fighter, so the bullets stay in flight.
 const Vec2 kAim = Vec2{0.2f, 1.0f}.Normalized();
+constexpr float kBulletSpeed = 30;
 
 Vec2 FeetOf(int i) {
     return {(static_cast<float>(i) - kFighters / 2.0f) * kSpacing, 0};
+}
+
+// A bare bullet body and where it starts.
+struct BareBullet {
+    Ref<Rigidbody2D> body;
+    Vec2 start;
+};
+
+// What the world's bounds keep, less a margin the bodies cannot cross in one step.
+Rect InnerBounds(Scene& scene) {
+    constexpr float kMargin = 1;
+    const Rect outer = scene.FindObjectOfType<WorldBounds>()->bounds;
+    return {outer.x + kMargin, outer.y + kMargin, outer.width - 2 * kMargin, outer.height - 2 * kMargin};
+}
+
+size_t BareBulletsIn(const std::vector<BareBullet>& bullets) {
+    size_t count = 0;
+    for (const BareBullet& bullet : bullets) count += static_cast<bool>(bullet.body);
+    return count;
 }
 
 void StepBullets(benchmark::State& state, bool gameplay) {
@@ -49,6 +71,7 @@ void StepBullets(benchmark::State& state, bool gameplay) {
     for (int i = 0; i < kFighters; ++i) fighters.push_back(SpawnFighter(scene, FeetOf(i), setup));
     bench.EndTimedSystems();
     std::vector<LongRange*> rifles;
+    std::vector<BareBullet> bare;
     if (gameplay) {
         bench.RunFrame(false);  // the fighters start
         for (int i = 0; i < kGunners; ++i) {
@@ -61,13 +84,15 @@ void StepBullets(benchmark::State& state, bool gameplay) {
         for (int i = 0; i < kBullets; ++i) {
             GameObject* bullet = scene.CreateObject("Bullet");
             bullet->SetLayer(LayerMask::kBullet);
-            bullet->transform().SetPosition(FeetOf(i % kFighters) +
-                                            Vec2{0.3f, 2.5f + 0.6f * static_cast<float>(i / kFighters)});
+            const Vec2 start =
+                FeetOf(i % kFighters) + Vec2{0.3f, 2.5f + 0.6f * static_cast<float>(i / kFighters)};
+            bullet->transform().SetPosition(start);
             auto* body = bullet->AddComponent<Rigidbody2D>();
             body->SetMass(0.05f);
             body->SetGravityScale(0);
             bullet->AddComponent<BoxCollider2D>()->SetSize({0.05f, 0.18f});
-            body->SetVelocity(kAim * 30.0f);
+            body->SetVelocity(kAim * kBulletSpeed);
+            bare.push_back({body, start});
         }
     }
     const std::string bulletName = gameplay ? rifles.front()->projectileTemplate.name : "";
@@ -82,12 +107,20 @@ void StepBullets(benchmark::State& state, bool gameplay) {
             rifle->Attack(kAim);
         }
     };
+    const Rect world = InnerBounds(scene);
+    auto relaunch = [&] {
+        for (BareBullet& bullet : bare)
+            if (bullet.body && !world.Contains(bullet.body->position())) {
+                bullet.body->SetPosition(bullet.start);
+                bullet.body->SetVelocity(kAim * kBulletSpeed);
+            }
+    };
     bench.Measure(state, kWarmUpFrames, [&] {
-        if (gameplay) refill();
+        gameplay ? refill() : relaunch();
         bench.RunFrame(!gameplay);
     });
     state.counters["bullets"] =
-        static_cast<double>(gameplay ? scene.FindObjectsOfType<Projectile>().size() : kBullets);
+        static_cast<double>(gameplay ? scene.FindObjectsOfType<Projectile>().size() : BareBulletsIn(bare));
 }
 
 [[maybe_unused]] const bool registered =

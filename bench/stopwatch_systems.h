@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/core/scene_system.h"
 #include "engine/physics/rigidbody2d.h"
 
@@ -32,10 +33,10 @@ struct StopwatchStop : SceneSystem {
 };
 
 // After `warmUp` frames, one `frame` per iteration; counters per frame: `physics_us` between the
-// stopwatches, `ours_us` the rest, and the bodies of the scene.
+// stopwatches, `ours_us` the rest, and the bodies of the scene (`awake`: of those still in it).
 template <typename Frame>
 void TimeFrames(benchmark::State& state, Stopwatch& systems, int warmUp,
-                const std::vector<Rigidbody2D*>& bodies, Frame frame) {
+                const std::vector<Ref<Rigidbody2D>>& bodies, Frame frame) {
     for (int i = 0; i < warmUp; ++i) frame();
     systems.seconds = 0;
     const auto started = std::chrono::steady_clock::now();
@@ -46,7 +47,7 @@ void TimeFrames(benchmark::State& state, Stopwatch& systems, int warmUp,
     }
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     int awake = 0;
-    for (Rigidbody2D* body : bodies) awake += body->IsAwake();
+    for (const Ref<Rigidbody2D>& body : bodies) awake += body && body->IsAwake();
     state.counters["bodies"] = static_cast<double>(bodies.size());
     state.counters["awake"] = awake;
     state.counters["physics_us"] = frames ? systems.seconds / static_cast<double>(frames) * 1e6 : 0;

@@ -2,7 +2,8 @@
 // The scene of a frame benchmark: named "Bench", active while the object lives, on a fresh clock
 // with no tweens left. The systems the scene gains between the construction and EndTimedSystems run
 // between the stopwatches (the physics world first of all); Measure then runs the benchmark's
-// frames through TimeFrames, its counters over the scene's bodies as they are when it starts.
+// frames through TimeFrames, its counters over the scene's bodies as they are when it starts (the
+// world's bounds may remove some of them on the way).
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/frame_loop.h"
+#include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
@@ -36,13 +38,15 @@ public:
     // One frame of one step; `keepAwake` wakes every body first, as driven muscles keep them.
     void RunFrame(bool keepAwake) {
         if (keepAwake)
-            for (Rigidbody2D* body : bodies_) body->WakeUp();
+            for (const Ref<Rigidbody2D>& body : bodies_)
+                if (body) body->WakeUp();
         loop.RunFrame(scene, step_);
     }
 
     template <typename Frame>
     void Measure(benchmark::State& state, int warmUp, Frame frame) {
-        bodies_ = scene.FindObjectsOfType<Rigidbody2D>();
+        bodies_.clear();
+        for (Rigidbody2D* body : scene.FindObjectsOfType<Rigidbody2D>()) bodies_.emplace_back(body);
         TimeFrames(state, systems_, warmUp, bodies_, frame);
     }
 
@@ -52,7 +56,7 @@ public:
 private:
     float step_;
     Stopwatch systems_;
-    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Ref<Rigidbody2D>> bodies_;
 };
 
 // Registers `run` once for each kind of frame, under the kind's name, timed in microseconds.
