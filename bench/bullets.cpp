@@ -10,7 +10,6 @@
 
 #include <vector>
 
-#include "content/fighter_builder.h"
 #include "content/items_catalogue.h"
 #include "content/sandbox_scene.h"
 #include "engine/core/game_object.h"
@@ -19,6 +18,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody2d.h"
+#include "fighter_row.h"
 #include "game/fighters/long_range.h"
 #include "game/fighters/player.h"
 #include "game/fighters/projectile.h"
@@ -28,19 +28,13 @@
 namespace rb {
 namespace {
 
-constexpr int kFighters = 16;
 constexpr int kGunners = 8;
 constexpr int kBullets = 200;
-constexpr float kSpacing = 2.2f;
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpFrames = 100;
 // Steep enough to clear every fighter, so the bullets stay in flight.
 const Vec2 kAim = Vec2{0.2f, 1.0f}.Normalized();
 constexpr float kBulletSpeed = 30;
-
-Vec2 FeetOf(int i) {
-    return {(static_cast<float>(i) - kFighters / 2.0f) * kSpacing, 0};
-}
 
 // A bare bullet body and where it starts.
 struct BareBullet {
@@ -65,17 +59,14 @@ void StepBullets(benchmark::State& state, bool gameplay) {
     TimedScene bench(kStep);
     Scene& scene = bench.scene;
     BuildFighterRange(scene);
-    FighterRole setup;
-    setup.gameplay = gameplay;
-    std::vector<Player*> fighters;
-    for (int i = 0; i < kFighters; ++i) fighters.push_back(SpawnFighter(scene, FeetOf(i), setup));
+    const std::vector<Player*> fighters = SpawnFighterRow(scene, gameplay);
     bench.EndTimedSystems();
     std::vector<LongRange*> rifles;
     std::vector<BareBullet> bare;
     if (gameplay) {
         bench.RunFrame(false);  // the fighters start
         for (int i = 0; i < kGunners; ++i) {
-            auto* rifle = scene.Instantiate(CatalogueTemplate("Rifle"), FeetOf(i * 2) + Vec2{0.3f, 0.8f}, 0)
+            auto* rifle = scene.Instantiate(CatalogueTemplate("Rifle"), RowFeet(i * 2) + Vec2{0.3f, 0.8f}, 0)
                               ->GetComponent<LongRange>();
             fighters[static_cast<size_t>(i * 2)]->TakeWeapon(rifle);
             rifles.push_back(rifle);
@@ -85,7 +76,7 @@ void StepBullets(benchmark::State& state, bool gameplay) {
             GameObject* bullet = scene.CreateObject("Bullet");
             bullet->SetLayer(LayerMask::kBullet);
             const Vec2 start =
-                FeetOf(i % kFighters) + Vec2{0.3f, 2.5f + 0.6f * static_cast<float>(i / kFighters)};
+                RowFeet(i % kRowFighters) + Vec2{0.3f, 2.5f + 0.6f * static_cast<float>(i / kRowFighters)};
             bullet->transform().SetPosition(start);
             auto* body = bullet->AddComponent<Rigidbody2D>();
             body->SetMass(0.05f);

@@ -6,25 +6,20 @@
 // all, are timed apart: the counter `ours_us` is the frame less that, the game's own cost per step.
 #include <benchmark/benchmark.h>
 
-#include "content/fighter_builder.h"
 #include "content/sandbox_scene.h"
+#include "fighter_row.h"
 #include "timed_scene.h"
 
 namespace rb {
 namespace {
 
-constexpr int kFighters = 16;
-constexpr float kSpacing = 2.2f;
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpFrames = 100;
 
 void StepFighters(benchmark::State& state, bool gameplay) {
     TimedScene bench(kStep);
     BuildFighterRange(bench.scene);
-    FighterRole setup;
-    setup.gameplay = gameplay;
-    for (int i = 0; i < kFighters; ++i)
-        SpawnFighter(bench.scene, {(static_cast<float>(i) - kFighters / 2.0f) * kSpacing, 0}, setup);
+    SpawnFighterRow(bench.scene, gameplay);
     bench.EndTimedSystems();
     bench.Measure(state, kWarmUpFrames, [&] { bench.RunFrame(!gameplay); });
 }
