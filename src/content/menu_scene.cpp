@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input_screen.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -47,8 +48,9 @@ const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1},
 constexpr int kMissionColumns = 6;
 constexpr int kStoreColumns = 7;
 
-// A modal panel: a shade over the screen that catches the pointer, a framed panel with a header
-// and a close button. Returns the shade (what opens and closes) and the panel.
+// A modal panel: a shade over the screen that catches the pointer and, while shown, the keys, a
+// framed panel with a header and a close button. Returns the shade (what opens and closes) and the
+// panel.
 struct Modal {
     RectTransform* shade;
     RectTransform* panel;
@@ -58,6 +60,7 @@ Modal MakeModal(Scene& scene, Transform& root, const char* name, Vec2 size, cons
                 const char* russian) {
     Modal modal;
     modal.shade = MenuCover(scene, root, name, kShade);
+    modal.shade->gameObject()->AddComponent<InputScreen>();
     modal.panel = MenuFramedBox(scene, modal.shade->transform(), "panel", kCentre, size, {0, 0}, kPanel);
     RectTransform* header = MenuBox(scene, modal.panel->transform(), "header", kTop, {size.x - 200, 90},
                                     {0, -16}, Color::Clear());
@@ -331,6 +334,7 @@ void BuildAdvertCard(Scene& scene, const MenuSceneSettings& settings) {
     view->adverts = settings.adverts;
     RectTransform* shade = MenuCover(scene, canvas->transform(), "card", Color::Rgb(4, 6, 12, 225));
     view->card = shade->gameObject();
+    shade->gameObject()->AddComponent<InputScreen>();
     RectTransform* panel =
         MenuFramedBox(scene, shade->transform(), "panel", kCentre, {1100, 620}, {0, 0}, kPanel);
     RectTransform* header =

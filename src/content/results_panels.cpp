@@ -3,6 +3,7 @@
 #include "content/interface_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/input/input_screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -28,11 +29,13 @@ std::string Say(const char* english, const char* russian) {
     return Language::Rus() ? russian : english;
 }
 
-// The level dims behind a panel, and a tap beside the panel reaches nothing behind it.
+// The level dims behind a panel, and a tap beside the panel, a key or the wheel reaches nothing
+// behind it.
 RectTransform* Shade(Scene& scene, const char* name, Transform& canvas) {
     auto* rect = scene.CreateObject(name, &canvas)->AddComponent<RectTransform>();
     rect->Stretch();
     rect->gameObject()->AddComponent<UiImage>()->color = kShade;
+    rect->gameObject()->AddComponent<InputScreen>();
     return rect;
 }
 

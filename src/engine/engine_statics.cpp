@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/input/input.h"
+#include "engine/input/input_focus.h"
 #include "engine/physics/physics2d.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/system_info.h"
@@ -21,6 +22,7 @@ void EngineStatics::Reset() {
     Tweens::Clear();
     Physics2D::ResetSettings();
     Input::Reset();
+    InputFocus::Reset();
     Audio::Reset();
     SceneManager::Reset();
     Scene::SetActive(nullptr);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/live_settings.h"
+#include "content/menu_scene.h"
+#include "content/menu_widgets.h"
 #include "content/settings_screen.h"
 #include "engine/audio/audio.h"
 #include "engine/core/game_pause.h"
@@ -17,13 +19,19 @@
 #include "engine/platform/file_document.h"
 #include "engine/platform/system_info.h"
 #include "engine/render/screen.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
+#include "game/input/input_handler.h"
 #include "game/input/key_bindings.h"
+#include "game/interface/menu.h"
+#include "game/interface/panel_challenge.h"
 #include "game/interface/pause_menu.h"
 #include "game/interface/settings_panel.h"
+#include "game/interface/store.h"
+#include "game/profile/user.h"
 #include "game/replay/challenge_code.h"
 #include "game/settings/settings_store.h"
 #include "helpers/sandbox_test.h"
@@ -31,6 +39,12 @@
 
 namespace rb {
 namespace {
+
+// The centre of a control in Input's pixels (y down).
+Vec2 PointOf(const Component* control) {
+    const Vec2 centre = control->GetComponent<RectTransform>()->ScreenRect().Center();
+    return {centre.x, static_cast<float>(Screen::height) - centre.y};
+}
 
 class MenuScreensTest : public SandboxTest {
 protected:
@@ -72,12 +86,6 @@ protected:
             if (Screen()->rows[i].setting.action == action) return i;
         return 0;
     }
-    // The centre of a control in Input's pixels (y down).
-    Vec2 PointOf(const Component* control) {
-        const Vec2 centre = control->GetComponent<RectTransform>()->ScreenRect().Center();
-        return {centre.x, static_cast<float>(Screen::height) - centre.y};
-    }
-
     test::TempFolder folder;
     std::filesystem::path file = folder.path() / "settings.json";
     std::unique_ptr<LiveSettings> live;
@@ -204,6 +212,47 @@ TEST_F(MenuScreensTest, TheMouseATouchAndThePadChangeSettingsAtOnce) {
     EXPECT_EQ(Screen(), nullptr);
 }
 
+// The wheel and a pinch over the pause menu, or the settings screen over it, leave the level's camera alone.
+TEST_F(MenuScreensTest, TheWheelAndAPinchDoNotZoomThePausedLevel) {
+    VirtualCamera& camera = *scene->FindObjectOfType<InputHandler>()->cam;
+    const auto zoomAfterANotch = [&] {
+        const float before = camera.orthographicSize;
+        script.Scroll(script.frame(), {0, -1});
+        Frames(2);
+        return camera.orthographicSize - before;
+    };
+    EXPECT_GT(zoomAfterANotch(), 0) << "the running level zooms";
+
+    Tap(KeyCode::Escape);
+    ASSERT_TRUE(Menu().isOpen());
+    EXPECT_EQ(zoomAfterANotch(), 0);
+    const float paused = camera.orthographicSize;
+    const int at = script.frame();
+    script.TouchDown(at, 0, {560, 360});
+    script.TouchDown(at, 1, {720, 360});
+    for (int i = 1; i <= 20; ++i) {
+        script.TouchMove(at + i, 0, {560.0f - 10.0f * i, 360});
+        script.TouchMove(at + i, 1, {720.0f + 10.0f * i, 360});
+    }
+    script.TouchUp(at + 21, 0, {350, 360});
+    script.TouchUp(at + 21, 1, {930, 360});
+    Frames(23);
+    EXPECT_EQ(camera.orthographicSize, paused) << "a pinch";
+    EXPECT_TRUE(Menu().isOpen()) << "the fingers pressed nothing on the menu";
+
+    Menu().OpenSettings();
+    Frames(1);
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(zoomAfterANotch(), 0) << "under the settings screen";
+    Tap(KeyCode::Escape);
+    ASSERT_EQ(Screen(), nullptr);
+    EXPECT_EQ(zoomAfterANotch(), 0) << "back on the pause menu";
+
+    Tap(KeyCode::Return);  // the resume button has the focus
+    ASSERT_FALSE(Menu().isOpen());
+    EXPECT_GT(zoomAfterANotch(), 0) << "resumed, it zooms again";
+}
+
 // Restart and leave go through the scene manager, as the game's own scenes are loaded.
 class PauseMenuScenesTest : public test::GameTest {
 protected:
@@ -259,6 +308,87 @@ TEST_F(PauseMenuScenesTest, RestartLoadsTheLevelAfreshAndLeaveLoadsTheMenuBothUn
     EXPECT_EQ(SceneManager::Current()->name(), "Menu");
     EXPECT_FALSE(GamePause::active());
     EXPECT_EQ(Time::timeScale, 1);
+}
+
+// The main menu as the game builds it, with its screens and panels opened by the pointer.
+class MainMenuScreensTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        Screen::width = 1280;
+        Screen::height = 720;
+        loop.pollInput = [] { Input::BeginFrame(); };
+        Scene::SetActive(&scene);
+        BuildMenuScene(scene, MenuSceneSettings{});
+        Frames(3);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop.RunFrame(scene, 1.0f / 60);
+    }
+    void Click(const Component* control) {
+        const Vec2 at = PointOf(control);
+        script.MovePointer(script.frame(), at);
+        script.PressButton(script.frame() + 1, 0);
+        script.ReleaseButton(script.frame() + 2, 0);
+        Frames(4);
+    }
+    Button& Named(const char* name) { return *scene.Find(name)->GetComponent<Button>(); }
+    void Tap(KeyCode key) {
+        script.PressKey(script.frame(), key);
+        script.ReleaseKey(script.frame() + 1, key);
+        Frames(2);
+    }
+    // The coins the coin key adds while held for three frames.
+    int CoinsFromG() {
+        const int before = User::Data().golda;
+        script.PressKey(script.frame(), KeyCode::G);
+        script.ReleaseKey(script.frame() + 3, KeyCode::G);
+        Frames(5);
+        return User::Data().golda - before;
+    }
+
+    Scene scene{kMenuScene};
+    FrameLoop loop;
+    ScriptedInput script;
+};
+
+TEST_F(MainMenuScreensTest, TheCoinKeyAddsCoinsOnTheBareMenuOnlyNotUnderAScreenOrPanelOverIt) {
+    const int threeFrames = 3 * rb::Menu::kCheatCoinsPerFrame;
+    EXPECT_EQ(CoinsFromG(), threeFrames);
+
+    // The gear's settings screen: G is bound to a key row, and held it adds nothing.
+    Click(&Named("btnSettings"));
+    SettingsPanel* settings = scene.FindObjectOfType<SettingsPanel>();
+    ASSERT_NE(settings, nullptr);
+    while (settings->rows[static_cast<size_t>(settings->focus())].setting.action != GameAction::Jump)
+        Tap(KeyCode::DownArrow);
+    const int beforeBinding = User::Data().golda;
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(settings->waitingForKey());
+    Tap(KeyCode::G);
+    EXPECT_EQ(SettingsStore::Current().keys[static_cast<size_t>(GameAction::Jump)], KeyCode::G);
+    EXPECT_EQ(User::Data().golda, beforeBinding) << "the key went to the settings screen alone";
+    EXPECT_EQ(CoinsFromG(), 0);
+    Tap(KeyCode::Escape);
+    ASSERT_EQ(scene.FindObjectOfType<SettingsPanel>(), nullptr);
+    EXPECT_EQ(CoinsFromG(), threeFrames) << "the menu has its keys again";
+
+    // The shop and the challenge panel: G is a letter of a code there.
+    const Store& store = *scene.FindObjectOfType<Store>(true);
+    const GameObject& shop = *store.gameObject();
+    Click(&Named("btnStore"));
+    ASSERT_TRUE(shop.activeInHierarchy());
+    EXPECT_EQ(CoinsFromG(), 0) << "under the shop";
+    for (Button* button : store.GetComponentsInChildren<Button>())
+        if (button->gameObject()->name() == kMenuCloseButton) Click(button);
+    ASSERT_FALSE(shop.activeInHierarchy());
+    Click(&Named("btnChallenge"));
+    PanelChallenge* challenge = scene.FindObjectOfType<PanelChallenge>();
+    ASSERT_NE(challenge, nullptr);
+    EXPECT_EQ(CoinsFromG(), 0);
+    EXPECT_EQ(challenge->typed(), "G");
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(scene.FindObjectOfType<PanelChallenge>(), nullptr);
+    EXPECT_EQ(CoinsFromG(), threeFrames);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/component.h"
+#include "engine/core/running_component.h"
 #include "engine/core/time.h"
 
 namespace rb {
@@ -42,7 +43,10 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 }
 
 bool RoutineScheduler::Step(Entry& entry) {
-    entry.handle.resume();
+    {
+        RunningComponent::Scope running(entry.owner);
+        entry.handle.resume();
+    }
     auto& promise = entry.handle.promise();
     if (promise.error) {
         // Errors inside a timed step are the caller's to see, as with any other game code.

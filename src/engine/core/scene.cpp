@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/running_component.h"
 #include "engine/core/time.h"
 
 namespace rb {
@@ -122,7 +123,9 @@ void Scene::ForEachRunning(Phase phase) {
     // Components added during the pass are not started yet and so are skipped.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->calledEnable_ && !c->destroyQueued_) phase(*c);
+        if (!c || !c->started_ || !c->calledEnable_ || c->destroyQueued_) continue;
+        RunningComponent::Scope running(c);
+        phase(*c);
     }
 }
 

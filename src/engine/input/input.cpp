@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/input/input_focus.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_source.h"
 
@@ -231,6 +232,11 @@ const Switch& ButtonSwitch(int button) {
     return button >= 0 && button < Input::kMouseButtonCount ? S().buttons[static_cast<size_t>(button)] : none;
 }
 
+// Releases are not asked: they reach every reader, so nothing under a screen is left holding one.
+bool Reached() {
+    return InputFocus::ReachesRunning();
+}
+
 const Switch& PadSwitch(GamepadButton button) {
     static const Switch none;
     const auto index = static_cast<size_t>(button);
@@ -240,24 +246,24 @@ const Switch& PadSwitch(GamepadButton button) {
 }  // namespace
 
 bool Input::GetKey(KeyCode key) {
-    return KeySwitch(key).held;
+    return Reached() && KeySwitch(key).held;
 }
 bool Input::GetKeyDown(KeyCode key) {
-    return KeySwitch(key).down;
+    return Reached() && KeySwitch(key).down;
 }
 bool Input::GetKeyUp(KeyCode key) {
     return KeySwitch(key).up;
 }
 bool Input::anyKey() {
     const auto& keys = S().keys;
-    return std::any_of(keys.begin(), keys.end(), [](const Switch& k) { return k.held; });
+    return Reached() && std::any_of(keys.begin(), keys.end(), [](const Switch& k) { return k.held; });
 }
 
 bool Input::GetMouseButton(int button) {
-    return ButtonSwitch(button).held;
+    return Reached() && ButtonSwitch(button).held;
 }
 bool Input::GetMouseButtonDown(int button) {
-    return ButtonSwitch(button).down;
+    return Reached() && ButtonSwitch(button).down;
 }
 bool Input::GetMouseButtonUp(int button) {
     return ButtonSwitch(button).up;
@@ -266,25 +272,25 @@ Vec2 Input::mousePosition() {
     return S().pointer;
 }
 Vec2 Input::mouseScrollDelta() {
-    return S().scroll;
+    return Reached() ? S().scroll : Vec2::zero();
 }
 
 bool Input::GetGamepadButton(GamepadButton button) {
-    return PadSwitch(button).held;
+    return Reached() && PadSwitch(button).held;
 }
 bool Input::GetGamepadButtonDown(GamepadButton button) {
-    return PadSwitch(button).down;
+    return Reached() && PadSwitch(button).down;
 }
 bool Input::GetGamepadButtonUp(GamepadButton button) {
     return PadSwitch(button).up;
 }
 float Input::GetGamepadAxis(GamepadAxis axis) {
     const auto index = static_cast<size_t>(axis);
-    return index < kGamepadAxisCount ? S().padAxes[index] : 0.0f;
+    return index < kGamepadAxisCount && Reached() ? S().padAxes[index] : 0.0f;
 }
 
 int Input::touchCount() {
-    return static_cast<int>(S().touches.size());
+    return Reached() ? static_cast<int>(S().touches.size()) : 0;
 }
 const Touch& Input::GetTouch(int index) {
     return S().touches.at(static_cast<size_t>(index));

@@ -10,6 +10,8 @@
 //   in the next, so no tap is lost.
 // - The first finger down drives mouse button 0 and the pointer until it lifts (touch emulation of
 //   the mouse); later fingers only show as touches.
+// - While a screen lies on top (InputFocus), components beneath it read presses, held switches, the
+//   wheel, touches and the gamepad as idle; releases and the pointer's position reach everyone.
 #include <vector>
 
 #include "engine/core/math.h"

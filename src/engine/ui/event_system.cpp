@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input_focus.h"
 #include "engine/ui/ui_system.h"
 
 namespace rb {
@@ -14,6 +15,8 @@ PointerHandler* AsHandler(const Ref<Component>& ref) {
 }  // namespace
 
 void EventSystem::Update() {
+    // The raycast gives each pointer to what lies on top, whichever screen holds the input.
+    InputFocus::Everywhere everywhere;
     Process(pointerSource ? pointerSource() : input_.Read());
 }
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
+#include "game/input/key_bindings.h"
 #include "game/interface/chest_rules.h"
 #include "game/interface/item_buy_cards.h"
 #include "game/interface/layout_fix.h"
@@ -31,9 +31,7 @@ void Menu::Start() {
 }
 
 void Menu::Update() {
-    // G is a letter of a challenge code while one is typed.
-    if (!Input::GetKey(KeyCode::G) || (panelChallenge && panelChallenge->gameObject()->activeInHierarchy()))
-        return;
+    if (!KeyBindings::Held(GameAction::AddCoins)) return;
     User::Data().golda += kCheatCoinsPerFrame;
     UpdateCoins();
 }

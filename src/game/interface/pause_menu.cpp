@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/input/input_focus.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 #include "game/input/key_bindings.h"
@@ -29,8 +30,10 @@ void PauseMenu::Open() {
     open_ = true;
     if (GameManager::Instance) GameManager::Instance->Pause();
     GamePause::Hold(PauseReason::Menu);
-    // Keys held as the game stops are let go, so no fighter walks on by itself after it.
+    // Keys held as the game stops are let go, so no fighter walks on by itself after it; what is
+    // pressed from now on is the menu's.
     Input::Push(InputEvent::ReleaseEverything());
+    InputFocus::Take(*gameObject());
     panel->SetActive(true);
     focus_.Set(0);
     Refresh();
@@ -41,6 +44,7 @@ void PauseMenu::Resume() {
     open_ = false;
     if (settingsScreen_) settingsScreen_->Close();
     panel->SetActive(false);
+    InputFocus::Give(*gameObject());
     GamePause::Release(PauseReason::Menu);
     if (GameManager::Instance) GameManager::Instance->Resume();
 }

@@ -2,7 +2,8 @@
 // The level's pause menu: the pause key (Esc) or a pad's Start opens it, and it offers resume,
 // settings, restart and leave to the menu. While it is open the level is paused through
 // GameManager::Pause and the frame loop's game time and sound stand still (GamePause); resuming
-// undoes both. Esc, Start or East resume, as does the resume button.
+// undoes both. While it is open it holds the input (InputFocus): keys, the wheel and touches reach
+// the menu alone. Esc, Start or East resume, as does the resume button.
 #include <functional>
 
 #include "engine/core/component.h"

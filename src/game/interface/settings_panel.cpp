@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/input_focus.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 #include "game/input/key_bindings.h"
@@ -43,12 +44,14 @@ void SettingsPanel::Init() {
     back.button->onClick.AddListener(this, [this] { Close(); });
     focus_.Set(0);
     Refresh();
+    InputFocus::Take(*gameObject());
 }
 
 void SettingsPanel::Close() {
     if (closed_) return;
     closed_ = true;
     waiting_ = -1;
+    InputFocus::Give(*gameObject());
     onClosed.Invoke();
     gameObject()->scene().Destroy(gameObject());
 }

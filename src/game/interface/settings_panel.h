@@ -3,6 +3,7 @@
 // applies and keeps it. A key row waits for the next key after a click or Return, and takes any
 // key, Esc included; East or Back on a pad lets it go unchanged. Keys sharing a key are shown in
 // red with a line naming the first pair. The rows' texts follow the language as soon as it changes.
+// While open it holds the input (InputFocus) over whatever opened it.
 #include <vector>
 
 #include "engine/core/component.h"
