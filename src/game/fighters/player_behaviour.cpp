@@ -42,7 +42,8 @@ Routine PlayerBehaviour::Delay() {
 }
 
 void PlayerBehaviour::Update() {
-    // Keys pressed over a paused level belong to its menu; letting go of a walk key still stops.
+    // While game time stands still (a menu, an instant replay) the fighter takes no orders; letting go
+    // of a walk key still stops.
     const bool paused = GamePause::active();
     if (!paused) {
         gamepadSticks_.Update();

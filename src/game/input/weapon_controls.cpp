@@ -36,7 +36,8 @@ void WeaponControls::ThrowAll(Player& fighter) {
 
 void WeaponControls::Update() {
     if (!player) return;
-    // Keys pressed over a paused level belong to its menu; letting go of the aim still counts.
+    // While game time stands still (a menu, an instant replay) the fighter takes no orders; letting go
+    // of the aim still counts.
     if (!GamePause::active()) {
         if (KeyBindings::Pressed(GameAction::Take) && takeWeapon) {
             auto take = takeWeapon;
