@@ -28,6 +28,7 @@
 #include "game/input/key_bindings.h"
 #include "game/interface/menu.h"
 #include "game/interface/panel_challenge.h"
+#include "game/interface/panel_defeat.h"
 #include "game/interface/pause_menu.h"
 #include "game/interface/settings_panel.h"
 #include "game/interface/store.h"
@@ -86,6 +87,15 @@ protected:
             if (Screen()->rows[i].setting.action == action) return i;
         return 0;
     }
+    // How much one notch of the wheel widened the level's view.
+    float ZoomAfterANotch() {
+        const VirtualCamera& camera = *scene->FindObjectOfType<InputHandler>()->cam;
+        const float before = camera.orthographicSize;
+        script.Scroll(script.frame(), {0, -1});
+        Frames(2);
+        return camera.orthographicSize - before;
+    }
+
     test::TempFolder folder;
     std::filesystem::path file = folder.path() / "settings.json";
     std::unique_ptr<LiveSettings> live;
@@ -215,17 +225,11 @@ TEST_F(MenuScreensTest, TheMouseATouchAndThePadChangeSettingsAtOnce) {
 // The wheel and a pinch over the pause menu, or the settings screen over it, leave the level's camera alone.
 TEST_F(MenuScreensTest, TheWheelAndAPinchDoNotZoomThePausedLevel) {
     VirtualCamera& camera = *scene->FindObjectOfType<InputHandler>()->cam;
-    const auto zoomAfterANotch = [&] {
-        const float before = camera.orthographicSize;
-        script.Scroll(script.frame(), {0, -1});
-        Frames(2);
-        return camera.orthographicSize - before;
-    };
-    EXPECT_GT(zoomAfterANotch(), 0) << "the running level zooms";
+    EXPECT_GT(ZoomAfterANotch(), 0) << "the running level zooms";
 
     Tap(KeyCode::Escape);
     ASSERT_TRUE(Menu().isOpen());
-    EXPECT_EQ(zoomAfterANotch(), 0);
+    EXPECT_EQ(ZoomAfterANotch(), 0);
     const float paused = camera.orthographicSize;
     const int at = script.frame();
     script.TouchDown(at, 0, {560, 360});
@@ -243,14 +247,25 @@ TEST_F(MenuScreensTest, TheWheelAndAPinchDoNotZoomThePausedLevel) {
     Menu().OpenSettings();
     Frames(1);
     ASSERT_NE(Screen(), nullptr);
-    EXPECT_EQ(zoomAfterANotch(), 0) << "under the settings screen";
+    EXPECT_EQ(ZoomAfterANotch(), 0) << "under the settings screen";
     Tap(KeyCode::Escape);
     ASSERT_EQ(Screen(), nullptr);
-    EXPECT_EQ(zoomAfterANotch(), 0) << "back on the pause menu";
+    EXPECT_EQ(ZoomAfterANotch(), 0) << "back on the pause menu";
 
     Tap(KeyCode::Return);  // the resume button has the focus
     ASSERT_FALSE(Menu().isOpen());
-    EXPECT_GT(zoomAfterANotch(), 0) << "resumed, it zooms again";
+    EXPECT_GT(ZoomAfterANotch(), 0) << "resumed, it zooms again";
+}
+
+TEST_F(MenuScreensTest, AResultsPanelKeepsTheWheelAndTheKeysFromTheLevelBeneath) {
+    Player* fighter = Fighter(true);
+    EventsHolder::onMissionDefeat.Invoke();
+    Frames(1);
+    ASSERT_TRUE(scene->FindObjectOfType<PanelDefeat>() != nullptr);
+    EXPECT_EQ(ZoomAfterANotch(), 0);
+    script.PressKey(script.frame(), KeyCode::D);
+    Frames(3);
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Idle);
 }
 
 // Restart and leave go through the scene manager, as the game's own scenes are loaded.
