@@ -80,7 +80,7 @@ void BuildTutorial(Scene& scene, Transform& canvas, UI& ui) {
     second->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
     FillLabel(scene, second->transform(),
               Say("Tap the TNT button, then the ground, to place a charge.",
-                  "Нажмите на кнопку TNT, затем на землю, чтобы поставить заряд."),
+                  "Нажмите на кнопку динамита, затем на землю, чтобы поставить заряд."),
               34);
     ui.tutorPart2 = second->gameObject();
     ui.btnPonel = CaptionButton(scene, "btnPonel", root, {{0.5f, 0}, {240, 70}, {0, 15}}, kGo, "OK");

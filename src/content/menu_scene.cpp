@@ -80,11 +80,7 @@ Button* BigButton(Scene& scene, Transform& parent, const char* name, Vec2 anchor
     if (picture) caption->SetOffsetMin({pictureSide + 18, 0});
     caption->SetOffsetMax({-14, 0});
     UiText* label = MenuLabel(scene, caption->transform(), size.y * 0.42f);
-    // Russian words run longer: the caption shrinks to its button.
-    label->bestFit = true;
-    label->maxSize = static_cast<int>(size.y * 0.42f);
-    label->minSize = 20;
-    label->wrap = false;
+    FitOnOneLine(*label, 20);
     SayInBothLanguages(*label, english, russian);
     return rect->gameObject()->AddComponent<Button>();
 }

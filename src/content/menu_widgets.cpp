@@ -54,6 +54,13 @@ UiText* MenuLabel(Scene& scene, Transform& parent, float size, TextAnchor alignm
     return label;
 }
 
+void FitOnOneLine(UiText& label, int minSize) {
+    label.bestFit = true;
+    label.maxSize = static_cast<int>(label.fontSize);
+    label.minSize = minSize;
+    label.wrap = false;
+}
+
 void SayInBothLanguages(UiText& label, const std::string& english, const std::string& russian) {
     label.text = english;
     if (Language::Russian(english)) {

@@ -42,6 +42,9 @@ RectTransform* MenuCover(Scene& scene, Transform& parent, const char* name, Colo
 // A label covering its parent; pointer clicks go through it.
 UiText* MenuLabel(Scene& scene, Transform& parent, float size,
                   TextAnchor alignment = TextAnchor::MiddleCenter);
+// Keeps the label on one line, shrinking it from its size down to `minSize` when its text runs
+// longer than its box, as Russian words and names often do.
+void FitOnOneLine(UiText& label, int minSize);
 // Sets an authored English text and makes it Russian on a Russian system: through the translation
 // table when it has the text, otherwise with `russian`.
 void SayInBothLanguages(UiText& label, const std::string& english, const std::string& russian);

@@ -44,6 +44,7 @@ void CardFace(ItemStore& view, float iconY) {
     view.btnBuy = root.AddComponent<Button>();
     RectTransform* name = MenuBox(scene, root.transform(), "title", kTop, {220, 44}, {0, -8}, Color::Clear());
     view.title = MenuLabel(scene, name->transform(), 26);
+    FitOnOneLine(*view.title, 14);
     view.title->gameObject()->AddComponent<LanguageFitter>();
     view.icon = MenuIcon(scene, root.transform(), "Icon/Coin", kCentre, {132, 132}, {0, iconY});
 }
@@ -121,6 +122,7 @@ ItemInfo* BuildItemInfo(Scene& scene, Transform& parent) {
     RectTransform* name =
         MenuBox(scene, page->transform(), "title", {0, 1}, {500, 70}, {430, -50}, Color::Clear());
     info->title = MenuLabel(scene, name->transform(), 52, TextAnchor::MiddleLeft);
+    FitOnOneLine(*info->title, 28);
     info->title->color = MenuLook::kGold;
     RectTransform* level =
         MenuBox(scene, page->transform(), "txtLvl", {0, 1}, {500, 50}, {430, -125}, Color::Clear());

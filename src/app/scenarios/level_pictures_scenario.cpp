@@ -3,7 +3,8 @@
 // and a palette of owned items; the camera on the victim of a critical punch, thrown by the player
 // bot (the level is played again until one lands); the defeat panel, opened by a defeat; the
 // completion panel with its perk cards, opened by a completion (played again until perks are
-// offered). Every play starts on new terms, as from the menu, so both panels give a challenge code.
+// offered), and the detail view of its first card. Every play starts on new terms, as from the
+// menu, so both panels give a challenge code.
 // The language (--lang), the phone's controls (--touch-ui) and the picture size
 // (--picture-width, --picture-height) and the wave (--wave, 3 by default; the first shows the
 // tutorial) come from the command line, and the files are named after them:
@@ -21,11 +22,13 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/system_info.h"
+#include "engine/ui/button.h"
 #include "game/fighters/player.h"
 #include "game/interface/hud.h"
 #include "game/interface/level_ui.h"
 #include "game/interface/panel_complete.h"
 #include "game/interface/panel_perks.h"
+#include "game/interface/perk_view.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/profile/user.h"
@@ -46,6 +49,7 @@ constexpr double kAfterDefeat = 1.0;
 // opens after the level's delay and settles.
 constexpr double kCompleteAt = 0.5;
 constexpr double kAfterComplete = UI::kCompletionDelay + 0.6;
+constexpr double kAfterPerkInfo = 0.3;
 // A play without a critical punch in this time, or won before one, is played again.
 constexpr double kPlaySeconds = 40;
 constexpr int kPlays = 8;
@@ -82,14 +86,19 @@ public:
             EventsHolder::onMissionComplete.Invoke();
             completeAt_ = t;
         } else if (taken_ == 3 && completeAt_ >= 0 && t >= completeAt_ + kAfterComplete) {
-            if (OffersPerks(scene))
+            if (OffersPerks(scene)) {
                 Take(scene, "complete");
-            else if (plays_ < 2 * kPlays)
+                OpenFirstPerkInfo(scene);
+                perkInfoAt_ = t;
+            } else if (plays_ < 2 * kPlays) {
                 LoadLevel();
-            else
+            } else {
                 return true;
+            }
+        } else if (taken_ == 4 && t >= perkInfoAt_ + kAfterPerkInfo) {
+            Take(scene, "perk");
         }
-        return taken_ == 4 || (taken_ == 1 && plays_ >= kPlays && (won_ || t > kPlaySeconds));
+        return taken_ == 5 || (taken_ == 1 && plays_ >= kPlays && (won_ || t > kPlaySeconds));
     }
 
     void Report(Scene& scene, nlohmann::ordered_json& figures) override {
@@ -138,6 +147,16 @@ private:
                panel->panelPerks->gameObject()->activeSelf();
     }
 
+    static void OpenFirstPerkInfo(Scene& scene) {
+        const PanelComplete* panel = scene.FindObjectOfType<PanelComplete>();
+        for (Transform* card : panel->panelPerks->perksParent->children()) {
+            if (const auto* view = card->gameObject()->GetComponent<PerkView>()) {
+                view->btnInfo->onClick.Invoke();
+                return;
+            }
+        }
+    }
+
     void Take(Scene& scene, const char* moment) {
         ++taken_;
         const std::string path =
@@ -152,6 +171,7 @@ private:
     double critAt_ = -1;
     double defeatAt_ = 0;
     double completeAt_ = -1;
+    double perkInfoAt_ = 0;
     bool won_ = false;
     int plays_ = 0;
     int taken_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/interface/language.h"
 #include "game/interface/store_rules.h"
 #include "game/interface/weapon_level.h"
 
@@ -26,11 +27,11 @@ void ItemInfo::UpdateInfo() {
     const User::Weapon* weapon = StoreRules::WeaponRecord(profile, data->id);
     if (!weapon) return;
     icon->sprite = data->icon;
-    if (title) title->text = data->title;
-    info_1->text = fmt::format("Damage {0}", weaponDamage ? weaponDamage(*data) : 0);
+    if (title) title->text = Language::Text(data->title);
+    info_1->text = fmt::format("{0} {1}", Language::Text("Damage"), weaponDamage ? weaponDamage(*data) : 0);
     txtPrice->text = fmt::format("{0}", WeaponLevel::Price(data->price, weapon->lvl));
     txtCountCards->text = fmt::format("{0}/{1}", weapon->countCards, WeaponLevel::CardsNeeded(weapon->lvl));
-    txtLvl->text = fmt::format("lvl.{0}", weapon->lvl);
+    txtLvl->text = WeaponLevel::Caption(weapon->lvl);
     cardsProgress = WeaponLevel::CardsProgress(*weapon);
     const bool available = WeaponLevel::CanUpgrade(profile, *weapon, data->price);
     btnUpgrade->SetInteractable(available);

@@ -50,7 +50,7 @@ void WeaponStore::UpdateState() {
         return;
     }
     txtCountCards->text = fmt::format("{0}/{1}", weapon->countCards, WeaponLevel::CardsNeeded(weapon->lvl));
-    txtLvl->text = fmt::format("lvl.{0}", weapon->lvl);
+    txtLvl->text = WeaponLevel::Caption(weapon->lvl);
     cardsProgress = WeaponLevel::CardsProgress(*weapon);
     if (iconUpgrade) iconUpgrade->SetActive(WeaponLevel::EnoughCards(*weapon));
 }

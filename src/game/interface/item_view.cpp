@@ -5,6 +5,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/interface/items_holder.h"
+#include "game/interface/language.h"
 
 namespace rb {
 
@@ -24,7 +25,7 @@ void ItemView::Init() {
 void ItemView::Init(const ItemStoreData& item) {
     itemTemplate = item.itemTemplate;
     if (view) view->sprite = item.icon;
-    if (title) title->text = item.title;
+    if (title) title->text = Language::Text(item.title);
     Init();
 }
 

@@ -29,9 +29,13 @@ const std::string* Language::Russian(std::string_view english) {
     return it == Lookup().end() ? nullptr : it->second;
 }
 
+std::string Language::Text(const std::string& english) {
+    const std::string* russian = Rus() ? Russian(english) : nullptr;
+    return russian ? *russian : english;
+}
+
 void Language::SetLanguage(UiText* label) {
-    if (!label || !Rus()) return;
-    if (const std::string* russian = Russian(label->text)) label->text = *russian;
+    if (label) label->text = Text(label->text);
 }
 
 }  // namespace rb

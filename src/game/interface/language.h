@@ -17,6 +17,9 @@ public:
     static void SetLanguage(UiText* label);
     // The table's Russian for exactly this English text, or null.
     static const std::string* Russian(std::string_view english);
+    // What a label shows for this English text: on a Russian system its Russian when the table has
+    // one, else the text itself. For texts written at run time, such as the words before a number.
+    static std::string Text(const std::string& english);
 };
 
 }  // namespace rb

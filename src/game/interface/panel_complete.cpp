@@ -52,8 +52,8 @@ void PanelComplete::BtnNext_Cliked() {
 void PanelComplete::CreteStats() {
     const LevelRewards rewards =
         GameManager::Instance ? LevelRewards::Of(*GameManager::Instance) : LevelRewards{};
-    AddStat(fmt::format("Total damage {0}", rewards.totalDamage));
-    AddStat(fmt::format("Living noobs {0}", rewards.alive));
+    AddStat(fmt::format("{0} {1}", Language::Text("Total damage"), rewards.totalDamage));
+    AddStat(fmt::format("{0} {1}", Language::Text("Living noobs"), rewards.alive));
     rewards.PayInto(User::Data());
     labelCoin->text = fmt::format("{0}", rewards.coins);
     labelCards->text = fmt::format("{0}", rewards.cards);

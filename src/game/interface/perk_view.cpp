@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/interface/language.h"
 
 namespace rb {
 
@@ -11,7 +12,7 @@ void PerkView::Init(const PerkData& perk) {
     btnPerk->onClick.AddListener(this, [this] { Perk_Clicked(); });
     if (btnInfo) btnInfo->onClick.AddListener(this, [this] { Info_Clicked(); });
     data = perk;
-    title->text = data.title;
+    title->text = Language::Text(data.title);
     back->color = data.backColor;
     if (icon) icon->sprite = Graphics::GetSprite(data.icon);
 }
@@ -27,8 +28,8 @@ void PerkView::Info_Clicked() {
 void PerkInfo::Init(const PerkData& perk) {
     back->color = perk.backColor;
     if (icon) icon->sprite = Graphics::GetSprite(perk.icon);
-    title->text = perk.title;
-    txtDescr->text = perk.description;
+    title->text = Language::Text(perk.title);
+    txtDescr->text = Language::Text(perk.description);
 }
 
 }  // namespace rb

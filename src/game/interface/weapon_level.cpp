@@ -1,5 +1,9 @@
 #include "game/interface/weapon_level.h"
 
+#include <fmt/format.h>
+
+#include "game/interface/language.h"
+
 namespace rb {
 
 float WeaponLevel::CardsProgress(const User::Weapon& weapon) {
@@ -18,6 +22,10 @@ bool WeaponLevel::Upgrade(User& profile, User::Weapon& weapon, int basePrice) {
     weapon.lvl = level + 1;
     weapon.countCards -= CardsNeeded(level);
     return true;
+}
+
+std::string WeaponLevel::Caption(int lvl) {
+    return fmt::format("{0}{1}", Language::Text("lvl."), lvl);
 }
 
 }  // namespace rb

@@ -1,6 +1,8 @@
 #pragma once
 // Weapon upgrades: each level needs 8 x `lvl` of the weapon's cards and `price` x `lvl` coins;
 // cards beyond the need carry over to the next level.
+#include <string>
+
 #include "game/profile/user.h"
 
 namespace rb {
@@ -19,6 +21,8 @@ struct WeaponLevel {
     // Spends the cards and coins of one level and raises `lvl`; false and nothing changed when
     // either falls short. Raising the weapon's damage is the caller's (the weapon template's).
     static bool Upgrade(User& profile, User::Weapon& weapon, int basePrice);
+    // "lvl.N" as the weapon's card and detail view show it, in the player's language.
+    static std::string Caption(int lvl);
 };
 
 }  // namespace rb

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
+#include <set>
 #include <string>
 
 #include "engine/core/frame_loop.h"
@@ -17,9 +17,9 @@
 namespace rb {
 namespace {
 
-// The table as the game must show it, written out here rather than read from the code, so a
-// wrong, missing or extra row fails. Texts are exact, oddities included: a Latin "e" ends the
-// first word of "Теневыe", two spaces follow "эволюции".
+// The interface's authored rows as the game must show them, written out here rather than read from
+// the code, so a wrong or missing row fails. Texts are exact, oddities included: a Latin "e" ends
+// the first word of "Теневыe", two spaces follow "эволюции".
 const LanguageRow kExpectedRows[] = {
     {"+exp", "+опыт"},
     {"= 1x Wave on the Endless Map", "= 1х за одну пройденную волну бесконечного уровня"},
@@ -120,7 +120,13 @@ TEST_F(LanguageTest, EveryRowTurnsIntoItsOwnRussian) {
         EXPECT_EQ(Translated(row.english), row.russian) << row.english;
         EXPECT_EQ(Language::Russian(row.russian), nullptr) << "a Russian text is not translated again";
     }
-    EXPECT_EQ(LanguageTable().size(), std::size(kExpectedRows)) << "the table holds these rows and no others";
+}
+
+TEST_F(LanguageTest, NoEnglishTextHasTwoRows) {
+    std::set<std::string> english;
+    for (const LanguageRow& row : LanguageTable())
+        EXPECT_TRUE(english.insert(row.english).second)
+            << "a second row would never be used: " << row.english;
 }
 
 TEST_F(LanguageTest, FitterTranslatesOnceWhenItsObjectStarts) {

@@ -153,6 +153,25 @@ TEST_F(ResultsPanelsTest, WaveOneOffersThreePerksAndPaysTheLevel) {
     EXPECT_EQ(complete->txtComplete->text, "Волна 1 Завершена!");
 }
 
+TEST_F(ResultsPanelsTest, OnARussianSystemTheCardsTheirDetailAndTheStatisticsAreRussian) {
+    manager->perks = {{"Iron fist", "Punches blast 1 cell wider.", 4, "", Color::Rgb(63, 111, 194)}};
+    GameManager::Wave = 1;
+    manager->totalDamage = 156;
+    SystemInfo::SetLanguageOverride("ru");
+    complete->Init();
+    ASSERT_EQ(Cards().size(), 3u);
+    for (PerkView* card : Cards()) EXPECT_EQ(card->title->text, "Железный кулак");
+    EXPECT_EQ(Cards()[0]->data.title, "Iron fist") << "the perk itself keeps its authored title";
+    Cards()[2]->btnInfo->onClick.Invoke();
+    EXPECT_EQ(perks->perkInfo->title->text, "Железный кулак");
+    EXPECT_EQ(perks->perkInfo->txtDescr->text, "Удар взрывает на 1 клетку шире.");
+    const auto& lines = complete->statsParent->children();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->gameObject()->GetComponent<UiText>()->text, "Всего урона 156");
+    EXPECT_EQ(lines[1]->gameObject()->GetComponent<UiText>()->text, "Живых нубов 0");
+    SystemInfo::SetLanguageOverride("");
+}
+
 TEST_F(ResultsPanelsTest, ChoosingACardAppliesItsPerkOnceAndShowsTheWayOn) {
     GameManager::Wave = 1;
     complete->Init();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/platform/system_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -158,6 +159,20 @@ TEST_F(StoreTest, AnUpgradeSpendsCardsAndCoinsRaisesTheDamageAndRefreshesTheStor
     EXPECT_EQ(info->info_1->text, "Damage 9");
     EXPECT_EQ(Sword()->txtLvl->text, "lvl.2") << "the store refreshed";
     EXPECT_EQ(coinUpdates, 2);
+}
+
+TEST_F(StoreTest, OnARussianSystemTheDetailViewAndTheCardSpeakRussian) {
+    info->title = scene.CreateObject("title", &info->transform())->AddComponent<UiText>();
+    SystemInfo::SetLanguageOverride("ru");
+    store->Init();
+    GiveSword(2, 3);
+    info->Init(&catalogue.items[0]);
+    EXPECT_EQ(info->title->text, "Меч");
+    EXPECT_EQ(info->info_1->text, "Урон 8");
+    EXPECT_EQ(info->txtLvl->text, "ур.2");
+    EXPECT_EQ(Sword()->txtLvl->text, "ур.2");
+    EXPECT_EQ(catalogue.items[0].title, "Sword") << "the catalogue keeps its authored title";
+    SystemInfo::SetLanguageOverride("");
 }
 
 TEST_F(StoreTest, EnoughCardsButTooFewCoinsShowsTheMarkerOverADisabledButton) {
