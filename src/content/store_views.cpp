@@ -120,8 +120,9 @@ ItemInfo* BuildItemInfo(Scene& scene, Transform& parent) {
         MenuFramedBox(scene, page->transform(), "picture", {0, 0.5f}, {340, 340}, {50, 30}, MenuLook::kCard);
     info->icon = MenuIcon(scene, picture->transform(), "Icon/Coin", kCentre, {290, 290}, {0, 0});
     RectTransform* name =
-        MenuBox(scene, page->transform(), "title", {0, 1}, {500, 70}, {430, -50}, Color::Clear());
+        MenuBox(scene, page->transform(), "title", {0, 1}, {450, 70}, {430, -50}, Color::Clear());
     info->title = MenuLabel(scene, name->transform(), 52, TextAnchor::MiddleLeft);
+    // Long names shrink before they reach the close button.
     FitOnOneLine(*info->title, 28);
     info->title->color = MenuLook::kGold;
     RectTransform* level =

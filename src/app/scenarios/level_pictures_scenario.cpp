@@ -3,12 +3,11 @@
 // and a palette of owned items; the camera on the victim of a critical punch, thrown by the player
 // bot (the level is played again until one lands); the defeat panel, opened by a defeat; the
 // completion panel with its perk cards, opened by a completion (played again until perks are
-// offered), and the detail view of its first card. Every play starts on new terms, as from the
-// menu, so both panels give a challenge code.
-// The language (--lang), the phone's controls (--touch-ui) and the picture size
-// (--picture-width, --picture-height) and the wave (--wave, 3 by default; the first shows the
-// tutorial) come from the command line, and the files are named after them:
-// level_<lang>_<width>x<height>_w<wave>_<moment>.png.
+// offered), and the detail view of its card with the longest description. Every play starts on
+// new terms, as from the menu, so both panels give a challenge code. The language (--lang), the
+// phone's controls (--touch-ui) and the picture size (--picture-width, --picture-height) and the
+// wave (--wave, 3 by default; the first shows the tutorial) come from the command line, and the
+// files are named after them: level_<lang>_<width>x<height>_w<wave>_<moment>.png.
 
 #include <fmt/format.h>
 
@@ -25,6 +24,7 @@
 #include "engine/ui/button.h"
 #include "game/fighters/player.h"
 #include "game/interface/hud.h"
+#include "game/interface/language.h"
 #include "game/interface/level_ui.h"
 #include "game/interface/panel_complete.h"
 #include "game/interface/panel_perks.h"
@@ -88,7 +88,7 @@ public:
         } else if (taken_ == 3 && completeAt_ >= 0 && t >= completeAt_ + kAfterComplete) {
             if (OffersPerks(scene)) {
                 Take(scene, "complete");
-                OpenFirstPerkInfo(scene);
+                OpenLongestPerkInfo(scene);
                 perkInfoAt_ = t;
             } else if (plays_ < 2 * kPlays) {
                 LoadLevel();
@@ -147,14 +147,17 @@ private:
                panel->panelPerks->gameObject()->activeSelf();
     }
 
-    static void OpenFirstPerkInfo(Scene& scene) {
+    // The card with the longest description, whose detail view is the likeliest to outgrow its box.
+    static void OpenLongestPerkInfo(Scene& scene) {
         const PanelComplete* panel = scene.FindObjectOfType<PanelComplete>();
+        const PerkView* longest = nullptr;
         for (Transform* card : panel->panelPerks->perksParent->children()) {
-            if (const auto* view = card->gameObject()->GetComponent<PerkView>()) {
-                view->btnInfo->onClick.Invoke();
-                return;
-            }
+            const auto* view = card->gameObject()->GetComponent<PerkView>();
+            if (view && (!longest || Language::Text(view->data.description).size() >
+                                         Language::Text(longest->data.description).size()))
+                longest = view;
         }
+        if (longest) longest->btnInfo->onClick.Invoke();
     }
 
     void Take(Scene& scene, const char* moment) {
