@@ -26,6 +26,8 @@ constexpr int kGroundOrder = -20;
 // 60 frames per second a layer takes smoothing / 60 x depth of each camera move.
 constexpr float kDisplayFrameSeconds = 1.0f / 60.0f;
 constexpr int kMainPriority = 10;
+// The share of a hill's height that its land reaches up behind it.
+constexpr float kLandBehindHills = 0.1f;
 
 enum GroundTile { kGrass, kDirt, kStone };
 
@@ -62,20 +64,34 @@ Sprite HillAboveGround(Vec2 size, float lift) {
     return hill;
 }
 
-void AddHills(Scene& scene, GameObject& layer, const nlohmann::json& def, float groundTop, float span) {
-    const Sprite look = HillAboveGround(JsonVec2(def.at("size")), def.at("lift").get<float>());
+// Hills standing on the ground line; over uneven ground they rise out of a land of their colour
+// `landDepth` deep, so a layer that lags the camera's climbs never shows a hill's flat foot.
+void AddHills(Scene& scene, GameObject& layer, const nlohmann::json& def, Vec2 groundAt, float span,
+              float landDepth) {
+    const Vec2 size = JsonVec2(def.at("size"));
+    const Sprite look = HillAboveGround(size, def.at("lift").get<float>());
     const float step = def.at("step").get<float>();
     const Color color = ParseHexColor(def.at("color"));
+    const int order = def.at("order").get<int>();
     for (float x = -span / 2; x <= span / 2; x += step) {
         GameObject* hill = scene.CreateObject("hill", &layer.transform());
-        hill->transform().SetPosition({x, groundTop});
+        hill->transform().SetPosition({groundAt.x + x, groundAt.y});
         auto* sprite = hill->AddComponent<SpriteRenderer>(look);
         sprite->color = color;
-        sprite->SetSortingOrder(def.at("order").get<int>());
+        sprite->SetSortingOrder(order);
     }
+    if (landDepth <= 0) return;
+    // Up a little behind the hills, which overlap one another: their feet and the land's top edge
+    // would otherwise leave a line of the layer behind between them.
+    const float behindHills = kLandBehindHills * size.y;
+    GameObject* land = scene.CreateObject("land", &layer.transform());
+    land->transform().SetPosition({groundAt.x, groundAt.y + behindHills - landDepth / 2});
+    auto* fill = land->AddComponent<SpriteRenderer>(SpriteShape::Box, Vec2{span + size.x, landDepth});
+    fill->color = color;
+    fill->SetSortingOrder(order);
 }
 
-void AddClouds(Scene& scene, GameObject& layer, const nlohmann::json& def, float groundTop, float span) {
+void AddClouds(Scene& scene, GameObject& layer, const nlohmann::json& def, Vec2 groundAt, float span) {
     const auto& heights = def.at("heights");
     const auto& scales = def.at("scales");
     const float step = def.at("step").get<float>();
@@ -83,7 +99,8 @@ void AddClouds(Scene& scene, GameObject& layer, const nlohmann::json& def, float
     for (float x = -span / 2; x <= span / 2; x += step, ++i) {
         GameObject* cloud = scene.CreateObject("cloud", &layer.transform());
         const float scale = scales.at(i % scales.size()).get<float>();
-        cloud->transform().SetPosition({x, groundTop + heights.at(i % heights.size()).get<float>()});
+        cloud->transform().SetPosition(
+            {groundAt.x + x, groundAt.y + heights.at(i % heights.size()).get<float>()});
         cloud->transform().SetLocalScale({scale, scale});
         auto* sprite = cloud->AddComponent<SpriteRenderer>(Graphics::GetSprite("Cloud"));
         sprite->SetSortingOrder(def.at("order").get<int>());
@@ -116,20 +133,25 @@ LevelCameras BuildLevelCameras(Scene& scene, float x, float groundTop) {
     return cameras;
 }
 
-void BuildBackdrop(Scene& scene, float groundTop) {
+void BuildBackdrop(Scene& scene, Vec2 groundAt, GroundRelief relief, float viewDrop) {
     const auto& def = ViewDef().at("parallax");
     const float span = def.at("span").get<float>();
     auto* parallax = scene.CreateObject("Parallax")->AddComponent<Parallax2DBackground>();
     parallax->smoothing = def.at("smoothing").get<float>();
-    parallax->parallaxMode = Parallax2DBackground::Mode::Horizontal;
+    parallax->parallaxMode = relief == GroundRelief::Flat ? Parallax2DBackground::Mode::Horizontal
+                                                          : Parallax2DBackground::Mode::HorizontalAndVertical;
+    const float landDepth = relief == GroundRelief::Flat ? 0 : def.at("unevenLandDepth").get<float>();
     for (const auto& layerDef : def.at("layers")) {
         const bool hills = layerDef.at("kind") == "hills";
         GameObject* layer =
             Layer(scene, hills ? "Hills" : "Clouds", *parallax, layerDef.at("follow").get<float>());
         if (hills)
-            AddHills(scene, *layer, layerDef, groundTop, span);
+            AddHills(scene, *layer, layerDef, groundAt, span, landDepth);
         else
-            AddClouds(scene, *layer, layerDef, groundTop, span);
+            AddClouds(scene, *layer, layerDef, groundAt, span);
+        // Raised by the share of the drop the layer will follow, to stand on the ground once it is over.
+        if (relief == GroundRelief::Uneven)
+            layer->transform().SetPosition({0, layerDef.at("follow").get<float>() * viewDrop});
     }
 }
 

@@ -8,11 +8,23 @@
 namespace rb {
 
 namespace {
-const std::map<std::string, GroundBuilder>& Builders() {
-    static const std::map<std::string, GroundBuilder> builders{{"flat", BuildFlatGround},
-                                                               {"generated", BuildGeneratedGround}};
+
+struct Ground {
+    GroundBuilder build;
+    GroundRelief relief;
+};
+
+const std::map<std::string, Ground>& Builders() {
+    static const std::map<std::string, Ground> builders{
+        {"flat", {BuildFlatGround, GroundRelief::Flat}},
+        {"generated", {BuildGeneratedGround, GroundRelief::Uneven}}};
     return builders;
 }
+
+const Ground& GroundOf(const nlohmann::json& terrain) {
+    return Builders().at(terrain.at("generator").get<std::string>());
+}
+
 }  // namespace
 
 bool HasGroundBuilder(const std::string& generator) {
@@ -20,7 +32,11 @@ bool HasGroundBuilder(const std::string& generator) {
 }
 
 void BuildMissionGround(Scene& scene, const nlohmann::json& terrain, const GroundStart& start) {
-    Builders().at(terrain.at("generator").get<std::string>())(scene, terrain, start);
+    GroundOf(terrain).build(scene, terrain, start);
+}
+
+GroundRelief MissionGroundRelief(const nlohmann::json& terrain) {
+    return GroundOf(terrain).relief;
 }
 
 }  // namespace rb

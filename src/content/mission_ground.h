@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/level_view.h"
 #include "engine/core/math.h"
 #include "engine/core/template.h"
 
@@ -36,5 +37,7 @@ using GroundBuilder =
 bool HasGroundBuilder(const std::string& generator);
 // The ground of `terrain`; the generator must be registered.
 void BuildMissionGround(Scene& scene, const nlohmann::json& terrain, const GroundStart& start);
+// Whether the ground of `terrain` is level or rises and falls; the generator must be registered.
+GroundRelief MissionGroundRelief(const nlohmann::json& terrain);
 
 }  // namespace rb

@@ -45,11 +45,10 @@ void Place(Scene& scene, const PlacedDef& prop, Vec2 at) {
     }
 }
 
-// The level's cameras, sky, backdrop and interface, looking at the user's start.
+// The level's cameras, sky and interface, looking at the user's start.
 LevelCameras BuildMissionView(Scene& scene, bool startButton, Vec2 feet) {
     const LevelCameras cameras = BuildLevelCameras(scene, feet.x, feet.y);
     AddPushTool(*cameras.eye);
-    BuildBackdrop(scene, feet.y);
     // Mission grounds stand on y = 0.
     BuildUnderground(scene, feet.x, 0);
     LevelInterfaceSettings settings;
@@ -88,10 +87,13 @@ void BuildMission(Scene& scene, const MissionDef& mission) {
     std::vector<PlacedDef> props = mission.props;
     auto startFeet = std::make_shared<std::optional<Vec2>>();
     auto camera = std::make_shared<Ref<VirtualCamera>>();
-    start.placed = [where, props, startFeet, camera](Player& fighter, Vec2 feet,
-                                                     const GroundPlacement& place) {
+    const GroundRelief relief = MissionGroundRelief(mission.terrain);
+    start.placed = [where, props, startFeet, camera, relief](Player& fighter, Vec2 feet,
+                                                             const GroundPlacement& place) {
         for (const PlacedDef& prop : props) Place(*where, prop, place(prop.at));
         *startFeet = feet;
+        // Behind the ground at the start, which a generated ground knows only once it has made it.
+        BuildBackdrop(*where, feet, relief, fighter.Hip()->position().y - feet.y - FighterHipHeight());
         // A ground that makes the user later finds the camera looking at the wrong place.
         if (!*camera) return;
         (*camera)->Follow(fighter.Hip());

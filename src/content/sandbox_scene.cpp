@@ -118,7 +118,7 @@ void BuildServices(Scene& scene) {
 void BuildSandboxView(Scene& scene, float playerX) {
     const LevelCameras cameras = BuildLevelCameras(scene, playerX, 0);
     AddPushTool(*cameras.eye);
-    BuildBackdrop(scene, 0);
+    BuildBackdrop(scene, {0, 0}, GroundRelief::Flat);
     LevelInterfaceSettings settings;
     settings.touchUi = SystemInfo::isPhone();
     BuildLevelInterface(scene, *cameras.main, settings);

@@ -32,6 +32,9 @@ constexpr int kDebrisOrder = -10;
 constexpr int kDustOrder = 30;
 // Debris blocks are made at a cell's lower-left corner and cover the cell.
 const Vec2 kCellCentre{0.5f, 0.5f};
+// The picture covers the collider with its contact offset, as a tile's covers its cell's: blocks at
+// rest stand apart by the offset, and a picture of the bare box would show the sky between them.
+constexpr float kDebrisPictureSide = 1 + 2 * Physics2D::defaultContactOffset;
 
 const nlohmann::json& Terrain() {
     static const nlohmann::json terrain = LoadJsonAsset("world/terrain.json");
@@ -77,7 +80,7 @@ Template DebrisBlockTemplate() {
                         GameObject& picture = *root.scene().CreateObject("Sprite", &root.transform());
                         picture.transform().SetLocalPosition(kCellCentre);
                         auto* sprite = picture.AddComponent<SpriteRenderer>();
-                        sprite->size = {1, 1};
+                        sprite->size = {kDebrisPictureSide, kDebrisPictureSide};
                         sprite->SetSortingOrder(kDebrisOrder);
 
                         const auto& dustDef = def.at("dust");

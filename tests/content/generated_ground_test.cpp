@@ -14,8 +14,11 @@
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/tilemap/tilemap.h"
 #include "game/ai/noob_ai_behaviour.h"
+#include "game/effects/parallax_2d_background.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
 #include "game/level/events_holder.h"
@@ -80,6 +83,47 @@ TEST_F(GeneratedMissionTest, TheUserStandsOnTheGeneratedTerrainWithTheLaidWeapon
     ASSERT_NE(laid, nullptr);
     EXPECT_LT(std::abs(laid->transform().position().x - hip.x), 3.0f);
     EXPECT_FALSE(InTerrain(laid->transform().position())) << "on the surface, not buried";
+}
+
+// The surface lies hundreds of cells up and the generator picks the start column only once running:
+// a backdrop placed at the build would hang out of sight under the ground.
+TEST_F(GeneratedMissionTest, TheBackdropStandsOnTheSurfaceAtTheStartAndFollowsTheCameraUpAndDown) {
+    const auto* parallax = scene->FindObjectOfType<Parallax2DBackground>();
+    ASSERT_NE(parallax, nullptr);
+    const Vec2 hip = GameManager::Instance->LocalPlayer()->Hip()->position();
+    std::vector<Transform*> hillLayers;
+    for (const Parallax2DBackground::Layer& layer : parallax->backgrounds)
+        if (layer.object && layer.object->name() == "Hills") hillLayers.push_back(&layer.object->transform());
+    ASSERT_FALSE(hillLayers.empty());
+    for (Transform* layer : hillLayers) {
+        ASSERT_GT(layer->childCount(), 0);
+        float nearest = Mathf::Infinity, line = 0;
+        for (int i = 0; i < layer->childCount(); ++i) {
+            const Vec2 at = layer->GetChild(i)->position();
+            if (layer->GetChild(i)->gameObject()->name() != "hill" || std::abs(at.x - hip.x) >= nearest)
+                continue;
+            nearest = std::abs(at.x - hip.x);
+            line = at.y;
+        }
+        EXPECT_LT(nearest, 10.0f) << "hills beside the user";
+        EXPECT_NEAR(line, hip.y - FighterHipHeight(), 2.0f) << "standing on the surface under the start";
+    }
+
+    // The view climbs: the hills take their share of the climb, less than all of it.
+    auto* shot = scene->Find("CM vcam")->GetComponent<VirtualCamera>();
+    shot->Follow(nullptr);
+    std::vector<float> before;
+    for (Transform* layer : hillLayers) before.push_back(layer->position().y);
+    const float cameraBefore = Camera::main()->transform().position().y;
+    shot->transform().SetPosition(shot->transform().position() + Vec2{0, 40});
+    Frames(240);
+    const float climbed = Camera::main()->transform().position().y - cameraBefore;
+    ASSERT_NEAR(climbed, 40, 1);
+    for (size_t i = 0; i < hillLayers.size(); ++i) {
+        const float rose = hillLayers[i]->position().y - before[i];
+        EXPECT_GT(rose, climbed * 0.5f) << "hills layer " << i;
+        EXPECT_LT(rose, climbed * 0.95f) << "hills layer " << i;
+    }
 }
 
 TEST_F(GeneratedMissionTest, SpawnPointsInsideTheTerrainAreRefused) {

@@ -23,6 +23,9 @@ public:
     // The thinnest thing (a limb) that fast bodies must not pass through: a body moving more than
     // half its own thickness plus this in one step is swept along its path first.
     static inline float sweepThickness = 0.2f;
+    // Polygons collide this far outside their outline, so polygon bodies at rest stand twice this
+    // apart: a box meant to fill a cell is made this much smaller on every side.
+    static constexpr float defaultContactOffset = 0.01f;
     static constexpr uint32_t DefaultRaycastLayers = LayerMask::kDefaultRaycastLayers;
     static constexpr uint32_t AllLayers = LayerMask::kAllLayers;
 

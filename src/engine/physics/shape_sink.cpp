@@ -5,9 +5,13 @@
 #include <cmath>
 
 #include "engine/physics/box2d_vec.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/polygon_geometry.h"
 
 namespace rb {
+
+static_assert(Physics2D::defaultContactOffset == b2_polygonRadius, "the engine tells Box2D's polygon skin");
+
 namespace {
 
 constexpr float kMinRadius = 0.001f;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/core/log.h"
 
 namespace rb {
@@ -31,6 +33,12 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(PixelSize size) {
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface));
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
+    SDL_RendererInfo info{};
+    snapToPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 bool SdlRenderBackend::PresentsInVsync() const {
@@ -112,6 +120,14 @@ void SdlRenderBackend::DrawGeometry(TextureId texture, const Vertex* vertices, i
     if (texture) {
         auto it = textures_.find(texture);
         if (it != textures_.end()) sdlTexture = it->second;
+    }
+    if (snapToPixels_) {
+        snapped_.assign(vertices, vertices + vertexCount);
+        for (Vertex& v : snapped_) {
+            v.x = std::round(v.x);
+            v.y = std::round(v.y);
+        }
+        vertices = snapped_.data();
     }
     const int stride = static_cast<int>(sizeof(Vertex));
     SDL_RenderGeometryRaw(renderer_, sdlTexture, &vertices->x, stride,

@@ -4,6 +4,7 @@
 // video driver at all (headless pictures, benchmarks).
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/render_backend.h"
 
@@ -36,10 +37,15 @@ public:
     bool SetVsync(bool vsync);
 
 private:
-    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {}
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // the offscreen target, or null on a window
+    // SDL's software renderer draws an upright textured quad as a copy into a rectangle whose corner
+    // and size it truncates to whole pixels apart, so neighbouring quads can miss a column between
+    // them; with corners on whole pixels already, edges that meet stay met.
+    bool snapToPixels_ = false;
+    std::vector<Vertex> snapped_;
     TextureId next_ = 1;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
 };

@@ -41,5 +41,25 @@ TEST(SdlRenderBackend, OffscreenTargetReadsBackWhatWasDrawn) {
     EXPECT_NEAR(128, blended.g, 3);
 }
 
+// Tiles a hair wider than their cells at a scale of fractional pixels, as the tile map draws them.
+TEST(SdlRenderBackend, TexturedQuadsThatMeetLeaveNoColumnBetweenThem) {
+    auto backend = SdlRenderBackend::Offscreen({200, 8});
+    ASSERT_NE(nullptr, backend);
+    const Image white(1, 1, {255, 255, 255, 255});
+    const TextureId texture = backend->CreateTexture(1, 1, white.rgba.data(), TextureFilter::Linear);
+    DrawList list;
+    list.SetView(View::Screen(backend->OutputSize()));
+    const float cell = 22.5f, hair = 0.225f, first = 3.3f;
+    constexpr int kTiles = 8;
+    for (int i = 0; i < kTiles; ++i)
+        list.Rectangle(texture, {first + cell * i - hair, 0, cell + 2 * hair, 8}, {}, {255, 255, 255, 255});
+    backend->BeginFrame(Color::Black());
+    list.Submit(*backend);
+    Image out;
+    ASSERT_TRUE(backend->ReadPixels(out));
+    for (int x = 4; x < static_cast<int>(first + cell * kTiles) - 1; ++x)
+        EXPECT_EQ((Color32{255, 255, 255, 255}), out.At(x, 4)) << "column " << x;
+}
+
 }  // namespace
 }  // namespace rb

@@ -121,6 +121,27 @@ TEST_F(WorldDestructorTest, DebrisCarriesTheTilePictureAndSitsOnItsCell) {
     EXPECT_EQ(block->spriteRenderer->sprite.uv.u0, 0.25f);
 }
 
+// Loose blocks stand apart by their colliders' contact offset; their pictures must close that gap,
+// or the sky shows between them as thin lines.
+TEST_F(WorldDestructorTest, BlocksAtRestInAShaftShowNoGapBetweenTheirPictures) {
+    RunAtFps(60, 0.6);
+    Tilemap& map = SolidChunck({0, 0});
+    for (float y : {83.5f, 84.5f, 85.5f, 86.5f, 87.5f}) destructor->Destruct(&map, {44.5f, y}, 1);
+    ASSERT_EQ(destructor->blocks.size(), 5u);
+    RunAtFps(60, 2);
+    std::vector<const SpriteRenderer*> pictures;
+    for (const Ref<Block>& block : destructor->blocks) pictures.push_back(block->spriteRenderer);
+    std::sort(pictures.begin(), pictures.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->transform().position().y < b->transform().position().y;
+    });
+    for (size_t i = 1; i < pictures.size(); ++i) {
+        const float belowTop =
+            pictures[i - 1]->transform().position().y + pictures[i - 1]->LocalRect().Max().y;
+        const float bottom = pictures[i]->transform().position().y + pictures[i]->LocalRect().Min().y;
+        EXPECT_LE(bottom, belowTop) << "block " << i << " from the bottom";
+    }
+}
+
 // Frames counted over half a second make even rates only: 8 is the highest measured below 10.
 TEST_F(WorldDestructorTest, BelowTenFramesASecondTilesGoButNoDebrisIsMade) {
     RunAtFps(8);
