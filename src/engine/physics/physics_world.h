@@ -151,6 +151,11 @@ private:
     void ContactEnded(b2Fixture* fa, b2Fixture* fb);
     void FixtureGone(b2Fixture* fixture);
     void JointGone(b2Joint* joint);
+    // Contacts of the body touching now; see Rigidbody2D::GetContacts.
+    void TouchingContacts(const b2Body& body, std::vector<Collision2D>& contacts);
+    // Points, normal and velocities of a touching contact into a collision event; `held` is what the
+    // sweep held back from B relative to A.
+    static void MeasureContact(Event& e, const b2Contact& contact, Vec2 held);
     // Delivers queued calls; calls queued meanwhile are delivered in the same pass.
     void DeliverEvents();
     void Deliver(const Event& event);

@@ -91,25 +91,43 @@ void PhysicsWorld::ContactBegan(b2Fixture* fa, b2Fixture* fb, const b2Contact* c
     Event e{trigger ? Event::Kind::TriggerEnter : Event::Kind::CollisionEnter};
     e.a = a;
     e.b = b;
-    if (!trigger) {
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        const b2Body* bodyA = fa->GetBody();
-        const b2Body* bodyB = fb->GetBody();
-        e.count = std::min(contact->GetManifold()->pointCount, Collision2D::kMaxContacts);
-        e.normal = FromB2(manifold.normal);
-        // A body the sweep held back this step meets the contact with its full velocity.
-        const Vec2 held = HeldBySweep(*b) - HeldBySweep(*a);
-        for (int i = 0; i < e.count; ++i) {
-            const b2Vec2& p = manifold.points[i];
-            e.points[i] = FromB2(p);
-            e.separations[i] = manifold.separations[i];
-            e.relativeVelocities[i] = FromB2(bodyB->GetLinearVelocityFromWorldPoint(p) -
-                                             bodyA->GetLinearVelocityFromWorldPoint(p)) +
-                                      held;
-        }
-    }
+    // A body the sweep held back this step meets the contact with its full velocity.
+    if (!trigger) MeasureContact(e, *contact, HeldBySweep(*b) - HeldBySweep(*a));
     events_.push_back(std::move(e));
+}
+
+void PhysicsWorld::MeasureContact(Event& e, const b2Contact& contact, Vec2 held) {
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    const b2Body* bodyA = contact.GetFixtureA()->GetBody();
+    const b2Body* bodyB = contact.GetFixtureB()->GetBody();
+    e.count = std::min(contact.GetManifold()->pointCount, Collision2D::kMaxContacts);
+    e.normal = FromB2(manifold.normal);
+    for (int i = 0; i < e.count; ++i) {
+        const b2Vec2& p = manifold.points[i];
+        e.points[i] = FromB2(p);
+        e.separations[i] = manifold.separations[i];
+        e.relativeVelocities[i] =
+            FromB2(bodyB->GetLinearVelocityFromWorldPoint(p) - bodyA->GetLinearVelocityFromWorldPoint(p)) +
+            held;
+    }
+}
+
+void PhysicsWorld::TouchingContacts(const b2Body& body, std::vector<Collision2D>& contacts) {
+    for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        const b2Contact& contact = *edge->contact;
+        if (!contact.IsTouching() || !contact.IsEnabled()) continue;
+        const b2Fixture* fa = contact.GetFixtureA();
+        const b2Fixture* fb = contact.GetFixtureB();
+        Collider2D* a = ColliderOf(fa);
+        Collider2D* b = ColliderOf(fb);
+        if (!a || !b || fa->IsSensor() || fb->IsSensor() || (!a->contactEvents_ && !b->contactEvents_))
+            continue;
+        Event e{Event::Kind::CollisionEnter};
+        MeasureContact(e, contact, {});
+        const bool selfIsA = fa->GetBody() == &body;
+        contacts.push_back(selfIsA ? MakeRecord(e, *a, *b, true) : MakeRecord(e, *b, *a, false));
+    }
 }
 
 void PhysicsWorld::ContactEnded(b2Fixture* fa, b2Fixture* fb) {

@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/box2d_vec.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/collision2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_geometry.h"
@@ -413,6 +414,11 @@ Vec2 Rigidbody2D::GetPoint(Vec2 worldPoint) const {
 const std::vector<Collider2D*>& Rigidbody2D::GetAttachedColliders() const {
     if (world_) world_->Flush();
     return colliders_;
+}
+
+void Rigidbody2D::GetContacts(std::vector<Collision2D>& contacts) const {
+    contacts.clear();
+    if (body_ && world_) world_->TouchingContacts(*body_, contacts);
 }
 
 }  // namespace rb

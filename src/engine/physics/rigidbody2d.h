@@ -14,6 +14,7 @@ class b2Body;
 namespace rb {
 
 class Collider2D;
+struct Collision2D;
 class PhysicsWorld;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
@@ -97,6 +98,9 @@ public:
 
     // Colliders attached at the moment (after pending attachments are made).
     const std::vector<Collider2D*>& GetAttachedColliders() const;
+    // What the body's colliders touch now, seen from the body as an enter call would show it, with
+    // the velocities the bodies have now; triggers are left out.
+    void GetContacts(std::vector<Collision2D>& contacts) const;
 
     void OnEnable() override;
     void OnDisable() override;

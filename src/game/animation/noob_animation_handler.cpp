@@ -62,7 +62,7 @@ std::string NoobAnimationHandler::GetAttackName() const {
     return playerBehaviour ? kPunch : kZombieAttack;
 }
 
-void NoobAnimationHandler::Attack(Vec2 dir) {
+bool NoobAnimationHandler::Attack(Vec2 dir) {
     switch (weaponSet) {
         case WeaponSet::MeleeOne:
             PlayState(kAxeAttack);
@@ -74,7 +74,7 @@ void NoobAnimationHandler::Attack(Vec2 dir) {
             break;
         }
         case WeaponSet::None: {
-            if (currentRate <= attackRate) break;  // dropped, not queued
+            if (currentRate <= attackRate) return false;  // dropped, not queued
             currentRate = 0;
             Ref<Animator> target = animator;
             std::string state = GetAttackName();
@@ -89,6 +89,7 @@ void NoobAnimationHandler::Attack(Vec2 dir) {
         default:
             break;
     }
+    return true;
 }
 
 void NoobAnimationHandler::Idle() {

@@ -28,7 +28,8 @@ public:
     int Dir() const;
     void Move(int dir);
     void SetWeaponSet(rb::WeaponSet set) { weaponSet = set; }
-    void Attack(Vec2 dir);
+    // False when a fist attack came too soon and was dropped: nothing will play.
+    bool Attack(Vec2 dir);
     void Idle();
     void BentDown();
     void ThrowItem();

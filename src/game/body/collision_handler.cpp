@@ -61,7 +61,28 @@ void CollisionHandler::Update() {
     collisionRate += Time::deltaTime;
 }
 
+// A limb already resting on what it strikes begins no contact: while the strike counts, what it
+// touches is hit, under the same rate as a contact that begins.
+void CollisionHandler::FixedUpdate() {
+    if (collisionRate < HitRules::kHitRate || !StrikesWithThisPart()) return;
+    auto* body = GetComponent<Rigidbody2D>();
+    if (!body) return;
+    body->GetContacts(touching_);
+    for (const Collision2D& contact : touching_) HandleHit(contact);
+}
+
+// The punch thrusts the right arm, a hostile fighter's strike both arms.
+bool CollisionHandler::StrikesWithThisPart() const {
+    if (!player_ || !player_->Attacking) return false;
+    if (player_->Team() == Team::Hostile) return IsRightArm() || IsPart(player_->Ragdoll()->LeftArm());
+    return IsRightArm() && !player_->NoobAIBehaviour();
+}
+
 void CollisionHandler::OnCollisionEnter2D(const Collision2D& collision) {
+    HandleHit(collision);
+}
+
+void CollisionHandler::HandleHit(const Collision2D& collision) {
     if (collisionRate < HitRules::kHitRate) return;
     const float speed = collision.relativeVelocity.Magnitude();
     if (speed > HitRules::kSideSpeed) CheckCollisionDirection(collision);
@@ -150,8 +171,11 @@ void CollisionHandler::LocalPunch(const Collision2D& collision) {
 }
 
 bool CollisionHandler::IsRightArm() const {
-    const Rigidbody2D* arm = player_->Ragdoll()->RightArm();
-    return arm && arm->gameObject() == gameObject();
+    return IsPart(player_->Ragdoll()->RightArm());
+}
+
+bool CollisionHandler::IsPart(const Rigidbody2D* limb) const {
+    return limb && limb->gameObject() == gameObject();
 }
 
 void CollisionHandler::CheckCollisionDirection(const Collision2D& collision) {

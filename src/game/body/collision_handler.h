@@ -7,16 +7,17 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/physics/collision2d.h"
 #include "game/level/enums.h"
 
 namespace rb {
 
 class HealthComponent;
+class Rigidbody2D;
 class Player;
 class SpriteRenderer;
 class StickmanController;
 class Transform;
-struct Collision2D;
 
 class CollisionHandler : public Component {
 public:
@@ -45,16 +46,21 @@ public:
 
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
     void OnJointBreak2D(Joint2D& joint) override;
 
 private:
+    void HandleHit(const Collision2D& collision);
+    bool StrikesWithThisPart() const;
     void TakeHit(const Collision2D& collision, float speed);
     void HostileAttack(const Collision2D& collision);
     void LocalPunch(const Collision2D& collision);
     bool IsRightArm() const;
+    bool IsPart(const Rigidbody2D* limb) const;
 
     rb::Player* player_ = nullptr;
+    std::vector<Collision2D> touching_;
 };
 
 }  // namespace rb

@@ -100,7 +100,8 @@ bool Player::Jump() {
 void Player::Attack(Vec2 dir) {
     if (ragdoll->IsStuned || ragdoll->IsDestroyed) return;
     AttackWeapons(dir);
-    noobAnimations->Attack(dir);
+    // A dropped fist attack plays no clip, so no clip's end would ever bring the fighter back.
+    if (!noobAnimations->Attack(dir)) return;
     PlayerState = rb::PlayerState::Attack;
 }
 
@@ -190,8 +191,11 @@ void Player::ImmediateThrowItems() {
     std::erase_if(TakedItemsJoints, [](const ItemJoint& item) { return !item.joint; });
 }
 
+// An attack the fighter jumped or bent out of is over by now; going back to it would hold the
+// fighter in an attack that nothing ends.
 void Player::ReturnPreviousState() {
-    if (previousState == rb::PlayerState::Jump) previousState = rb::PlayerState::Walk;
+    if (previousState == rb::PlayerState::Jump || previousState == rb::PlayerState::Attack)
+        previousState = rb::PlayerState::Walk;
     PlayerState = previousState;
 }
 

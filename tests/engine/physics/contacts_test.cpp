@@ -83,6 +83,31 @@ TEST_F(ContactsTest, BothSidesGetTheRelativeVelocityBeforeTheSolverAndNormalsInt
     }
 }
 
+// A resting contact has long begun: asked now, it reads like its enter call, with today's velocities.
+TEST_F(ContactsTest, ABodyListsWhatItTouchesNowAndLeavesTriggersOut) {
+    Rigidbody2D* body = DropBox(2);
+    Ball("sensor", {0, 0.6f}, 0.3f, true);
+    Step(50);
+    std::vector<Collision2D> touching;
+    body->GetContacts(touching);
+    ASSERT_EQ(touching.size(), 1u) << "the ground only";
+    const Collision2D& c = touching[0];
+    EXPECT_EQ(c.gameObject, ground);
+    EXPECT_EQ(c.thisRigidbody, body);
+    ASSERT_GE(c.contactCount, 1);
+    EXPECT_NEAR(c.GetContact(0).normal.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(c.GetContact(0).point.y, 0.0f, 0.05f);
+    body->SetVelocity({0, -3});
+    body->GetContacts(touching);
+    ASSERT_EQ(touching.size(), 1u);
+    EXPECT_NEAR(touching[0].relativeVelocity.y, 3.0f, 1e-3f) << "the ground rushing up, seen from the box";
+
+    body->SetPosition({0, 5});
+    Step();
+    body->GetContacts(touching);
+    EXPECT_TRUE(touching.empty());
+}
+
 TEST_F(ContactsTest, ABodyTheSweepHeldBackMeetsTheContactAtItsFullSpeed) {
     for (float speed : {40.0f, 90.0f}) {
         journal.enters.clear();

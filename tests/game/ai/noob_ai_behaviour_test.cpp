@@ -38,6 +38,7 @@ protected:
         zombie = SpawnFighter(*scene, {0, 0}, ZombieRole(AIBehaviour::AIState::Attack));
         ai = static_cast<NoobAIBehaviour*>(zombie->NoobAIBehaviour());
         Frames(2);
+        RestedFists(*zombie);
     }
     static FighterRole ZombieRole(AIBehaviour::AIState role) {
         FighterRole zombie;
@@ -164,6 +165,7 @@ TEST_F(NoobAITest, ADefenderStrikesFartherForFiveSecondsAfterAStrikeUnlessItHold
     ai->Defence({reach * 0.5f, 0});
     EXPECT_EQ(zombie->PlayerState, PlayerState::Attack);
     zombie->PlayerState = PlayerState::Idle;
+    RestedFists(*zombie);  // a strike the fists drop leaves the state as it was
     ai->Defence({reach * 1.5f, 0});
     EXPECT_EQ(zombie->PlayerState, PlayerState::Attack) << "1.8 times the reach after a strike";
     zombie->SetWeaponSet(WeaponSet::LongRangeOne);

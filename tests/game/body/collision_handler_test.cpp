@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/ai/noob_ai_behaviour.h"
+#include "game/body/animation_events.h"
 #include "game/body/environment_object.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
@@ -90,6 +91,19 @@ protected:
         return c;
     }
     void Frame(float dt = 0.02f) { loop.RunFrame(scene, dt); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    // Sideways gravity holds the fighter's arm, placed at `at`, against whatever stands to its right;
+    // the contact has begun and settled before anything strikes.
+    AnimationEvents* PressArmAt(Vec2 at) {
+        Physics2D::gravity = {20, 0};
+        fighter->Ragdoll()->RightArm()->SetPosition(at);
+        auto* events = fighter->gameObject()->AddComponent<AnimationEvents>();
+        events->ragdoll = fighter->Ragdoll();
+        Frames(50);
+        return events;
+    }
 
     Scene scene;
     FrameLoop loop;
@@ -272,6 +286,48 @@ TEST_F(CollisionHandlerTest, AHostileStrikeHurtsTheUserOnlyWhenItMetNoFighter) {
             EXPECT_EQ(hurting, 0) << c.struck;
         }
     }
+}
+
+// The arm already rests on what it strikes, so the strike begins no contact: the touch lands.
+TEST_F(CollisionHandlerTest, APunchLandsOnTheWallTheArmAlreadyRestsOn) {
+    AnimationEvents* events = PressArmAt({3.99f, 0});
+    ASSERT_TRUE(scene.FindObjectsOfType<TNT>().empty());
+    events->Anim_Punch(1);
+    Frames(75);  // far past the window and the rate
+    const std::vector<TNT*> blasts = scene.FindObjectsOfType<TNT>();
+    ASSERT_EQ(blasts.size(), 1u) << "one punch, one blast";
+    EXPECT_NEAR(blasts[0]->transform().position().x, 4.5f, 0.05f) << "on the wall's face";
+    EXPECT_TRUE(destroyed.empty());
+
+    // A hit handled just now still bars the part for longer than the punch's window.
+    part->collisionRate = 0;
+    events->Anim_Punch(1);
+    Frames(75);
+    EXPECT_EQ(scene.FindObjectsOfType<TNT>().size(), 1u);
+}
+
+TEST_F(CollisionHandlerTest, APunchKnocksOutTheAiFighterTheArmAlreadyTouches) {
+    Player* dummy = MakeFighter("Dummy", {4, 0});
+    dummy->noobAIBehaviour = dummy->gameObject()->AddComponent<NoobAIBehaviour>();
+    AnimationEvents* events = PressArmAt({2.99f, 0});
+    ASSERT_TRUE(destroyed.empty());
+    events->Anim_Punch(1);
+    Frames(10);
+    EXPECT_EQ(destroyed, std::vector<Player*>{dummy});
+    EXPECT_TRUE(dummy->Ragdoll()->IsDestroyed);
+}
+
+TEST_F(CollisionHandlerTest, AZombieStrikeKnocksDownTheUserItIsPressedAgainst) {
+    Player* victim = MakeFighter("Victim", {4, 0});
+    fighter->team = Team::Hostile;
+    fighter->noobAIBehaviour = fighter->gameObject()->AddComponent<NoobAIBehaviour>();
+    AnimationEvents* events = PressArmAt({2.99f, 0});
+    ASSERT_FALSE(victim->Ragdoll()->IsStuned);
+    fighter->globalRate = 1;
+    events->ZombieAttack();
+    Frames(10);
+    EXPECT_TRUE(victim->Ragdoll()->IsStuned);
+    EXPECT_EQ(scene.FindObjectsOfType<TNT>().size(), 1u) << "one strike, one blast";
 }
 
 // The engine tells both bodies of a broken joint: the limb that hung by it dies, the part it hung

@@ -26,6 +26,7 @@ protected:
         setup.localControl = true;
         fighter = SpawnFighter(*scene, {0, 0}, setup);
         Frames(20);
+        RestedFists(*fighter);
     }
     void TearDown() override { FighterRangeTest::TearDown(); }
 

@@ -31,6 +31,7 @@ protected:
         setup.localControl = true;
         fighter = SpawnFighter(*scene, {0, 0}, setup);
         Frames(20);
+        RestedFists(*fighter);
     }
     void TearDown() override {
         if (joystick) SDL_JoystickClose(joystick);

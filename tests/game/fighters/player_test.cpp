@@ -46,6 +46,10 @@ public:
 
 class PlayerTest : public StandingFighterTest {
 protected:
+    void SetUp() override {
+        StandingFighterTest::SetUp();
+        RestedFists(*fighter);
+    }
     template <typename Kind>
     Recording<Kind>* MakeWeapon(bool twoGrips = false) {
         GameObject* object = scene->CreateObject("Weapon");
@@ -124,6 +128,22 @@ TEST_F(PlayerTest, NoAttackWhileStunnedOrAlreadyAttacking) {
     fighter->Ragdoll()->IsStuned = false;
     fighter->Attack();
     EXPECT_EQ(fighter->PlayerState, PlayerState::Attack);
+}
+
+// Only a clip's end or the controls' Idle end an attack: one that plays no clip, or that a jump cut
+// short, must not hold the fighter, who would then neither walk nor punch again.
+TEST_F(PlayerTest, NoAttackIsLeftThatNothingWouldEnd) {
+    fighter->Move({1, 0});
+    fighter->Attack();
+    ASSERT_EQ(fighter->PlayerState, PlayerState::Attack);
+    ASSERT_TRUE(fighter->Jump());
+    EXPECT_EQ(fighter->previousState, PlayerState::Attack);
+    fighter->ReturnPreviousState();  // the jump's end
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Walk) << "the punch the jump cut short is over";
+    fighter->Attack();  // too soon after the last: the fists drop it
+    EXPECT_EQ(fighter->PlayerState, PlayerState::Walk);
+    fighter->Move({-1, 0});
+    EXPECT_EQ(fighter->Dir(), -1) << "still walks";
 }
 
 TEST_F(PlayerTest, ReachIsTheFistsOrTheFirstWeapon) {
