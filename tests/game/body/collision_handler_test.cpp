@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "content/terrain_templates.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tilemap/tilemap.h"
 #include "game/ai/noob_ai_behaviour.h"
 #include "game/body/animation_events.h"
 #include "game/body/environment_object.h"
@@ -24,6 +26,10 @@
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
+#include "game/terrain/chunck.h"
+#include "game/terrain/fps_counter.h"
+#include "game/terrain/generator.h"
+#include "game/terrain/world_destructor.h"
 #include "support/game_test.h"
 
 namespace rb {
@@ -304,6 +310,27 @@ TEST_F(CollisionHandlerTest, APunchLandsOnTheWallTheArmAlreadyRestsOn) {
     events->Anim_Punch(1);
     Frames(75);
     EXPECT_EQ(scene.FindObjectsOfType<TNT>().size(), 1u);
+}
+
+// The generated world's walls are tiles: the punch's blast breaks the cells the arm rests on.
+TEST_F(CollisionHandlerTest, APunchBreaksTheTileWallTheArmAlreadyRestsOn) {
+    GameObject* world = scene.CreateObject("Generator");
+    auto* generator = world->AddComponent<Generator>();
+    ConfigureGenerator(*generator);
+    auto* destructor = world->AddComponent<WorldDestructor>();
+    ConfigureDestructor(*destructor);
+    destructor->fpsCounter = scene.CreateObject("FPS")->AddComponent<FPSCounter>();
+    Chunck* chunck = scene.Instantiate(ChunckTemplate(), Vec2{0, 0}, 0)->GetComponent<Chunck>();
+    Tilemap& wallTiles = *chunck->tilemap();
+    wallTiles.SetTiles({{0, 0}, {88, 88}}, std::vector<int>(88 * 88, 1));
+    generator->dict[{0, 0}] = chunck;
+
+    AnimationEvents* events = PressArmAt({-0.51f, 40});  // against the chunk's left face
+    ASSERT_TRUE(wallTiles.HasTile({0, 40}));
+    events->Anim_Punch(1);
+    Frames(10);
+    EXPECT_GT(destructor->lastBreak().cellsRemoved, 0);
+    EXPECT_FALSE(wallTiles.HasTile({0, 40})) << "the cell the fist rests on";
 }
 
 TEST_F(CollisionHandlerTest, APunchKnocksOutTheAiFighterTheArmAlreadyTouches) {
