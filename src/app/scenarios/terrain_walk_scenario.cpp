@@ -1,16 +1,19 @@
 // terrain-walk: D held for 60 s on the generated world, as a player would: jump at a step seen
 // coming, jump again when the hip stops, and punch into a wall that jumps did not clear. The
 // fighter must cross chunk borders, the generator must create at most one chunk a frame, and the
-// hip must never sink into the ground or below the world.
+// hip must never sink into the ground or below the world. The blasts its punches make are counted.
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/terrain_probe.h"
 #include "app/scenarios/terrain_scenarios.h"
 #include "content/terrain_scene.h"
+#include "engine/core/scene.h"
 #include "engine/input/scripted_input.h"
+#include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
 #include "game/terrain/generator.h"
 
@@ -57,6 +60,7 @@ public:
             input_.PressKey(input_.frame(), KeyCode::D);
         }
         if (!walking_) return false;
+        CountNewBlasts(scene);
         endX_ = hip.x;
         borders_ = std::max(borders_, ChunkColumn(hip.x) - startColumn_);
         farthestX_ = std::max(farthestX_, hip.x);
@@ -92,6 +96,7 @@ public:
         figures["hip_dx_farthest"] = farthestX_ - startX_;
         figures["jumps"] = jumps_;
         figures["punches"] = punches_;
+        figures["punch_blasts"] = blasts_;
     }
 
 private:
@@ -103,6 +108,19 @@ private:
         } else {
             ++punches_;
             stuckChecks_ = 0;
+        }
+    }
+
+    // Only the punch key makes blasts here (the fist's, or the dig at a buried hip); each lives 10 s,
+    // so the live ones are remembered.
+    void CountNewBlasts(Scene& scene) {
+        std::erase_if(liveBlasts_, [](const Ref<TNT>& blast) { return !blast; });
+        for (TNT* blast : scene.FindObjectsOfType<TNT>()) {
+            if (std::any_of(liveBlasts_.begin(), liveBlasts_.end(),
+                            [blast](const Ref<TNT>& known) { return known.Get() == blast; }))
+                continue;
+            liveBlasts_.emplace_back(blast);
+            ++blasts_;
         }
     }
 
@@ -122,7 +140,8 @@ private:
     ScriptedInput input_;
     Generator* generator_ = nullptr;
     int lastCount_ = -1, firstFrameChunks_ = 0, maxPerFrame_ = 0, fellThrough_ = 0, borders_ = 0, jumps_ = 0,
-        punches_ = 0, stuckChecks_ = 0;
+        punches_ = 0, stuckChecks_ = 0, blasts_ = 0;
+    std::vector<Ref<TNT>> liveBlasts_;
     bool walking_ = false, countedSink_ = false;
     float startX_ = 0, endX_ = 0, farthestX_ = 0, checkX_ = 0;
     int startColumn_ = 0;
