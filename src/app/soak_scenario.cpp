@@ -52,6 +52,10 @@ public:
             CountWorld(scene);
             SceneManager::LoadScene(kSandboxScene);
             ++sandboxes_;
+        } else if (scene.name() != kSandboxScene) {
+            // A random click left the sandbox (a results panel's button, say): back to hitting things.
+            SceneManager::LoadScene(kSandboxScene);
+            ++sandboxesLeft_;
         }
         return false;
     }
@@ -64,6 +68,7 @@ public:
         for (const Rigidbody2D* body : bodies)
             beyond += world && world->bounds.Contains(body->position()) ? 0 : 1;
         figures["sandboxes"] = sandboxes_;
+        figures["sandboxes_left_by_input"] = sandboxesLeft_;
         figures["bodies"] = bodies.size();
         figures["bodies_peak"] = bodiesPeak_;
         figures["bodies_beyond_bounds"] = beyond;
@@ -93,6 +98,7 @@ private:
     bool buttonsDown_[kButtons] = {};
     int bodiesPeak_ = 0;
     int sandboxes_ = 1;
+    int sandboxesLeft_ = 0;
     int broughtBack_ = 0;
     int removed_ = 0;
 };
