@@ -2,6 +2,8 @@
 
 #include "content/crate_dropper.h"
 #include "content/crate_pusher.h"
+#include "content/ui_boxes.h"
+#include "content/ui_labels.h"
 
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -89,17 +91,6 @@ RectTransform* Element(Scene& scene, const char* name, Transform& parent) {
     return scene.CreateObject(name, &parent)->AddComponent<RectTransform>();
 }
 
-UiText* Label(Scene& scene, Transform& parent, const std::string& text, float size) {
-    RectTransform* rect = Element(scene, "label", parent);
-    rect->Stretch();
-    auto* label = rect->gameObject()->AddComponent<UiText>();
-    label->text = text;
-    label->fontSize = size;
-    label->alignment = TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
-
 void BuildStick(Scene& scene, Transform& canvas, const char* name, Vec2 anchor, Vec2 offset) {
     RectTransform* pad = Element(scene, name, canvas);
     pad->SetAnchors(anchor, anchor);
@@ -121,23 +112,15 @@ void BuildInterface(Scene& scene, const DemoSettings& settings, CrateDropper& dr
     canvas->referenceResolution = {1920, 1080};
     Transform& root = canvas->transform();
 
-    RectTransform* banner = Element(scene, "banner", root);
-    banner->SetAnchors({0.5f, 1}, {0.5f, 1});
-    banner->SetPivot({0.5f, 1});
-    banner->SetSizeDelta({1040, 100});
-    banner->SetAnchoredPosition({0, -40});
-    banner->gameObject()->AddComponent<UiImage>()->color = Color{0.08f, 0.1f, 0.16f, 0.55f};
-    Label(scene, banner->transform(),
-          settings.russian ? "Нажмите на ящик, чтобы толкнуть его" : "Click a box to push it", 42);
+    RectTransform* banner =
+        ColorBox(scene, root, "banner", {{0.5f, 1}, {1040, 100}, {0, -40}}, Color{0.08f, 0.1f, 0.16f, 0.55f});
+    CoverLabel(scene, banner->transform(), 42)->text =
+        settings.russian ? "Нажмите на ящик, чтобы толкнуть его" : "Click a box to push it";
 
-    RectTransform* drop = Element(scene, "btnDrop", root);
-    drop->SetAnchors({1, 1}, {1, 1});
-    drop->SetPivot({1, 1});
-    drop->SetSizeDelta({380, 110});
-    drop->SetAnchoredPosition({-40, -40});
-    drop->gameObject()->AddComponent<UiImage>()->color = Color::Rgb(232, 126, 44);
+    RectTransform* drop =
+        ColorBox(scene, root, "btnDrop", {{1, 1}, {380, 110}, {-40, -40}}, Color::Rgb(232, 126, 44));
     auto* button = drop->gameObject()->AddComponent<Button>();
-    Label(scene, drop->transform(), settings.russian ? "Бросить ящик" : "Drop a box", 46);
+    CoverLabel(scene, drop->transform(), 46)->text = settings.russian ? "Бросить ящик" : "Drop a box";
     Ref<CrateDropper> target = &dropper;
     button->onClick.AddListener(button, [&scene, target] {
         if (!target) return;

@@ -1,7 +1,7 @@
 #include "content/game_pictures.h"
 
+#include "content/icon_pictures.h"
 #include "content/item_pictures.h"
-#include "content/menu_pictures.h"
 
 #include "engine/render/picture_catalog.h"
 #include "engine/render/picture_painter.h"
@@ -57,73 +57,6 @@ Picture Cloud() {
     return p;
 }
 
-Picture Heart(Color32 fill, Color32 shine, Color32 rim) {
-    Picture p{Image(64, 64), 64};
-    Paint::Circle(p.image, {21, 24}, 14, fill);
-    Paint::Circle(p.image, {43, 24}, 14, fill);
-    Paint::Polygon(p.image, {{8.5f, 29}, {32, 56}, {55.5f, 29}, {32, 22}}, fill);
-    Paint::Circle(p.image, {18, 20}, 4, shine);
-    Paint::Outline(p.image, rim, 2);
-    return p;
-}
-
-// A round button face with a light rim; the icon goes on top.
-Image ButtonFace() {
-    Image image(96, 96);
-    Paint::Circle(image, {48, 48}, 46, {20, 24, 34, 150});
-    Paint::Circle(image, {48, 48}, 40, {255, 255, 255, 40});
-    return image;
-}
-
-Picture Fist() {
-    Image image = ButtonFace();
-    const Color32 skin{250, 226, 196, 255};
-    Paint::RoundedRect(image, {28, 34, 40, 30}, 9, skin);
-    for (float x : {34.0f, 44.0f, 54.0f, 64.0f}) Paint::Circle(image, {x, 36}, 6, skin);
-    Paint::Capsule(image, {30, 50}, {22, 40}, 6, skin);
-    Paint::Outline(image, {90, 60, 40, 255}, 2);
-    return Picture{std::move(image), 96};
-}
-
-Picture JumpArrow() {
-    Image image = ButtonFace();
-    const Color32 white{245, 245, 250, 255};
-    Paint::Polygon(image, {{48, 18}, {74, 48}, {58, 48}, {58, 76}, {38, 76}, {38, 48}, {22, 48}}, white);
-    return Picture{std::move(image), 96};
-}
-
-Picture CameraIcon() {
-    Image image = ButtonFace();
-    const Color32 white{245, 245, 250, 255};
-    Paint::RoundedRect(image, {22, 34, 52, 34}, 6, white);
-    Paint::RoundedRect(image, {38, 26, 20, 10}, 3, white);
-    Paint::Circle(image, {48, 51}, 11, {40, 44, 56, 255});
-    Paint::Circle(image, {48, 51}, 6, white);
-    return Picture{std::move(image), 96};
-}
-
-Picture Coin() {
-    Picture p{Image(64, 64), 64};
-    Paint::Circle(p.image, {32, 32}, 30, {214, 160, 30, 255});
-    Paint::Circle(p.image, {32, 32}, 23, {250, 204, 64, 255});
-    Paint::RoundedRect(p.image, {28, 18, 8, 28}, 3, {214, 160, 30, 255});
-    return p;
-}
-
-Picture Knob() {
-    Picture p{Image(96, 96), 96};
-    Paint::Circle(p.image, {48, 48}, 46, {255, 255, 255, 210});
-    Paint::Circle(p.image, {48, 48}, 38, {235, 235, 240, 255});
-    return p;
-}
-
-Picture Pad() {
-    Picture p{Image(192, 192), 192};
-    Paint::Circle(p.image, {96, 96}, 94, {255, 255, 255, 90});
-    Paint::Circle(p.image, {96, 96}, 86, {255, 255, 255, 45});
-    return p;
-}
-
 }  // namespace
 
 void RegisterGamePictures() {
@@ -132,20 +65,10 @@ void RegisterGamePictures() {
     PictureCatalog::Register("Tile/Stone", Stone);
     PictureCatalog::Register("Box", Crate);
     PictureCatalog::Register("Cloud", Cloud);
-    PictureCatalog::Register("Icon/Heart", [] {
-        return Heart({226, 54, 64, 255}, {255, 160, 160, 220}, {120, 20, 30, 255});
-    });
-    PictureCatalog::Register("Icon/HeartEmpty", [] {
-        return Heart({70, 70, 80, 200}, {110, 110, 120, 160}, {30, 30, 36, 255});
-    });
-    PictureCatalog::Register("Icon/Fist", Fist);
-    PictureCatalog::Register("Icon/Jump", JumpArrow);
-    PictureCatalog::Register("Icon/Camera", CameraIcon);
-    PictureCatalog::Register("Icon/Coin", Coin);
-    PictureCatalog::Register("Icon/Knob", Knob);
-    PictureCatalog::Register("Icon/Pad", Pad);
+    // The atlas packs pictures in the order registered: another order shifts their sampled edges.
+    RegisterLevelIcons();
     RegisterItemPictures();
-    RegisterMenuPictures();
+    RegisterMenuIcons();
 }
 
 }  // namespace rb

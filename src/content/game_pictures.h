@@ -1,7 +1,7 @@
 #pragma once
 // The game's own start-up pictures, registered with the picture catalogue by name: terrain tiles
-// ("Tile/Grass", "Tile/Dirt", "Tile/Stone"), the crate ("Box"), cloud puffs, and interface icons
-// ("Icon/Heart", "Icon/Coin", and "Icon/Knob" with "Icon/Pad" for the on-screen sticks).
+// ("Tile/Grass", "Tile/Dirt", "Tile/Stone"), the crate ("Box") and cloud puffs, then the
+// interface's icons and the items' pictures.
 namespace rb {
 
 void RegisterGamePictures();

@@ -3,12 +3,13 @@
 #include "content/asset_loader.h"
 #include "content/charge_templates.h"
 #include "content/fighter_rig.h"
-#include "content/interface_widgets.h"
 #include "content/level_palette.h"
 #include "content/level_texts.h"
 #include "content/pause_menu.h"
 #include "content/results_panels.h"
 #include "content/stick_release_relay.h"
+#include "content/ui_buttons.h"
+#include "content/ui_labels.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -138,7 +139,7 @@ Placement At(Vec2 anchor, const nlohmann::json& offset, float size) {
 // buttons.portrait.<key> while the screen is taller than wide.
 Button* FightButton(Scene& scene, Transform& root, const char* name, const char* picture, const char* key) {
     const auto& buttons = ViewDef().at("buttons");
-    Button* button = PictureButton(scene, name, root,
+    Button* button = PictureButton(scene, root, name,
                                    At({1, 0}, buttons.at(key), buttons.at("size").get<float>()), picture);
     auto* rect = button->GetComponent<RectTransform>();
     rect->SetPivot({0.5f, 0.5f});
@@ -169,15 +170,15 @@ void BuildCornerButtons(Scene& scene, Transform& canvas, UI& ui) {
     const auto& buttons = ViewDef().at("buttons");
     const float size = buttons.at("cameraSize").get<float>();
     const Color back = ParseHexColor(buttons.at("back"));
-    ui.btnCam = PictureButton(scene, "btnCam", canvas, At({1, 1}, buttons.at("camera"), size), "Icon/Camera");
-    ui.btnMute = CaptionButton(scene, "btnMute", canvas, At({1, 1}, buttons.at("mute"), size), back,
+    ui.btnCam = PictureButton(scene, canvas, "btnCam", At({1, 1}, buttons.at("camera"), size), "Icon/Camera");
+    ui.btnMute = CaptionButton(scene, canvas, "btnMute", At({1, 1}, buttons.at("mute"), size), back,
                                Language::Rus() ? "Звук" : "Sound");
-    RectTransform* cross = Box(scene, "mute", ui.btnMute->transform(), {{0.5f, 0.5f}, {size, size / 8}, {}},
-                               ParseHexColor(buttons.at("muted")));
+    RectTransform* cross = ColorBox(scene, ui.btnMute->transform(), "mute",
+                                    {{0.5f, 0.5f}, {size, size / 8}, {}}, ParseHexColor(buttons.at("muted")));
     cross->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
     cross->transform().SetLocalRotation(45);
     ui.mute = cross->gameObject();
-    ui.btnInfo = CaptionButton(scene, "btnInfo", canvas, At({1, 1}, buttons.at("info"), size), back, "?");
+    ui.btnInfo = CaptionButton(scene, canvas, "btnInfo", At({1, 1}, buttons.at("info"), size), back, "?");
 }
 
 void BuildWeaponButtons(Scene& scene, Transform& canvas, UI& ui) {
@@ -185,9 +186,9 @@ void BuildWeaponButtons(Scene& scene, Transform& canvas, UI& ui) {
     const float size = buttons.at("weaponSize").get<float>();
     const Color back = ParseHexColor(buttons.at("back"));
     const bool rus = Language::Rus();
-    ui.btnTake = CaptionButton(scene, "btnTake", canvas, At({1, 0.5f}, buttons.at("take"), size), back,
+    ui.btnTake = CaptionButton(scene, canvas, "btnTake", At({1, 0.5f}, buttons.at("take"), size), back,
                                rus ? "Взять" : "Take");
-    ui.btnThrow = CaptionButton(scene, "btnThrow", canvas, At({1, 0.5f}, buttons.at("throw"), size), back,
+    ui.btnThrow = CaptionButton(scene, canvas, "btnThrow", At({1, 0.5f}, buttons.at("throw"), size), back,
                                 rus ? "Бросить" : "Throw");
     ui.btnTake->gameObject()->SetActive(false);
     ui.btnThrow->gameObject()->SetActive(false);

@@ -1,7 +1,8 @@
 #include "content/level_palette.h"
 
-#include "content/interface_widgets.h"
 #include "content/items_catalogue.h"
+#include "content/ui_buttons.h"
+#include "content/ui_labels.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/graphics.h"
@@ -25,12 +26,10 @@ const Color kBorder = Color::Rgb(255, 214, 90, 0);
 const Color kGlow = Color::Rgb(255, 236, 150, 0);
 
 UiImage* Layer(GameObject& root, const char* name, float inset, Color color) {
-    auto* rect = root.scene().CreateObject(name, &root.transform())->AddComponent<RectTransform>();
-    rect->Stretch();
+    RectTransform* rect = CoverBox(root.scene(), root.transform(), name);
     rect->SetOffsetMin({inset, inset});
     rect->SetOffsetMax({-inset, -inset});
-    auto* image = rect->gameObject()->AddComponent<UiImage>();
-    image->color = color;
+    UiImage* image = Fill(*rect, color);
     image->raycastTarget = false;
     return image;
 }
@@ -45,17 +44,13 @@ void BuildItemView(GameObject& root) {
     view->view = Layer(root, "view", kPictureInset, Color::White());
     view->button = root.AddComponent<Button>();
     // The button needs a target of its own to take taps; a clear one shows nothing.
-    root.AddComponent<UiImage>()->color = Color{0, 0, 0, 0};
+    root.AddComponent<UiImage>()->color = Color::Clear();
 }
 
 }  // namespace
 
 PanelItems* BuildPalette(Scene& scene, Transform& canvas, const User& profile) {
-    auto* rect = scene.CreateObject("panelItems", &canvas)->AddComponent<RectTransform>();
-    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->SetPivot({0.5f, 0});
-    rect->SetSizeDelta({1000, kButtonSize});
-    rect->SetAnchoredPosition({0, 36});
+    RectTransform* rect = PlacedBox(scene, canvas, "panelItems", {{0.5f, 0}, {1000, kButtonSize}, {0, 36}});
     auto* row = rect->gameObject()->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 24;
     row->childForceExpandWidth = false;
@@ -77,11 +72,8 @@ TntButton BuildTntButton(Scene& scene, Transform& canvas) {
     TntButton tnt;
     tnt.view = rect->gameObject()->GetComponent<ItemView>();
     tnt.view->view->sprite = Graphics::GetSprite("Item/101");
-    RectTransform* count =
-        Box(scene, "txtCountTNT", canvas, {{0, 1}, {140, 80}, {190, -165}}, Color{0, 0, 0, 0});
-    count->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
-    tnt.count = FillLabel(scene, count->transform(), "", 60);
-    tnt.count->alignment = TextAnchor::MiddleLeft;
+    RectTransform* count = PlacedBox(scene, canvas, "txtCountTNT", {{0, 1}, {140, 80}, {190, -165}});
+    tnt.count = CoverLabel(scene, count->transform(), 60, TextAnchor::MiddleLeft);
     return tnt;
 }
 

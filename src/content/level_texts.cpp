@@ -1,6 +1,7 @@
 #include "content/level_texts.h"
 
-#include "content/interface_widgets.h"
+#include "content/ui_buttons.h"
+#include "content/ui_labels.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -29,10 +30,9 @@ const char* Say(const char* english, const char* russian) {
 }
 
 GameObject* Page(Scene& scene, Transform& window, const char* name, const char* text) {
-    RectTransform* page = Box(scene, name, window, {{0.5f, 1}, {940, 150}, {0, -20}}, Color{0, 0, 0, 0});
-    page->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
-    UiText* label = FillLabel(scene, page->transform(), text, 38);
-    label->alignment = TextAnchor::UpperLeft;
+    RectTransform* page = PlacedBox(scene, window, name, {{0.5f, 1}, {940, 150}, {0, -20}});
+    UiText* label = CoverLabel(scene, page->transform(), 38, TextAnchor::UpperLeft);
+    label->text = text;
     label->bestFit = true;
     label->maxSize = 38;
     return page->gameObject();
@@ -41,16 +41,16 @@ GameObject* Page(Scene& scene, Transform& window, const char* name, const char* 
 }  // namespace
 
 void BuildLevelTexts(Scene& scene, Transform& canvas, UI& ui) {
-    RectTransform* task = Box(scene, "txtTask", canvas, {{0.5f, 1}, {880, 90}, {0, -30}}, kStrip);
-    ui.txtTask = FillLabel(scene, task->transform(), "", 40);
+    RectTransform* task = ColorBox(scene, canvas, "txtTask", {{0.5f, 1}, {880, 90}, {0, -30}}, kStrip);
+    ui.txtTask = CoverLabel(scene, task->transform(), 40);
     ui.txtTask->bestFit = true;
     ui.txtTask->maxSize = 40;
     LowerWhenUpright(*task, -230);
     ui.taskPanel = task->gameObject();
     ui.taskPanel->SetActive(false);
 
-    RectTransform* wave = Box(scene, "panelWave", canvas, {{0.5f, 1}, {560, 130}, {0, -150}}, kStrip);
-    ui.txtWave = FillLabel(scene, wave->transform(), "", 80);
+    RectTransform* wave = ColorBox(scene, canvas, "panelWave", {{0.5f, 1}, {560, 130}, {0, -150}}, kStrip);
+    ui.txtWave = CoverLabel(scene, wave->transform(), 80);
     LowerWhenUpright(*wave, -350);
     ui.panelWave = wave->gameObject();
     ui.panelWave->SetActive(false);
@@ -58,7 +58,8 @@ void BuildLevelTexts(Scene& scene, Transform& canvas, UI& ui) {
 
 void BuildTutorial(Scene& scene, Transform& canvas, UI& ui) {
     // Under the banner and clear of the sticks and the fight buttons, so a phone can play with it open.
-    RectTransform* window = Box(scene, "panelTutor", canvas, {{0.5f, 1}, {1000, 320}, {0, -290}}, kWindow);
+    RectTransform* window =
+        ColorBox(scene, canvas, "panelTutor", {{0.5f, 1}, {1000, 320}, {0, -290}}, kWindow);
     LowerWhenUpright(*window, -500);
     Transform& root = window->transform();
     ui.tutorPart1_Desktop = Page(scene, root, "tutorPart1_Desktop",
@@ -75,20 +76,17 @@ void BuildTutorial(Scene& scene, Transform& canvas, UI& ui) {
                                     "Левый джойстик - ходьба, правый - прицел и удар.\n"
                                     "Кнопки - прыжок и удар.\n"
                                     "Пальцем можно тащить что угодно, щипок - приближение."));
-    RectTransform* second =
-        Box(scene, "tutorPart2", root, {{0.5f, 0}, {1000, 140}, {0, 170}}, Color{0, 0, 0, 0});
-    second->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
-    FillLabel(scene, second->transform(),
-              Say("Tap the TNT button, then the ground, to place a charge.",
-                  "Нажмите на кнопку динамита, затем на землю, чтобы поставить заряд."),
-              34);
+    RectTransform* second = PlacedBox(scene, root, "tutorPart2", {{0.5f, 0}, {1000, 140}, {0, 170}});
+    CoverLabel(scene, second->transform(), 34)->text =
+        Say("Tap the TNT button, then the ground, to place a charge.",
+            "Нажмите на кнопку динамита, затем на землю, чтобы поставить заряд.");
     ui.tutorPart2 = second->gameObject();
-    ui.btnPonel = CaptionButton(scene, "btnPonel", root, {{0.5f, 0}, {240, 70}, {0, 15}}, kGo, "OK");
+    ui.btnPonel = CaptionButton(scene, root, "btnPonel", {{0.5f, 0}, {240, 70}, {0, 15}}, kGo, "OK");
     ui.panelTutor = window->gameObject();
 }
 
 Button* BuildStartButton(Scene& scene, Transform& canvas) {
-    return CaptionButton(scene, "btnStart", canvas, {{0.5f, 0}, {360, 120}, {0, 210}}, kGo,
+    return CaptionButton(scene, canvas, "btnStart", {{0.5f, 0}, {360, 120}, {0, 210}}, kGo,
                          Say("Start", "Старт"));
 }
 

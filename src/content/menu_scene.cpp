@@ -11,6 +11,8 @@
 #include "content/mission_catalog.h"
 #include "content/settings_screen.h"
 #include "content/store_views.h"
+#include "content/ui_buttons.h"
+#include "content/ui_labels.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -59,11 +61,11 @@ struct Modal {
 Modal MakeModal(Scene& scene, Transform& root, const char* name, Vec2 size, const char* english,
                 const char* russian) {
     Modal modal;
-    modal.shade = MenuCover(scene, root, name, kShade);
+    modal.shade = ColorCover(scene, root, name, kShade);
     modal.shade->gameObject()->AddComponent<InputScreen>();
-    modal.panel = MenuFramedBox(scene, modal.shade->transform(), "panel", kCentre, size, {0, 0}, kPanel);
-    RectTransform* header = MenuBox(scene, modal.panel->transform(), "header", kTop, {size.x - 200, 90},
-                                    {0, -16}, Color::Clear());
+    modal.panel = MenuFramedBox(scene, modal.shade->transform(), "panel", {kCentre, size, {0, 0}}, kPanel);
+    RectTransform* header =
+        PlacedBox(scene, modal.panel->transform(), "header", {kTop, {size.x - 200, 90}, {0, -16}});
     UiText* title = MenuLabel(scene, header->transform(), 58);
     title->color = kGold;
     SayInBothLanguages(*title, english, russian);
@@ -73,10 +75,11 @@ Modal MakeModal(Scene& scene, Transform& root, const char* name, Vec2 size, cons
 // A wide button with a caption (and a picture on its left when given).
 Button* BigButton(Scene& scene, Transform& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 offset,
                   Color color, const char* picture, const char* english, const char* russian) {
-    RectTransform* rect = MenuFramedBox(scene, parent, name, anchor, size, offset, color);
+    RectTransform* rect = MenuFramedBox(scene, parent, name, {anchor, size, offset}, color);
     const float pictureSide = size.y - 30;
-    if (picture) MenuIcon(scene, rect->transform(), picture, {0, 0.5f}, {pictureSide, pictureSide}, {18, 0});
-    RectTransform* caption = MenuCover(scene, rect->transform(), "caption", Color::Clear());
+    if (picture)
+        Icon(scene, rect->transform(), "picture", {{0, 0.5f}, {pictureSide, pictureSide}, {18, 0}}, picture);
+    RectTransform* caption = CoverBox(scene, rect->transform(), "caption");
     if (picture) caption->SetOffsetMin({pictureSide + 18, 0});
     caption->SetOffsetMax({-14, 0});
     UiText* label = MenuLabel(scene, caption->transform(), size.y * 0.42f);
@@ -87,25 +90,24 @@ Button* BigButton(Scene& scene, Transform& parent, const char* name, Vec2 anchor
 
 // A rounded counter of the top bar: picture and number.
 UiText* Counter(Scene& scene, Transform& root, const char* name, const char* picture, Vec2 offset) {
-    RectTransform* pill = MenuFramedBox(scene, root, name, kTopRight, {250, 84}, offset, kPanel);
-    MenuIcon(scene, pill->transform(), picture, {0, 0.5f}, {64, 64}, {12, 0});
-    RectTransform* number =
-        MenuBox(scene, pill->transform(), "number", {1, 0.5f}, {160, 84}, {-14, 0}, Color::Clear());
+    RectTransform* pill = MenuFramedBox(scene, root, name, {kTopRight, {250, 84}, offset}, kPanel);
+    Icon(scene, pill->transform(), "picture", {{0, 0.5f}, {64, 64}, {12, 0}}, picture);
+    RectTransform* number = PlacedBox(scene, pill->transform(), "number", {{1, 0.5f}, {160, 84}, {-14, 0}});
     return MenuLabel(scene, number->transform(), 44, TextAnchor::MiddleRight);
 }
 
 void BuildBackdrop(Scene& scene, Transform& root) {
-    MenuCover(scene, root, "backdrop", kBackdrop)->gameObject()->GetComponent<UiImage>()->raycastTarget =
+    ColorCover(scene, root, "backdrop", kBackdrop)->gameObject()->GetComponent<UiImage>()->raycastTarget =
         false;
     for (const auto& [from, to, color] : {std::tuple{0.0f, 0.12f, Color::Rgb(96, 66, 44)},
                                           std::tuple{0.12f, 0.16f, Color::Rgb(84, 150, 62)}}) {
-        RectTransform* band = MenuCover(scene, root, "ground", color);
+        RectTransform* band = ColorCover(scene, root, "ground", color);
         band->SetAnchors({0, from}, {1, to});
         band->SetOffsetMin({});
         band->SetOffsetMax({});
         band->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
     }
-    RectTransform* name = MenuBox(scene, root, "title", kTopLeft, {760, 130}, {60, -30}, Color::Clear());
+    RectTransform* name = PlacedBox(scene, root, "title", {kTopLeft, {760, 130}, {60, -30}});
     UiText* title = MenuLabel(scene, name->transform(), 110, TextAnchor::MiddleLeft);
     title->text = "RAGBRAWL";
     title->color = kGold;
@@ -118,19 +120,19 @@ Template MissionButtonTemplate() {
                         RequireRectTransform(root);
                         root.AddComponent<UiImage>()->color = kBlue;
                         view->btnMission = root.AddComponent<Button>();
-                        MenuIcon(scene, root.transform(), "Icon/Play", kTop, {80, 80}, {0, -22});
-                        RectTransform* name = MenuBox(scene, root.transform(), "labelTitle", kBottom,
-                                                      {210, 70}, {0, 14}, Color::Clear());
+                        Icon(scene, root.transform(), "picture", {kTop, {80, 80}, {0, -22}}, "Icon/Play");
+                        RectTransform* name =
+                            PlacedBox(scene, root.transform(), "labelTitle", {kBottom, {210, 70}, {0, 14}});
                         view->labelTitle = MenuLabel(scene, name->transform(), 36);
                     }};
 }
 
 PanelMissions* BuildMissions(Scene& scene, Transform& root) {
-    RectTransform* panel = MenuFramedBox(scene, root, "panelMissions", kCentre, {1560, 560}, {0, 20}, kPanel);
-    RectTransform* header =
-        MenuBox(scene, panel->transform(), "header", kTop, {900, 80}, {0, -14}, Color::Clear());
+    RectTransform* panel =
+        MenuFramedBox(scene, root, "panelMissions", {kCentre, {1560, 560}, {0, 20}}, kPanel);
+    RectTransform* header = PlacedBox(scene, panel->transform(), "header", {kTop, {900, 80}, {0, -14}});
     SayInBothLanguages(*MenuLabel(scene, header->transform(), 52), "Missions", "Миссии");
-    RectTransform* list = MenuCover(scene, panel->transform(), "missionParent", Color::Clear());
+    RectTransform* list = CoverBox(scene, panel->transform(), "missionParent");
     list->SetOffsetMin({30, 30});
     list->SetOffsetMax({-30, -110});
     auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
@@ -154,7 +156,7 @@ PanelMissions* BuildMissions(Scene& scene, Transform& root) {
 Store* BuildStore(Scene& scene, Transform& root) {
     const Modal modal = MakeModal(scene, root, "Store", {1780, 1000}, "SHOP", "МАГАЗИН");
     auto* store = modal.shade->gameObject()->AddComponent<Store>();
-    RectTransform* list = MenuCover(scene, modal.panel->transform(), "itemsParent", Color::Clear());
+    RectTransform* list = CoverBox(scene, modal.panel->transform(), "itemsParent");
     list->SetOffsetMin({30, 30});
     list->SetOffsetMax({-30, -120});
     auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
@@ -175,14 +177,12 @@ PanelChestReward* BuildChestReward(Scene& scene, Transform& root) {
         MakeModal(scene, root, "panelChestReward", {820, 700}, "Chest opened!", "Сундук открыт!");
     auto* reward = modal.shade->gameObject()->AddComponent<PanelChestReward>();
     RectTransform* picture =
-        MenuFramedBox(scene, modal.panel->transform(), "picture", kCentre, {300, 300}, {0, 40}, kCard);
-    reward->icon = MenuIcon(scene, picture->transform(), "Icon/Coin", kCentre, {260, 260}, {0, 0});
-    RectTransform* count =
-        MenuBox(scene, picture->transform(), "count", {1, 0}, {150, 80}, {60, -20}, Color::Clear());
+        MenuFramedBox(scene, modal.panel->transform(), "picture", {kCentre, {300, 300}, {0, 40}}, kCard);
+    reward->icon = Icon(scene, picture->transform(), "picture", {kCentre, {260, 260}, {0, 0}}, "Icon/Coin");
+    RectTransform* count = PlacedBox(scene, picture->transform(), "count", {{1, 0}, {150, 80}, {60, -20}});
     reward->count = MenuLabel(scene, count->transform(), 64);
     reward->count->color = kGold;
-    RectTransform* name =
-        MenuBox(scene, modal.panel->transform(), "title", kBottom, {700, 70}, {0, 150}, Color::Clear());
+    RectTransform* name = PlacedBox(scene, modal.panel->transform(), "title", {kBottom, {700, 70}, {0, 150}});
     reward->title = MenuLabel(scene, name->transform(), 50);
     Button* ok = BigButton(scene, modal.panel->transform(), "btnOk", kBottom, {360, 100}, {0, 30}, kGreen,
                            nullptr, "Great!", "Отлично!");
@@ -195,28 +195,25 @@ PanelChestReward* BuildChestReward(Scene& scene, Transform& root) {
 }
 
 ItemBuyCards* BuildOffer(Scene& scene, Transform& parent, const CardOffer& offer, float x) {
-    RectTransform* card = MenuFramedBox(scene, parent, "offer", kCentre, {320, 400}, {x, -30}, kCard);
+    RectTransform* card = MenuFramedBox(scene, parent, "offer", {kCentre, {320, 400}, {x, -30}}, kCard);
     auto* view = card->gameObject()->AddComponent<ItemBuyCards>();
     view->Set(offer);
-    MenuIcon(scene, card->transform(), "Icon/Card", kTop, {170, 170}, {0, -20});
-    RectTransform* count =
-        MenuBox(scene, card->transform(), "txtCount", kCentre, {300, 80}, {0, -40}, Color::Clear());
+    Icon(scene, card->transform(), "picture", {kTop, {170, 170}, {0, -20}}, "Icon/Card");
+    RectTransform* count = PlacedBox(scene, card->transform(), "txtCount", {kCentre, {300, 80}, {0, -40}});
     view->txtCount = MenuLabel(scene, count->transform(), 60);
     view->txtCount->color = kGold;
     RectTransform* buy =
-        MenuBox(scene, card->transform(), "btnBuy", kBottom, {260, 90}, {0, 22}, offer.availableColor);
+        ColorBox(scene, card->transform(), "btnBuy", {kBottom, {260, 90}, {0, 22}}, offer.availableColor);
     view->btnBuy = buy->gameObject()->AddComponent<Button>();
-    MenuIcon(scene, buy->transform(), "Icon/Coin", {0, 0.5f}, {54, 54}, {26, 0});
-    RectTransform* price =
-        MenuBox(scene, buy->transform(), "txtPrice", {1, 0.5f}, {160, 90}, {-20, 0}, Color::Clear());
+    Icon(scene, buy->transform(), "picture", {{0, 0.5f}, {54, 54}, {26, 0}}, "Icon/Coin");
+    RectTransform* price = PlacedBox(scene, buy->transform(), "txtPrice", {{1, 0.5f}, {160, 90}, {-20, 0}});
     view->txtPrice = MenuLabel(scene, price->transform(), 44, TextAnchor::MiddleLeft);
     return view;
 }
 
 GameObject* BuildCardOffers(Scene& scene, Transform& root, Menu& menu) {
     const Modal modal = MakeModal(scene, root, "panelBuyCards", {1180, 700}, "Get cards", "Купить карточки");
-    RectTransform* hint =
-        MenuBox(scene, modal.panel->transform(), "hint", kTop, {1000, 50}, {0, -104}, Color::Clear());
+    RectTransform* hint = PlacedBox(scene, modal.panel->transform(), "hint", {kTop, {1000, 50}, {0, -104}});
     SayInBothLanguages(*MenuLabel(scene, hint->transform(), 34), "10 cards open the chest",
                        "10 карточек открывают сундук");
     const std::vector<CardOffer>& offers = TheCardOffers();
@@ -234,7 +231,7 @@ void BuildTopBar(Scene& scene, Transform& root, Menu& menu) {
     menu.allCoins = Counter(scene, root, "allCoins", "Icon/Coin", {-410, -30});
     menu.allCards = Counter(scene, root, "allCards", "Icon/Card", {-140, -30});
     Button* settings =
-        MenuPictureButton(scene, root, "btnSettings", "Icon/Gear", kTopRight, {84, 84}, {-36, -30});
+        PictureButton(scene, root, "btnSettings", {kTopRight, {84, 84}, {-36, -30}}, "Icon/Gear");
     Scene* where = &scene;
     settings->onClick.AddListener(settings, [where] {
         SettingsPanel& screen = OpenSettingsScreen(*where);
@@ -258,7 +255,7 @@ void BuildMainButtons(Scene& scene, Transform& root, Menu& menu, const MenuScene
 }
 
 Button* KeyButton(Scene& scene, Transform& parent, const std::string& caption) {
-    RectTransform* key = MenuFramedBox(scene, parent, "key", kCentre, {}, {}, kCard);
+    RectTransform* key = MenuFramedBox(scene, parent, "key", {kCentre, {}, {}}, kCard);
     MenuLabel(scene, key->transform(), 50)->text = caption;
     return key->gameObject()->AddComponent<Button>();
 }
@@ -269,13 +266,13 @@ PanelChallenge* BuildChallenge(Scene& scene, Transform& root) {
     const Modal modal = MakeModal(scene, root, "panelChallenge", {1100, 880}, "Challenge", "Вызов");
     auto* panel = modal.shade->gameObject()->AddComponent<PanelChallenge>();
     Transform& face = modal.panel->transform();
-    RectTransform* field = MenuFramedBox(scene, face, "field", kTop, {700, 100}, {0, -120}, kBackdrop);
+    RectTransform* field = MenuFramedBox(scene, face, "field", {kTop, {700, 100}, {0, -120}}, kBackdrop);
     panel->txtCode = MenuLabel(scene, field->transform(), 64);
     panel->txtCode->color = kGold;
-    RectTransform* message = MenuBox(scene, face, "message", kTop, {1040, 70}, {0, -232}, Color::Clear());
+    RectTransform* message = PlacedBox(scene, face, "message", {kTop, {1040, 70}, {0, -232}});
     panel->txtMessage = MenuLabel(scene, message->transform(), 34);
     panel->txtMessage->color = Color::Rgb(255, 140, 120);
-    RectTransform* keys = MenuBox(scene, face, "keys", kBottom, {964, 396}, {0, 150}, Color::Clear());
+    RectTransform* keys = PlacedBox(scene, face, "keys", {kBottom, {964, 396}, {0, 150}});
     auto* grid = keys->gameObject()->AddComponent<GridLayoutGroup>();
     grid->cellSize = {110, 90};
     grid->spacing = {12, 12};
@@ -308,7 +305,7 @@ void BuildChallengeButton(Scene& scene, Transform& root, Menu& menu) {
 
 void BuildVersionCheck(Scene& scene, Transform& root, const MenuSceneSettings& settings) {
     RectTransform* notice =
-        MenuFramedBox(scene, root, "newVersion", {1, 0}, {460, 70}, {-40, 60}, Color::Rgb(190, 90, 40));
+        MenuFramedBox(scene, root, "newVersion", {{1, 0}, {460, 70}, {-40, 60}}, Color::Rgb(190, 90, 40));
     SayInBothLanguages(*MenuLabel(scene, notice->transform(), 32), "A new version is out",
                        "Вышла новая версия");
     notice->gameObject()->SetActive(false);
@@ -328,24 +325,22 @@ void BuildAdvertCard(Scene& scene, const MenuSceneSettings& settings) {
     canvas->SetSortingOrder(100);
     auto* view = canvas->gameObject()->AddComponent<AdvertCardPanel>();
     view->adverts = settings.adverts;
-    RectTransform* shade = MenuCover(scene, canvas->transform(), "card", Color::Rgb(4, 6, 12, 225));
+    RectTransform* shade = ColorCover(scene, canvas->transform(), "card", Color::Rgb(4, 6, 12, 225));
     view->card = shade->gameObject();
     shade->gameObject()->AddComponent<InputScreen>();
     RectTransform* panel =
-        MenuFramedBox(scene, shade->transform(), "panel", kCentre, {1100, 620}, {0, 0}, kPanel);
-    RectTransform* header =
-        MenuBox(scene, panel->transform(), "header", kTop, {900, 90}, {0, -20}, Color::Clear());
+        MenuFramedBox(scene, shade->transform(), "panel", {kCentre, {1100, 620}, {0, 0}}, kPanel);
+    RectTransform* header = PlacedBox(scene, panel->transform(), "header", {kTop, {900, 90}, {0, -20}});
     view->header = MenuLabel(scene, header->transform(), 56);
     view->header->color = kGold;
-    MenuIcon(scene, panel->transform(), "Icon/Chest", {0, 0.5f}, {220, 220}, {60, 10});
-    RectTransform* body =
-        MenuBox(scene, panel->transform(), "body", {1, 0.5f}, {700, 300}, {-60, 10}, Color::Clear());
+    Icon(scene, panel->transform(), "picture", {{0, 0.5f}, {220, 220}, {60, 10}}, "Icon/Chest");
+    RectTransform* body = PlacedBox(scene, panel->transform(), "body", {{1, 0.5f}, {700, 300}, {-60, 10}});
     view->body = MenuLabel(scene, body->transform(), 44, TextAnchor::MiddleLeft);
     RectTransform* countdown =
-        MenuBox(scene, panel->transform(), "countdown", kBottom, {900, 70}, {0, 40}, Color::Clear());
+        PlacedBox(scene, panel->transform(), "countdown", {kBottom, {900, 70}, {0, 40}});
     view->countdown = MenuLabel(scene, countdown->transform(), 38);
-    view->btnClose = MenuPictureButton(scene, panel->transform(), kMenuCloseButton, "Icon/Close", kTopRight,
-                                       {90, 90}, {-14, -14});
+    view->btnClose = PictureButton(scene, panel->transform(), kMenuCloseButton,
+                                   {kTopRight, {90, 90}, {-14, -14}}, "Icon/Close");
     shade->gameObject()->SetActive(false);
 }
 

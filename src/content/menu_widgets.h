@@ -1,19 +1,14 @@
 #pragma once
-// Small makers the menu's screens are put together from: coloured boxes placed on an anchor,
-// labels in both languages, picture icons and buttons. Units are the menu canvas's (1080 high).
+// The menu's look on top of the shared boxes: its colours, framed panels and cards, labels in both
+// languages and the close button. Units are the menu canvas's (1080 high).
 #include <string>
 
-#include "engine/core/math.h"
+#include "content/ui_boxes.h"
 #include "engine/ui/text_anchor.h"
 
 namespace rb {
 
-class Button;
 class GameObject;
-class RectTransform;
-class Scene;
-class Transform;
-class UiImage;
 class UiText;
 
 namespace MenuLook {
@@ -30,29 +25,15 @@ inline constexpr Color kGold = Color::Rgb(255, 214, 80);
 inline constexpr Color kText = Color::Rgb(240, 242, 248);
 }  // namespace MenuLook
 
-// An element hung on `anchor` of its parent (also its pivot), `offset` from it; with a colour it
-// shows a box of it (Color::Clear() for none).
-RectTransform* MenuBox(Scene& scene, Transform& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 offset,
-                       Color color);
-// The same box over a darker rim, as the menu's panels and cards look.
-RectTransform* MenuFramedBox(Scene& scene, Transform& parent, const char* name, Vec2 anchor, Vec2 size,
-                             Vec2 offset, Color color);
-// An element covering its parent, with a box of `color` unless clear.
-RectTransform* MenuCover(Scene& scene, Transform& parent, const char* name, Color color);
-// A label covering its parent; pointer clicks go through it.
+// A box over a darker rim, as the menu's panels and cards look.
+RectTransform* MenuFramedBox(Scene& scene, Transform& parent, const char* name, const Placement& at,
+                             Color color);
+// A label covering its parent in the menu's text colour.
 UiText* MenuLabel(Scene& scene, Transform& parent, float size,
                   TextAnchor alignment = TextAnchor::MiddleCenter);
-// Keeps the label on one line, shrinking it from its size down to `minSize` when its text runs
-// longer than its box, as Russian words and names often do.
-void FitOnOneLine(UiText& label, int minSize);
 // Sets an authored English text and makes it Russian on a Russian system: through the translation
 // table when it has the text, otherwise with `russian`.
 void SayInBothLanguages(UiText& label, const std::string& english, const std::string& russian);
-// A picture from the catalogue of pictures; pointer clicks go through it.
-UiImage* MenuIcon(Scene& scene, Transform& parent, const char* picture, Vec2 anchor, Vec2 size, Vec2 offset);
-// A button showing a picture of the catalogue.
-Button* MenuPictureButton(Scene& scene, Transform& parent, const char* name, const char* picture, Vec2 anchor,
-                          Vec2 size, Vec2 offset);
 inline constexpr const char* kMenuCloseButton = "btnClose";
 // The round close button (kMenuCloseButton) in the panel's top-right corner; it hides `closes`.
 void AddMenuCloseButton(Scene& scene, RectTransform& panel, GameObject& closes);

@@ -1,5 +1,7 @@
 #include "content/overlay_widgets.h"
 
+#include "content/ui_boxes.h"
+#include "content/ui_labels.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -13,19 +15,20 @@
 namespace rb {
 
 namespace {
-constexpr float kMarkerMargin = 6;
-}  // namespace
 
-void Fill(RectTransform& rect, Color color, bool catchesPointer) {
-    auto* image = rect.gameObject()->AddComponent<UiImage>();
-    image->color = color;
-    image->raycastTarget = catchesPointer;
+constexpr float kMarkerMargin = 6;
+
+Scene& SceneOf(Transform& parent) {
+    return parent.gameObject()->scene();
 }
 
+// A picture behind controls, which keeps the pointer from everything under it (the world included).
 void PanelFill(RectTransform& rect, Color color) {
-    Fill(rect, color, true);
+    Fill(rect, color);
     rect.gameObject()->AddComponent<PointerBlocker>();
 }
+
+}  // namespace
 
 RectTransform& OverlayCanvas(Scene& scene, const char* name, int order) {
     if (!scene.FindObjectOfType<EventSystem>())
@@ -34,49 +37,38 @@ RectTransform& OverlayCanvas(Scene& scene, const char* name, int order) {
     canvas->referenceResolution = {1920, 1080};
     canvas->matchWidthOrHeight = 1;
     canvas->SetSortingOrder(order);
-    RectTransform& dim = RequireRectTransform(*scene.CreateObject("Dim", &canvas->transform()));
-    dim.Stretch();
+    RectTransform& dim = *CoverBox(scene, canvas->transform(), "Dim");
     PanelFill(dim, MenuColors::Dim());
     return dim;
 }
 
-RectTransform& Box(Transform& parent, const char* name, Vec2 at, Vec2 size) {
-    GameObject* object = parent.gameObject()->scene().CreateObject(name, &parent);
-    RectTransform& rect = RequireRectTransform(*object);
-    rect.SetAnchors({0, 1}, {0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({at.x, -at.y});
-    return rect;
+RectTransform& OverlayPanel(RectTransform& dim, Vec2 size) {
+    RectTransform& panel =
+        *SceneOf(dim.transform()).CreateObject("Panel", &dim.transform())->AddComponent<RectTransform>();
+    panel.SetSizeDelta(size);
+    PanelFill(panel, MenuColors::Panel());
+    return panel;
 }
 
 GameObject& Marker(Transform& parent, Vec2 at, Vec2 size) {
-    RectTransform& rect = Box(parent, "Marker", at - Vec2{kMarkerMargin, kMarkerMargin},
-                              size + Vec2{2 * kMarkerMargin, 2 * kMarkerMargin});
-    Fill(rect, MenuColors::Marker(), false);
-    rect.gameObject()->SetActive(false);
-    return *rect.gameObject();
+    RectTransform* rect = PlacedBox(SceneOf(parent), parent, "Marker",
+                                    FromTopLeft(at - Vec2{kMarkerMargin, kMarkerMargin},
+                                                size + Vec2{2 * kMarkerMargin, 2 * kMarkerMargin}));
+    Fill(*rect, MenuColors::Marker())->raycastTarget = false;
+    rect->gameObject()->SetActive(false);
+    return *rect->gameObject();
 }
 
 UiText& Label(Transform& parent, const char* name, Vec2 at, Vec2 size, float fontSize, TextAnchor alignment) {
-    RectTransform& rect = Box(parent, name, at, size);
-    auto* text = rect.gameObject()->AddComponent<UiText>();
-    text->fontSize = fontSize;
-    text->alignment = alignment;
-    text->wrap = false;
-    text->bestFit = true;
-    text->maxSize = static_cast<int>(fontSize);
-    text->minSize = static_cast<int>(fontSize / 2);
-    text->raycastTarget = false;
-    return *text;
+    return *FittingLabel(SceneOf(parent), parent, name, FromTopLeft(at, size), fontSize, alignment);
 }
 
 TextButton MakeButton(Transform& parent, const char* name, Vec2 at, Vec2 size, float fontSize) {
-    RectTransform& rect = Box(parent, name, at, size);
-    Fill(rect, MenuColors::Control(), true);
+    RectTransform* rect =
+        ColorBox(SceneOf(parent), parent, name, FromTopLeft(at, size), MenuColors::Control());
     TextButton made;
-    made.button = rect.gameObject()->AddComponent<Button>();
-    made.caption = &Label(rect.transform(), "Caption", {0, 0}, size, fontSize, TextAnchor::MiddleCenter);
+    made.button = rect->gameObject()->AddComponent<Button>();
+    made.caption = &Label(rect->transform(), "Caption", {0, 0}, size, fontSize, TextAnchor::MiddleCenter);
     return made;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The pieces the game's own screens (settings, pause) are made of: a canvas over everything that
-// dims what is behind and catches the pointer, boxes placed from their parent's top-left corner in
-// canvas units, labels, and buttons with a caption and the marker keys move between.
+// dims what is behind and catches the pointer, a panel on it, and boxes placed from their parent's
+// top-left corner in canvas units: labels, and buttons with a caption and the marker keys move
+// between.
 #include "engine/core/math.h"
 #include "engine/render/text.h"
 
@@ -32,15 +33,11 @@ struct TextButton {
 // its components on the canvas's object, which is its parent. Adds the scene's event system when
 // it has none yet.
 RectTransform& OverlayCanvas(Scene& scene, const char* name, int order);
-// A box hung from the parent's top-left corner: `at` is its own top-left corner, y down.
-RectTransform& Box(Transform& parent, const char* name, Vec2 at, Vec2 size);
+// The centred panel of `size` on the dimming layer, which keeps the pointer from everything under it.
+RectTransform& OverlayPanel(RectTransform& dim, Vec2 size);
 // The parent's box, a little wider on every side, tinted: the focus marker, off until focused.
 GameObject& Marker(Transform& parent, Vec2 at, Vec2 size);
 UiText& Label(Transform& parent, const char* name, Vec2 at, Vec2 size, float fontSize, TextAnchor alignment);
 TextButton MakeButton(Transform& parent, const char* name, Vec2 at, Vec2 size, float fontSize);
-// A plain coloured picture covering the element.
-void Fill(RectTransform& rect, Color color, bool catchesPointer);
-// A picture behind controls, which keeps the pointer from everything under it (the world included).
-void PanelFill(RectTransform& rect, Color color);
 
 }  // namespace rb

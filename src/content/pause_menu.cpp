@@ -36,9 +36,7 @@ PauseMenu& AddPauseMenu(Scene& scene) {
     // On the canvas, which stays active while the dimmed screen with the panel comes and goes.
     auto* menu = dim.parentRect()->gameObject()->AddComponent<PauseMenu>();
     menu->panel = dim.gameObject();
-    RectTransform& panel = *scene.CreateObject("Panel", &dim.transform())->AddComponent<RectTransform>();
-    panel.SetSizeDelta(kPanelSize);
-    PanelFill(panel, MenuColors::Panel());
+    RectTransform& panel = OverlayPanel(dim, kPanelSize);
     menu->title =
         &Label(panel.transform(), "Title", {0, 30}, {kPanelSize.x, 80}, 60, TextAnchor::MiddleCenter);
     menu->resume = Choice(panel.transform(), "Resume", 0);

@@ -1,6 +1,7 @@
 #include "content/results_panels.h"
 
-#include "content/interface_widgets.h"
+#include "content/ui_buttons.h"
+#include "content/ui_labels.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_screen.h"
@@ -32,17 +33,15 @@ std::string Say(const char* english, const char* russian) {
 // The level dims behind a panel, and a tap beside the panel, a key or the wheel reaches nothing
 // behind it.
 RectTransform* Shade(Scene& scene, const char* name, Transform& canvas) {
-    auto* rect = scene.CreateObject(name, &canvas)->AddComponent<RectTransform>();
-    rect->Stretch();
-    rect->gameObject()->AddComponent<UiImage>()->color = kShade;
-    rect->gameObject()->AddComponent<InputScreen>();
-    return rect;
+    RectTransform* shade = ColorCover(scene, canvas, name, kShade);
+    shade->gameObject()->AddComponent<InputScreen>();
+    return shade;
 }
 
 UiText* Line(Scene& scene, Transform& parent, const Placement& at, const std::string& text, float size) {
-    RectTransform* box = Box(scene, "line", parent, at, Color{0, 0, 0, 0});
-    box->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
-    return FillLabel(scene, box->transform(), text, size);
+    UiText* label = CoverLabel(scene, PlacedBox(scene, parent, "line", at)->transform(), size);
+    label->text = text;
+    return label;
 }
 
 Template PerkCardTemplate() {
@@ -55,12 +54,12 @@ Template PerkCardTemplate() {
             view->btnPerk = root.AddComponent<Button>();
             view->title = Line(scene, root.transform(), {{0.5f, 0.5f}, {280, 200}, {0, 20}}, "", 40);
             view->btnInfo =
-                CaptionButton(scene, "btnInfo", root.transform(), {{0.5f, 0}, {90, 70}, {0, 20}}, kCard, "?");
+                CaptionButton(scene, root.transform(), "btnInfo", {{0.5f, 0}, {90, 70}, {0, 20}}, kCard, "?");
         }};
 }
 
 PerkInfo* BuildPerkInfo(Scene& scene, Transform& panel) {
-    RectTransform* box = Box(scene, "PerkInfo", panel, {{0.5f, 0.5f}, {760, 300}, {0, -60}}, kCard);
+    RectTransform* box = ColorBox(scene, panel, "PerkInfo", {{0.5f, 0.5f}, {760, 300}, {0, -60}}, kCard);
     auto* info = box->gameObject()->AddComponent<PerkInfo>();
     info->back = box->gameObject()->GetComponent<UiImage>();
     info->title = Line(scene, box->transform(), {{0.5f, 1}, {720, 80}, {0, -20}}, "", 46);
@@ -95,12 +94,13 @@ PanelPerks* BuildPerkCards(Scene& scene, Transform& panel) {
 
 PanelDefeat* BuildPanelDefeat(Scene& scene, Transform& canvas) {
     RectTransform* shade = Shade(scene, "panelDefeat", canvas);
-    RectTransform* box = Box(scene, "window", shade->transform(), {{0.5f, 0.5f}, {900, 520}, {0, 0}}, kCard);
+    RectTransform* box =
+        ColorBox(scene, shade->transform(), "window", {{0.5f, 0.5f}, {900, 520}, {0, 0}}, kCard);
     Line(scene, box->transform(), {{0.5f, 1}, {860, 130}, {0, -40}}, Say("GAME OVER", "КОНЕЦ ИГРЫ"), 84);
     auto* panel = shade->gameObject()->AddComponent<PanelDefeat>();
     panel->txtWave = Line(scene, box->transform(), {{0.5f, 0.5f}, {860, 90}, {0, 40}}, "", 54);
     panel->txtCode = Line(scene, box->transform(), {{0.5f, 0.5f}, {860, 56}, {0, -40}}, "", 40);
-    panel->btnRestart = CaptionButton(scene, "btnRestart", box->transform(), {{0.5f, 0}, {420, 130}, {0, 50}},
+    panel->btnRestart = CaptionButton(scene, box->transform(), "btnRestart", {{0.5f, 0}, {420, 130}, {0, 50}},
                                       kStop, Say("Restart", "Заново"));
     shade->gameObject()->SetActive(false);
     return panel;
@@ -108,7 +108,8 @@ PanelDefeat* BuildPanelDefeat(Scene& scene, Transform& canvas) {
 
 PanelComplete* BuildPanelComplete(Scene& scene, Transform& canvas) {
     RectTransform* shade = Shade(scene, "panelComplete", canvas);
-    RectTransform* box = Box(scene, "window", shade->transform(), {{0.5f, 0.5f}, {1240, 900}, {0, 0}}, kCard);
+    RectTransform* box =
+        ColorBox(scene, shade->transform(), "window", {{0.5f, 0.5f}, {1240, 900}, {0, 0}}, kCard);
     Transform& window = box->transform();
     auto* panel = shade->gameObject()->AddComponent<PanelComplete>();
     panel->txtComplete = Line(scene, window, {{0.5f, 1}, {1200, 120}, {0, -30}}, "", 80);
@@ -131,7 +132,7 @@ PanelComplete* BuildPanelComplete(Scene& scene, Transform& canvas) {
                                             label->raycastTarget = false;
                                         }};
 
-    Picture(scene, "coin", window, {{1, 1}, {80, 80}, {-360, -180}}, "Icon/Coin");
+    Icon(scene, window, "coin", {{1, 1}, {80, 80}, {-360, -180}}, "Icon/Coin");
     panel->labelCoin = Line(scene, window, {{1, 1}, {220, 80}, {-120, -180}}, "", 54);
     panel->labelCards = Line(scene, window, {{1, 1}, {220, 80}, {-120, -270}}, "", 54);
     Line(scene, window, {{1, 1}, {160, 80}, {-360, -270}}, Say("Cards", "Карты"), 40);
@@ -142,7 +143,7 @@ PanelComplete* BuildPanelComplete(Scene& scene, Transform& canvas) {
             ->gameObject();
     panel->panelPerks = BuildPerkCards(scene, window);
     panel->btnNext =
-        CaptionButton(scene, "btnNext", window, {{0.5f, 0}, {420, 130}, {0, 60}}, kGo, Say("Next", "Дальше"));
+        CaptionButton(scene, window, "btnNext", {{0.5f, 0}, {420, 130}, {0, 60}}, kGo, Say("Next", "Дальше"));
     shade->gameObject()->SetActive(false);
     return panel;
 }

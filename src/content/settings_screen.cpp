@@ -72,9 +72,7 @@ SettingsPanel::Action ActionButton(Transform& panel, const char* name, Vec2 at, 
 
 SettingsPanel& OpenSettingsScreen(Scene& scene) {
     RectTransform& dim = OverlayCanvas(scene, "Settings Screen", kOrder);
-    RectTransform& panel = *scene.CreateObject("Panel", &dim.transform())->AddComponent<RectTransform>();
-    panel.SetSizeDelta(kPanelSize);
-    PanelFill(panel, MenuColors::Panel());
+    RectTransform& panel = OverlayPanel(dim, kPanelSize);
     Transform& box = panel.transform();
 
     auto* screen = dim.parentRect()->gameObject()->AddComponent<SettingsPanel>();
