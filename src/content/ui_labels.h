@@ -6,8 +6,6 @@
 
 namespace rb {
 
-class Scene;
-class Transform;
 class UiText;
 
 UiText* CoverLabel(Scene& scene, Transform& parent, float size,
