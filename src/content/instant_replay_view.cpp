@@ -33,8 +33,7 @@ public:
         const bool playing = replay && replay->playing();
         const bool offered = replay && replay->offered();
         if (button->activeSelf() != (offered || playing)) button->SetActive(offered || playing);
-        const bool rus = Language::Rus();
-        caption->text = playing ? (rus ? "В игру" : "Back to play") : (rus ? "Повтор" : "Replay");
+        caption->text = playing ? Language::Say("Back to play", "В игру") : Language::Say("Replay", "Повтор");
         if (banner->activeSelf() != playing) banner->SetActive(playing);
         if (playing) bar->SetSizeDelta({kBarWidth * replay->progress(), 8});
     }
@@ -47,7 +46,6 @@ InstantReplay* BuildInstantReplay(Scene& scene) {
     auto* replay = holder->AddComponent<InstantReplay>();
     auto* canvas = scene.CreateObject("Instant Replay Canvas")->AddComponent<Canvas>();
     Transform& root = canvas->transform();
-    const bool rus = Language::Rus();
     RectTransform* button =
         ColorBox(scene, root, "btnReplay", {{1, 0}, {310, 84}, {-40, 40}}, Color{0.12f, 0.14f, 0.2f, 0.8f});
     UiText* caption = CoverLabel(scene, button->transform(), 40);
@@ -59,7 +57,7 @@ InstantReplay* BuildInstantReplay(Scene& scene) {
     RectTransform* banner =
         ColorBox(scene, root, "replayBanner", {{0.5f, 1}, {kBarWidth + 40, 110}, {0, -130}},
                  Color{0.05f, 0.05f, 0.08f, 0.6f});
-    CoverLabel(scene, banner->transform(), 44)->text = rus ? "Повтор удара" : "Replay of the punch";
+    CoverLabel(scene, banner->transform(), 44)->text = Language::Say("Replay of the punch", "Повтор удара");
     RectTransform* bar = ColorBox(scene, banner->transform(), "replayBar", {{0, 0}, {0, 8}, {20, 12}},
                                   Color::Rgb(236, 196, 64));
 

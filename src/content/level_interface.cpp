@@ -172,7 +172,7 @@ void BuildCornerButtons(Scene& scene, Transform& canvas, UI& ui) {
     const Color back = ParseHexColor(buttons.at("back"));
     ui.btnCam = PictureButton(scene, canvas, "btnCam", At({1, 1}, buttons.at("camera"), size), "Icon/Camera");
     ui.btnMute = CaptionButton(scene, canvas, "btnMute", At({1, 1}, buttons.at("mute"), size), back,
-                               Language::Rus() ? "Звук" : "Sound");
+                               Language::Say("Sound", "Звук"));
     RectTransform* cross = ColorBox(scene, ui.btnMute->transform(), "mute",
                                     {{0.5f, 0.5f}, {size, size / 8}, {}}, ParseHexColor(buttons.at("muted")));
     cross->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
@@ -185,11 +185,10 @@ void BuildWeaponButtons(Scene& scene, Transform& canvas, UI& ui) {
     const auto& buttons = ViewDef().at("buttons");
     const float size = buttons.at("weaponSize").get<float>();
     const Color back = ParseHexColor(buttons.at("back"));
-    const bool rus = Language::Rus();
     ui.btnTake = CaptionButton(scene, canvas, "btnTake", At({1, 0.5f}, buttons.at("take"), size), back,
-                               rus ? "Взять" : "Take");
+                               Language::Say("Take", "Взять"));
     ui.btnThrow = CaptionButton(scene, canvas, "btnThrow", At({1, 0.5f}, buttons.at("throw"), size), back,
-                                rus ? "Бросить" : "Throw");
+                                Language::Say("Throw", "Бросить"));
     ui.btnTake->gameObject()->SetActive(false);
     ui.btnThrow->gameObject()->SetActive(false);
 }

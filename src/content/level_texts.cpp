@@ -25,10 +25,6 @@ void LowerWhenUpright(RectTransform& box, float portraitY) {
     PlaceWhenUpright(box, {box.anchoredPosition().x, portraitY});
 }
 
-const char* Say(const char* english, const char* russian) {
-    return Language::Rus() ? russian : english;
-}
-
 GameObject* Page(Scene& scene, Transform& window, const char* name, const char* text) {
     RectTransform* page = PlacedBox(scene, window, name, {{0.5f, 1}, {940, 150}, {0, -20}});
     UiText* label = CoverLabel(scene, page->transform(), 38, TextAnchor::UpperLeft);
@@ -63,23 +59,23 @@ void BuildTutorial(Scene& scene, Transform& canvas, UI& ui) {
     LowerWhenUpright(*window, -500);
     Transform& root = window->transform();
     ui.tutorPart1_Desktop = Page(scene, root, "tutorPart1_Desktop",
-                                 Say("A and D walk, Space jumps, F punches.\n"
-                                     "E takes a weapon, Q lets go, R held aims at the pointer.\n"
-                                     "Drag anything with the mouse, the wheel zooms.",
-                                     "A и D - ходьба, пробел - прыжок, F - удар.\n"
-                                     "E - взять оружие, Q - бросить, R - целиться в курсор.\n"
-                                     "Мышью можно тащить что угодно, колесо - приближение."));
+                                 Language::Say("A and D walk, Space jumps, F punches.\n"
+                                               "E takes a weapon, Q lets go, R held aims at the pointer.\n"
+                                               "Drag anything with the mouse, the wheel zooms.",
+                                               "A и D - ходьба, пробел - прыжок, F - удар.\n"
+                                               "E - взять оружие, Q - бросить, R - целиться в курсор.\n"
+                                               "Мышью можно тащить что угодно, колесо - приближение."));
     ui.tutorPart1_Mobile = Page(scene, root, "tutorPart1_Mobile",
-                                Say("The left stick walks, the right stick aims and strikes.\n"
-                                    "The buttons jump and punch.\n"
-                                    "Drag anything with a finger, pinch to zoom.",
-                                    "Левый джойстик - ходьба, правый - прицел и удар.\n"
-                                    "Кнопки - прыжок и удар.\n"
-                                    "Пальцем можно тащить что угодно, щипок - приближение."));
+                                Language::Say("The left stick walks, the right stick aims and strikes.\n"
+                                              "The buttons jump and punch.\n"
+                                              "Drag anything with a finger, pinch to zoom.",
+                                              "Левый джойстик - ходьба, правый - прицел и удар.\n"
+                                              "Кнопки - прыжок и удар.\n"
+                                              "Пальцем можно тащить что угодно, щипок - приближение."));
     RectTransform* second = PlacedBox(scene, root, "tutorPart2", {{0.5f, 0}, {1000, 140}, {0, 170}});
     CoverLabel(scene, second->transform(), 34)->text =
-        Say("Tap the TNT button, then the ground, to place a charge.",
-            "Нажмите на кнопку динамита, затем на землю, чтобы поставить заряд.");
+        Language::Say("Tap the TNT button, then the ground, to place a charge.",
+                      "Нажмите на кнопку динамита, затем на землю, чтобы поставить заряд.");
     ui.tutorPart2 = second->gameObject();
     ui.btnPonel = CaptionButton(scene, root, "btnPonel", {{0.5f, 0}, {240, 70}, {0, 15}}, kGo, "OK");
     ui.panelTutor = window->gameObject();
@@ -87,7 +83,7 @@ void BuildTutorial(Scene& scene, Transform& canvas, UI& ui) {
 
 Button* BuildStartButton(Scene& scene, Transform& canvas) {
     return CaptionButton(scene, canvas, "btnStart", {{0.5f, 0}, {360, 120}, {0, 210}}, kGo,
-                         Say("Start", "Старт"));
+                         Language::Say("Start", "Старт"));
 }
 
 }  // namespace rb

@@ -26,10 +26,6 @@ const Color kCard = Color::Rgb(34, 40, 56, 240);
 const Color kGo = Color::Rgb(74, 168, 84);
 const Color kStop = Color::Rgb(196, 64, 52);
 
-std::string Say(const char* english, const char* russian) {
-    return Language::Rus() ? russian : english;
-}
-
 // The level dims behind a panel, and a tap beside the panel, a key or the wheel reaches nothing
 // behind it.
 RectTransform* Shade(Scene& scene, const char* name, Transform& canvas) {
@@ -96,12 +92,13 @@ PanelDefeat* BuildPanelDefeat(Scene& scene, Transform& canvas) {
     RectTransform* shade = Shade(scene, "panelDefeat", canvas);
     RectTransform* box =
         ColorBox(scene, shade->transform(), "window", {{0.5f, 0.5f}, {900, 520}, {0, 0}}, kCard);
-    Line(scene, box->transform(), {{0.5f, 1}, {860, 130}, {0, -40}}, Say("GAME OVER", "КОНЕЦ ИГРЫ"), 84);
+    Line(scene, box->transform(), {{0.5f, 1}, {860, 130}, {0, -40}}, Language::Say("GAME OVER", "КОНЕЦ ИГРЫ"),
+         84);
     auto* panel = shade->gameObject()->AddComponent<PanelDefeat>();
     panel->txtWave = Line(scene, box->transform(), {{0.5f, 0.5f}, {860, 90}, {0, 40}}, "", 54);
     panel->txtCode = Line(scene, box->transform(), {{0.5f, 0.5f}, {860, 56}, {0, -40}}, "", 40);
     panel->btnRestart = CaptionButton(scene, box->transform(), "btnRestart", {{0.5f, 0}, {420, 130}, {0, 50}},
-                                      kStop, Say("Restart", "Заново"));
+                                      kStop, Language::Say("Restart", "Заново"));
     shade->gameObject()->SetActive(false);
     return panel;
 }
@@ -135,15 +132,15 @@ PanelComplete* BuildPanelComplete(Scene& scene, Transform& canvas) {
     Icon(scene, window, "coin", {{1, 1}, {80, 80}, {-360, -180}}, "Icon/Coin");
     panel->labelCoin = Line(scene, window, {{1, 1}, {220, 80}, {-120, -180}}, "", 54);
     panel->labelCards = Line(scene, window, {{1, 1}, {220, 80}, {-120, -270}}, "", 54);
-    Line(scene, window, {{1, 1}, {160, 80}, {-360, -270}}, Say("Cards", "Карты"), 40);
+    Line(scene, window, {{1, 1}, {160, 80}, {-360, -270}}, Language::Say("Cards", "Карты"), 40);
     panel->txtCode = Line(scene, window, {{0.5f, 1}, {1200, 56}, {0, -340}}, "", 40);
 
-    panel->labelToDoChoose =
-        Line(scene, window, {{0.5f, 0}, {1200, 80}, {0, 410}}, Say("Choose a perk", "Выберите улучшение"), 50)
-            ->gameObject();
+    panel->labelToDoChoose = Line(scene, window, {{0.5f, 0}, {1200, 80}, {0, 410}},
+                                  Language::Say("Choose a perk", "Выберите улучшение"), 50)
+                                 ->gameObject();
     panel->panelPerks = BuildPerkCards(scene, window);
-    panel->btnNext =
-        CaptionButton(scene, window, "btnNext", {{0.5f, 0}, {420, 130}, {0, 60}}, kGo, Say("Next", "Дальше"));
+    panel->btnNext = CaptionButton(scene, window, "btnNext", {{0.5f, 0}, {420, 130}, {0, 60}}, kGo,
+                                   Language::Say("Next", "Дальше"));
     shade->gameObject()->SetActive(false);
     return panel;
 }

@@ -12,8 +12,7 @@ namespace rb {
 void ShowChallengeCode(UiText* line) {
     if (!line) return;
     const std::string code = CurrentChallengeCode();
-    line->text =
-        code.empty() ? std::string{} : fmt::format("{0}: {1}", Language::Rus() ? "Код" : "Code", code);
+    line->text = code.empty() ? std::string{} : fmt::format("{0}: {1}", Language::Say("Code", "Код"), code);
     line->gameObject()->SetActive(!code.empty());
 }
 

@@ -20,6 +20,8 @@ public:
     // What a label shows for this English text: on a Russian system its Russian when the table has
     // one, else the text itself. For texts written at run time, such as the words before a number.
     static std::string Text(const std::string& english);
+    // The one of two texts written side by side that the system's language reads.
+    static const char* Say(const char* english, const char* russian) { return Rus() ? russian : english; }
 };
 
 }  // namespace rb

@@ -80,8 +80,7 @@ void UI::Start() {
     // The first task may have started before the interface did.
     Task_Inited();
 
-    if (txtWave)
-        txtWave->text = fmt::format("{0} {1}", Language::Rus() ? "Волна" : "Wave", GameManager::Wave);
+    if (txtWave) txtWave->text = fmt::format("{0} {1}", Language::Say("Wave", "Волна"), GameManager::Wave);
     Show(panelWave, true);
     Ref<GameObject> banner(panelWave);
     Tweens::DelayedCall(

@@ -27,9 +27,8 @@ void PanelComplete::Init() {
     btnNext->gameObject()->SetActive(!offer);
     panelPerks->gameObject()->SetActive(offer);
     if (offer) panelPerks->Init();
-    const bool rus = Language::Rus();
-    txtComplete->text =
-        fmt::format("{0} {1} {2}", rus ? "Волна" : "Wave", wave, rus ? "Завершена!" : "Complete!");
+    txtComplete->text = fmt::format("{0} {1} {2}", Language::Say("Wave", "Волна"), wave,
+                                    Language::Say("Complete!", "Завершена!"));
     ShowChallengeCode(txtCode);
     btnNext->onClick.RemoveAllListeners();
     btnNext->onClick.AddListener(this, [this] { BtnNext_Cliked(); });

@@ -28,7 +28,7 @@ std::string Countdown(const AdvertCard& shown, bool rus) {
     }
     if (seconds > 0)
         return rus ? fmt::format("Награда через {0}", seconds) : fmt::format("Reward in {0}", seconds);
-    return rus ? "Награда получена: закрой карточку" : "Reward earned: close the card";
+    return Language::Say("Reward earned: close the card", "Награда получена: закрой карточку");
 }
 
 }  // namespace
@@ -46,7 +46,8 @@ void AdvertCardPanel::Update() {
     if (!shown) return;
     const bool rus = Language::Rus();
     const bool rewarded = shown->type == AdType::RewardedVideo;
-    header->text = rewarded ? (rus ? "Видео с наградой" : "Rewarded card") : (rus ? "Реклама" : "Advert");
+    header->text =
+        rewarded ? Language::Say("Rewarded card", "Видео с наградой") : Language::Say("Advert", "Реклама");
     body->text = shown->text ? (rus ? shown->text->russian : shown->text->english) : "";
     countdown->text = Countdown(*shown, rus);
     btnClose->gameObject()->SetActive(adverts->CanClose());
