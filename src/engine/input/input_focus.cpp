@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/running_component.h"
+#include "engine/core/time.h"
 
 namespace rb {
 
@@ -12,6 +13,9 @@ namespace {
 struct Focus {
     std::vector<Ref<GameObject>> screens;  // bottom first
     int everywhere = 0;
+    // A frame in which a screen gave the input back while it ran: what was pressed then closed the
+    // screen, so no component reads it again until the next frame.
+    int64_t givenInFrame = -1;
 };
 
 Focus& F() {
@@ -34,6 +38,7 @@ void InputFocus::Take(GameObject& screen) {
 
 void InputFocus::Give(GameObject& screen) {
     Remove(screen);
+    if (RunningComponent::Get()) F().givenInFrame = Time::frameCount;
 }
 
 GameObject* InputFocus::Top() {
@@ -45,6 +50,7 @@ GameObject* InputFocus::Top() {
 
 bool InputFocus::Reaches(const Component* reader) {
     if (!reader || F().everywhere > 0) return true;
+    if (F().givenInFrame == Time::frameCount) return false;
     const GameObject* top = Top();
     return !top || reader->transform().IsChildOf(&top->transform());
 }

@@ -19,7 +19,8 @@ public:
     // `screen` and everything under it take the input, over any screen taken before; taking it
     // again brings it back on top.
     static void Take(GameObject& screen);
-    // The screen below, if any, has the input again.
+    // The screen below, if any, has the input again; from the next frame on when a component gives
+    // it while it runs, since that frame's input was the closing screen's.
     static void Give(GameObject& screen);
     // The topmost screen that is alive and shown; null when nothing lies on top.
     static GameObject* Top();

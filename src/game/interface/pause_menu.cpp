@@ -95,12 +95,11 @@ void PauseMenu::OnDestroy() {
 }
 
 void PauseMenu::Refresh() {
-    const bool russian = Language::Rus();
-    title->text = russian ? "Пауза" : "Paused";
-    resume.text->text = russian ? "Продолжить" : "Resume";
-    settings.text->text = russian ? "Настройки" : "Settings";
-    restart.text->text = russian ? "Начать заново" : "Restart";
-    leave.text->text = russian ? "Выйти в меню" : "Leave to menu";
+    title->text = Language::Say("Paused", "Пауза");
+    resume.text->text = Language::Say("Resume", "Продолжить");
+    settings.text->text = Language::Say("Settings", "Настройки");
+    restart.text->text = Language::Say("Restart", "Начать заново");
+    leave.text->text = Language::Say("Leave to menu", "Выйти в меню");
 }
 
 }  // namespace rb

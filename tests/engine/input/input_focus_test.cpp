@@ -101,6 +101,32 @@ TEST_F(InputFocusTest, OnlyWhatLiesUnderTheTopScreenReadsTheInputButReleasesReac
     EXPECT_EQ(level->seen, "Gtpm") << "nor does a screen destroyed";
 }
 
+// A screen that closes itself on the key that went down, as a menu closes on its back button.
+class ClosesOnG : public Component {
+public:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::G)) InputFocus::Give(*gameObject());
+    }
+};
+
+TEST_F(InputFocusTest, TheKeyThatClosesAScreenReachesNothingElseInThatFrame) {
+    GameObject* dialog = nullptr;
+    Reader* after = nullptr;
+    {
+        Scene::CreationBatch batch(scene);
+        dialog = scene.CreateObject("Dialog");
+        dialog->AddComponent<ClosesOnG>();
+        after = Add("Updated after the dialog", nullptr);
+    }
+    Frame();
+    InputFocus::Take(*dialog);
+    PressAll();
+    EXPECT_EQ(InputFocus::Top(), nullptr) << "the dialog closed on G";
+    EXPECT_EQ(after->seen, "") << "the key that closed it is not also the game's";
+    Frame();
+    EXPECT_EQ(after->seen, "Gtpm") << "from the next frame on the input is everyone's again";
+}
+
 TEST_F(InputFocusTest, CodeOutsideComponentsAndRoutersReadThroughEveryScreen) {
     InputFocus::Take(*menu);
     PressAll();
