@@ -91,7 +91,7 @@ TEST_F(LevelUiTest, AChargePlacedAtAWorldPointLiesThereWhileOneIsLeft) {
 
 TEST_F(LevelUiTest, ThePaletteShowsTheOwnedItemsAndPlacesTheSelectedOne) {
     ASSERT_EQ(ui->panelItems->views.size(), 1u) << "only the bought entries of the catalogue";
-    ItemView* crate = ui->panelItems->views.front();
+    ItemView* crate = ui->panelItems->views.front().Get();
     auto* handler = scene->FindObjectOfType<InputHandler>();
     int placed = 0;
     EventsHolder::onObjectSpawned.AddListener(handler, [&](GameObject*) { ++placed; });

@@ -5,6 +5,7 @@
 // message and stops the program at the fault. Elsewhere it logs one error per place and goes on,
 // so a player's game is not lost to a slip that it may survive.
 #include <string_view>
+#include <typeinfo>
 
 namespace rb {
 
@@ -15,6 +16,8 @@ public:
     // Called by RB_ASSERT only; `reported` belongs to the call site.
     static void Broken(std::string_view condition, std::string_view howToFix, std::string_view file, int line,
                        bool& reported);
+    // A Ref used through -> or * when its object is gone (`wasSet`) or was never given one.
+    static void DeadRef(const std::type_info& held, bool wasSet);
 };
 
 }  // namespace rb

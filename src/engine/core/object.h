@@ -1,7 +1,10 @@
 #pragma once
 // Base of everything the scene can destroy, and the weak handle that reads as null afterwards.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/contract.h"
 
@@ -39,20 +42,29 @@ public:
     Ref(T* target) : target_(target), liveness_(target ? target->liveness() : nullptr) {}  // NOLINT
 
     T* Get() const { return liveness_ && liveness_->alive ? target_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const {
-        RB_ASSERT(Get() != nullptr,
-                  "The Ref's object is destroyed (or was never set); test the Ref before using it");
-        return *Get();
-    }
+    // Using the target through the Ref when it is gone is the holder's slip: test the Ref first.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* o) const { return Get() == o; }
     void Reset() { *this = Ref(); }
 
 private:
+    T* Checked() const {
+        T* target = Get();
+        if (!target) Contract::DeadRef(typeid(T), liveness_ != nullptr);
+        return target;
+    }
+
     T* target_ = nullptr;
     std::shared_ptr<Liveness> liveness_;
 };
+
+// Drops the entries whose objects are gone; true when any went.
+template <typename T>
+bool EraseDestroyed(std::vector<Ref<T>>& refs) {
+    return std::erase_if(refs, [](const Ref<T>& ref) { return !ref; }) > 0;
+}
 
 }  // namespace rb

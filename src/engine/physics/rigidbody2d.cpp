@@ -394,6 +394,10 @@ bool Rigidbody2D::IsAwake() const {
     return body_ && body_->IsAwake();
 }
 
+bool Rigidbody2D::IsJoined() const {
+    return body_ && body_->GetJointList() != nullptr;
+}
+
 void Rigidbody2D::WakeUp() {
     if (body_) body_->SetAwake(true);
 }

@@ -89,6 +89,8 @@ public:
     void MoveRotation(float degrees);
 
     bool IsAwake() const;
+    // A joint holds this body, from either end.
+    bool IsJoined() const;
     bool IsSleeping() const { return !IsAwake(); }
     void WakeUp();
     void Sleep();

@@ -43,7 +43,7 @@ Projectile* LongRange::Shot(int projectileID) {
     projectile->Init(owner.Get(), Damage());
     projectile->IgnoreForFlight(collider);
     if (Player* holder = owner.Get())
-        for (Weapon* held : holder->Weapons) projectile->IgnoreForFlight(held->Collider());
+        holder->ForEachWeapon([projectile](Weapon& held) { projectile->IgnoreForFlight(held.Collider()); });
     const Vec2 right = transform().right();
     if (auto* bulletBody = made->GetComponent<Rigidbody2D>()) {
         bulletBody->SetVelocity({});

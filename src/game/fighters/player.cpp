@@ -38,11 +38,12 @@ void Player::Start() {
     EventsHolder::onPlayerKeepItem.AddListener(this, [this](GameObject* item) { Item_Keeped(item); });
     EventsHolder::onMeleeStucked.AddListener(this, [this](Melee* melee) { Melee_Stucked(melee); });
     CalcultePower();
-    if (rightWeapon) TakeWeapon(rightWeapon);
+    if (rightWeapon) TakeWeapon(rightWeapon.Get());
 }
 
 void Player::Update() {
     globalRate += Time::deltaTime;
+    EraseDestroyed(Weapons);
     if (animationHandler && hip) animationHandler->transform().SetPosition(hip->position());
     CheckJointLifeTime();
     if (ragdoll && ragdoll->IsDestroyed) DropWeapons();

@@ -49,8 +49,10 @@ public:
     SpriteRenderer* leftArmTop = nullptr;
     // Sum of the floored masses of every body under the fighter.
     int totalPower = 0;
-    Weapon* rightWeapon = nullptr;
-    std::vector<Weapon*> Weapons;
+    // Taken when the fighter starts.
+    Ref<Weapon> rightWeapon;
+    // What the hands hold; an entry reads null once its weapon is gone.
+    std::vector<Ref<Weapon>> Weapons;
     ArmJointSet AvailableArm;
     std::vector<ItemJoint> TakedItemsJoints;
     rb::PlayerState PlayerState = rb::PlayerState::Idle;
@@ -72,6 +74,12 @@ public:
     rb::NoobAIBehaviour* NoobAIBehaviour() const { return noobAIBehaviour; }
     rb::Team Team() const { return team; }
     rb::WeaponSet WeaponSet() const { return weaponSet; }
+    // Calls `use` with each weapon still in the hands' list.
+    template <typename Use>
+    void ForEachWeapon(Use&& use) const {
+        for (const Ref<Weapon>& weapon : Weapons)
+            if (Weapon* held = weapon.Get()) use(*held);
+    }
     // Also tells the whole-body driver.
     void SetWeaponSet(rb::WeaponSet set);
     int Dir() const;
@@ -85,6 +93,7 @@ public:
     void Idle();
     void TakeWeapon(Weapon* weapon);
     void ThrowWeapon(Weapon* weapon);
+    void ThrowAllWeapons();
     void Stun();
     void BentDown(Collider2D* collider);
     void TakeItem(Collider2D* collider);
@@ -94,6 +103,8 @@ public:
     void Item_Keeped(GameObject* item);
     void Melee_Stucked(Melee* melee);
     void CalcultePower();
+    // The weapon's object goes: the hands are empty again, as if it had been let go.
+    void Weapon_Destroyed(Weapon* weapon);
 
     void Awake() override;
     void Start() override;

@@ -23,30 +23,43 @@ constexpr float kStuckBladeDropDelay = 5.0f;
 }  // namespace
 
 float Player::DistanceToAttack() const {
-    return Weapons.empty() ? kFistDistanceToAttack : Weapons.front()->distanceToAttack;
+    const Weapon* first = Weapons.empty() ? nullptr : Weapons.front().Get();
+    return first ? first->distanceToAttack : kFistDistanceToAttack;
 }
 
 void Player::RotateWeapons(int facing) {
-    for (Weapon* weapon : Weapons) weapon->Rotate(facing);
+    ForEachWeapon([facing](Weapon& weapon) { weapon.Rotate(facing); });
 }
 
 void Player::AttackWeapons(Vec2 dir) {
-    for (Weapon* weapon : Weapons) weapon->Attack(dir);
+    // Copied: an attack may let a weapon go, which changes the list.
+    for (const Ref<Weapon>& weapon : std::vector<Ref<Weapon>>(Weapons))
+        if (weapon) weapon->Attack(dir);
 }
 
 void Player::IdleWeapons() {
-    for (Weapon* weapon : Weapons) weapon->Idle();
+    ForEachWeapon([](Weapon& weapon) { weapon.Idle(); });
 }
 
 void Player::IgnoreWithWeapons(Collider2D* collider) {
-    for (Weapon* weapon : Weapons)
-        if (weapon->Collider()) Physics2D::IgnoreCollision(weapon->Collider(), collider, true);
+    ForEachWeapon([collider](Weapon& weapon) {
+        if (weapon.Collider()) Physics2D::IgnoreCollision(weapon.Collider(), collider, true);
+    });
 }
 
 void Player::DropWeapons() {
     // A thrown throwable stays listed for a moment after it left the hands; it is not let go twice.
     for (size_t i = Weapons.size(); i > 0; --i)
-        if (Weapon* weapon = Weapons[i - 1]; weapon->IsTaked()) ThrowWeapon(weapon);
+        if (Weapon* weapon = Weapons[i - 1].Get(); weapon && weapon->IsTaked()) ThrowWeapon(weapon);
+}
+
+void Player::Weapon_Destroyed(Weapon* weapon) {
+    if (std::find(Weapons.begin(), Weapons.end(), weapon) == Weapons.end()) return;
+    std::erase(Weapons, weapon);
+    if (!weapon->IsTaked()) return;
+    if (ragdoll) ragdoll->SetForceToArms(static_cast<float>(Constants::FORCE_ARMS));
+    SetWeaponSet(rb::WeaponSet::None);
+    EventsHolder::weaponThrowed.Invoke(this, weapon);
 }
 
 void Player::TakeWeapon(Weapon* weapon) {
@@ -62,7 +75,7 @@ void Player::TakeWeapon(Weapon* weapon) {
 }
 
 void Player::CheckWeaponAndArmAvailable(Weapon* newWeapon) {
-    for (size_t held = Weapons.size(); held > 0 && !Weapons.empty(); --held) ThrowWeapon(Weapons.front());
+    ThrowAllWeapons();
     AvailableArm = ArmJointSet{ragdoll->rightArm, animationHandler ? animationHandler->rightWeapon : nullptr,
                                ragdoll->rightHandPoint};
     const bool twoGrips = newWeapon->JointSecond().hilt != nullptr;
@@ -75,6 +88,13 @@ void Player::CheckWeaponAndArmAvailable(Weapon* newWeapon) {
     EventsHolder::weaponSetInited.Invoke(weaponSet);
 }
 
+void Player::ThrowAllWeapons() {
+    EraseDestroyed(Weapons);
+    // Bounded by the count: a throwable stays listed for a moment after it is let go.
+    for (size_t held = Weapons.size(); held > 0 && !Weapons.empty(); --held)
+        ThrowWeapon(Weapons.front().Get());
+}
+
 void Player::ThrowWeapon(Weapon* weapon) {
     ragdoll->SetForceToArms(static_cast<float>(Constants::FORCE_ARMS));
     weapon->BreakJoints();
@@ -85,7 +105,7 @@ void Player::ThrowWeapon(Weapon* weapon) {
         std::erase(Weapons, weapon);
         return;
     }
-    // Compared as an address only: the entry goes even if the object went first.
+    // A weapon destroyed meanwhile has already left the list.
     Tweens::DelayedCall(
         kThrowenRemovalDelay, [this, weapon] { std::erase(Weapons, weapon); }, this);
     throwen->captured = nullptr;
@@ -98,8 +118,9 @@ void Player::ThrowenWeapon_Captured(Throwen* throwen) {
 }
 
 void Player::Item_Keeped(GameObject* item) {
-    if (!item || Weapons.empty() || Weapons.front()->gameObject() != item) return;
-    ThrowWeapon(Weapons.front());
+    Weapon* first = Weapons.empty() ? nullptr : Weapons.front().Get();
+    if (!item || !first || first->gameObject() != item) return;
+    ThrowWeapon(first);
 }
 
 void Player::Melee_Stucked(Melee* melee) {

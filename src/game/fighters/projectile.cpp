@@ -50,7 +50,7 @@ void Projectile::Init(Player* owner, int damageOfWeapon) {
             if (StickmanController* ragdoll = mate->Ragdoll())
                 for (Muscle& muscle : ragdoll->muscles)
                     if (muscle.bone) IgnoreForFlight(muscle.bone->GetComponent<Collider2D>());
-            for (Weapon* weapon : mate->Weapons) IgnoreForFlight(weapon->Collider());
+            mate->ForEachWeapon([this](Weapon& weapon) { IgnoreForFlight(weapon.Collider()); });
         }
     }
     Lifetime = 0;

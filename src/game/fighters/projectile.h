@@ -31,7 +31,7 @@ public:
     float Lifetime = 0;
     Rigidbody2D* body = nullptr;
     // Health this bullet has hurt already: never twice, even with several contacts in one step.
-    std::vector<HealthComponent*> hitsObjects;
+    std::vector<Ref<HealthComponent>> hitsObjects;
     int weaponDamage = 0;
 
     Rigidbody2D* Body() const { return body; }

@@ -116,6 +116,7 @@ void Weapon::Trigger_Exiting(Collider2D* other) {
 Routine Weapon::CheckPlayer(Ref<Player> player) {
     co_await Wait(kLeaveCheckDelay);
     Player* fighter = player.Get();
+    EraseDestroyed(playersTriggered);
     if (std::find(playersTriggered.begin(), playersTriggered.end(), fighter) == playersTriggered.end())
         EventsHolder::weaponTriggerExit.Invoke(fighter, this);
     triggerExit = {};
@@ -153,6 +154,10 @@ Routine Weapon::ChangeForce() {
         if (dt > 0)
             forceRotation = Mathf::SmoothDamp(forceRotation, maxForce, velocity, kForceRampFrames * dt, dt);
     }
+}
+
+void Weapon::OnDestroy() {
+    if (Player* holder = owner.Get()) holder->Weapon_Destroyed(this);
 }
 
 void Weapon::SetOwner(Player* player) {

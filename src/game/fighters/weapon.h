@@ -53,7 +53,7 @@ public:
     float maxForce = 10;
     int requaredForceArms = 100;
     TriggerCallbacks* triggerCallbacks = nullptr;
-    std::vector<Player*> playersTriggered;
+    std::vector<Ref<Player>> playersTriggered;
     // Degrees: the body rotation a held weapon is turned towards.
     float RestRotation = 0;
     RoutineHandle triggerExit;
@@ -96,6 +96,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 protected:
     // The base per-frame turn towards RestRotation, skipped while the holder is down.

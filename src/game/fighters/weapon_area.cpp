@@ -33,8 +33,11 @@ void WeaponArea::Start() {
 }
 
 void WeaponArea::IgnoreHeldWeapons(bool ignore) {
-    for (Weapon* held : player->Weapons)
-        Physics2D::IgnoreCollision(keepedWeapon->Collider(), held->Collider(), ignore);
+    Weapon* kept = keepedWeapon.Get();
+    if (!kept) return;
+    player->ForEachWeapon([kept, ignore](Weapon& held) {
+        Physics2D::IgnoreCollision(kept->Collider(), held.Collider(), ignore);
+    });
 }
 
 void WeaponArea::Item_Keeped(GameObject* item) {

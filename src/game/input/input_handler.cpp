@@ -128,7 +128,7 @@ void InputHandler::StartDrag(Vec2 world) {
 void InputHandler::EndDrag() {
     scene().Destroy(hook.Get());
     hook.Reset();
-    hookBody = nullptr;
+    hookBody.Reset();
     EventsHolder::onPlayerDropItem.Invoke();
     EventsHolder::onPlayerKeepItem.Invoke(nullptr);
     if (ragdoll) {

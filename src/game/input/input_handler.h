@@ -40,7 +40,7 @@ public:
 
     VirtualCamera* cam = nullptr;
     Ref<GameObject> hook;
-    Rigidbody2D* hookBody = nullptr;
+    Ref<Rigidbody2D> hookBody;
     Ref<StickmanController> ragdoll;
     // What the next tap places; set from the palette. Placing keeps it, so every tap places another.
     std::optional<Template> spawnTemplate;

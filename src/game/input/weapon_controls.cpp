@@ -29,11 +29,6 @@ void WeaponControls::Start() {
     });
 }
 
-void WeaponControls::ThrowAll(Player& fighter) {
-    for (size_t held = fighter.Weapons.size(); held > 0 && !fighter.Weapons.empty(); --held)
-        fighter.ThrowWeapon(fighter.Weapons.front());
-}
-
 void WeaponControls::Update() {
     if (!player) return;
     // While game time stands still (a menu, an instant replay) the fighter takes no orders; letting go
@@ -43,7 +38,7 @@ void WeaponControls::Update() {
             auto take = takeWeapon;
             take();
         }
-        if (KeyBindings::Pressed(GameAction::Throw)) ThrowAll(*player);
+        if (KeyBindings::Pressed(GameAction::Throw)) player->ThrowAllWeapons();
         Camera* camera = Camera::main();
         if (KeyBindings::Held(GameAction::Aim) && camera && player->Hip()) {
             const Vec2 aim = camera->ScreenToWorldPoint(Input::mousePosition()) - player->Hip()->position();

@@ -17,14 +17,11 @@ public:
     // Pending action that takes one weapon, replaced each time the fighter reaches a weapon.
     std::function<void()> takeWeapon;
 
-    // Lets go of every weapon `fighter` holds at this moment.
-    static void ThrowAll(Player& fighter);
-
     void Start() override;
     void Update() override;
 
 private:
-    Weapon* offered_ = nullptr;
+    Ref<Weapon> offered_;
 };
 
 }  // namespace rb

@@ -16,8 +16,8 @@ public:
     Transform* parent = nullptr;
     Template heartTemplate;  // a full heart image
     Sprite emptyHeart;
-    Player* player = nullptr;
-    HealthComponent* hp = nullptr;
+    Ref<Player> player;
+    Ref<HealthComponent> hp;
 
     void Init();
     void MinePlayer_Spawned(Player* value);

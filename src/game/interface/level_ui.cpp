@@ -14,7 +14,6 @@
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
 #include "game/input/input_handler.h"
-#include "game/input/weapon_controls.h"
 #include "game/interface/hearts_panel.h"
 #include "game/interface/item_view.h"
 #include "game/interface/language.h"
@@ -214,7 +213,7 @@ void UI::Weapon_Picked(Player* player, Weapon*) {
     Ref<Player> fighter(playerMine);
     throwWeapon = [fighter] {
         if (!fighter) return;
-        WeaponControls::ThrowAll(*fighter.Get());
+        fighter->ThrowAllWeapons();
         fighter->SetWeaponSet(WeaponSet::None);
     };
     Show(btnThrow, true);

@@ -61,7 +61,7 @@ public:
     // The platform counts as a phone: touch controls and the phone's tutorial page.
     bool onPhone = false;
 
-    Player* playerMine = nullptr;
+    Ref<Player> playerMine;
     std::function<void()> takeWeapon;
     std::function<void()> throwWeapon;
     bool isDefeat = false;
@@ -97,7 +97,7 @@ private:
     static void Show(GameObject* object, bool shown);
     static void Show(Button* button, bool shown);
 
-    Weapon* offered_ = nullptr;
+    Ref<Weapon> offered_;
 };
 
 }  // namespace rb

@@ -33,12 +33,13 @@ void PanelItems::CreateItems() {
 
 void PanelItems::Item_Clicked(ItemView* itemView) {
     if (itemView == lastSelected) {
-        lastSelected = nullptr;
+        lastSelected.Reset();
     } else {
         lastSelected = itemView;
-        for (ItemView* view : views) view->Deselect();
+        EraseDestroyed(views);
+        for (const Ref<ItemView>& view : views) view->Deselect();
     }
-    EventsHolder::onItemViewClicked.Invoke(lastSelected);
+    EventsHolder::onItemViewClicked.Invoke(lastSelected.Get());
 }
 
 }  // namespace rb

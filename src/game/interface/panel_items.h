@@ -18,8 +18,8 @@ public:
     // Builds one button (an object carrying an ItemView).
     Template itemViewTemplate;
     Transform* itemsParent = nullptr;
-    std::vector<ItemView*> views;
-    ItemView* lastSelected = nullptr;
+    std::vector<Ref<ItemView>> views;
+    Ref<ItemView> lastSelected;
     std::vector<ItemStoreData> items;
 
     // Keeps the catalogue's entries that `profile` owns and builds their buttons.

@@ -36,7 +36,7 @@ public:
     // Ordered: showing and hiding chunks in hash order would build the physics in an order that
     // differs between standard libraries.
     std::map<Vec2Int, Chunck*> dict;
-    Player* player = nullptr;
+    Ref<Player> player;
 
     int GetBlockID(int posX, int posY) const;
     Chunck* CreateChunck(int posX, int posY);

@@ -153,9 +153,11 @@ Block* WorldDestructor::MakeBlock(const Sprite& tile, Vec3 pos, Vec2 direction) 
         Fly(tile, Vec2{pos.x, pos.y} + kCellCentre, away * Random::Range(flyingSpeed.x, flyingSpeed.y));
         return nullptr;
     }
+    // A pooled block may have gone with its scene's objects meanwhile.
+    EraseDestroyed(pool_);
     Block* block = nullptr;
     if (!pool_.empty()) {
-        block = pool_.back();
+        block = pool_.back().Get();
         pool_.pop_back();
         block->transform().SetPositionAndRotation({pos.x, pos.y}, 0);
         block->gameObject()->SetActive(true);
@@ -185,8 +187,13 @@ void WorldDestructor::Fly(const Sprite& tile, Vec2 centre, Vec2 velocity) {
 void WorldDestructor::Release(Block* block) {
     if (!block) return;
     blocks.erase(std::remove(blocks.begin(), blocks.end(), Ref<Block>(block)), blocks.end());
+    // A block that something holds goes for good: pooled, it would come back joined to its holder.
+    if (block->body && block->body->IsJoined()) {
+        scene().Destroy(block->gameObject());
+        return;
+    }
     block->gameObject()->SetActive(false);
-    pool_.push_back(block);
+    pool_.emplace_back(block);
 }
 
 Block* WorldDestructor::SpawnBlock(const Sprite& tile, Vec3 pos, const Collision2D& coll, Vec3 worldPos) {
@@ -194,7 +201,7 @@ Block* WorldDestructor::SpawnBlock(const Sprite& tile, Vec3 pos, const Collision
     const Vec2 dirEffect = DirectionOf(coll.relativeVelocity);
     Block* block = MakeBlock(tile, pos, dirEffect);
     if (!block) return nullptr;
-    block->Init(generator ? generator->player : nullptr, dirEffect);
+    block->Init(generator ? generator->player.Get() : nullptr, dirEffect);
     if (block->body)
         block->body->AddForceAtPosition(coll.relativeVelocity, Vec2{worldPos.x, worldPos.y},
                                         ForceMode2D::Impulse);
@@ -205,7 +212,7 @@ Block* WorldDestructor::SpawnBlock(const Sprite& tile, Vec3 pos, Vec2 dirEffect)
     if (!MayMakeDebris()) return nullptr;
     // dirEffect points at the blast's centre: a picture flies the other way.
     Block* block = MakeBlock(tile, pos, -dirEffect);
-    if (block) block->Init(generator ? generator->player : nullptr, dirEffect);
+    if (block) block->Init(generator ? generator->player.Get() : nullptr, dirEffect);
     return block;
 }
 
@@ -220,8 +227,7 @@ void WorldDestructor::Update() {
 }
 
 void WorldDestructor::SortByDistance() {
-    blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [](const Ref<Block>& b) { return !b; }),
-                 blocks.end());
+    EraseDestroyed(blocks);
     std::stable_sort(blocks.begin(), blocks.end(),
                      [](const Ref<Block>& a, const Ref<Block>& b) { return a->Distance < b->Distance; });
 }

@@ -94,7 +94,7 @@ private:
     void KeepToBudget();
     void ShowBudget();
 
-    std::vector<Block*> pool_;
+    std::vector<Ref<Block>> pool_;
 
     BreakStats lastBreak_;
 };

@@ -167,7 +167,7 @@ TEST_F(PlayerTest, ANewWeaponReplacesTheOld) {
     fighter->TakeWeapon(rifle);
     EXPECT_EQ(thrown, std::vector<Weapon*>{axe});
     EXPECT_EQ(axe->breaks, 1);
-    EXPECT_EQ(fighter->Weapons, std::vector<Weapon*>{rifle});
+    EXPECT_EQ(fighter->Weapons, std::vector<Ref<Weapon>>{Ref<Weapon>(rifle)});
     EXPECT_EQ(fighter->WeaponSet(), WeaponSet::LongRangeTwoHanded);
     EXPECT_EQ(sets, (std::vector<WeaponSet>{WeaponSet::MeleeOne, WeaponSet::LongRangeTwoHanded}));
     EXPECT_TRUE(Physics2D::GetIgnoreCollision(rifle->collider,
@@ -254,7 +254,7 @@ TEST_F(PlayerTest, ABladeStuckInABodyIsLetGoFiveSecondsLater) {
     EventsHolder::onMeleeStucked.Invoke(stranger);
     EventsHolder::onMeleeStucked.Invoke(axe);
     Frames(295);
-    EXPECT_EQ(fighter->Weapons, std::vector<Weapon*>{axe});
+    EXPECT_EQ(fighter->Weapons, std::vector<Ref<Weapon>>{Ref<Weapon>(axe)});
     Frames(10);
     EXPECT_TRUE(fighter->Weapons.empty());
     EXPECT_EQ(axe->breaks, 1);
@@ -266,7 +266,7 @@ TEST_F(PlayerTest, DraggingTheHeldWeaponMakesTheFighterLetGo) {
     fighter->TakeWeapon(axe);
     EventsHolder::onPlayerKeepItem.Invoke(nullptr);
     EventsHolder::onPlayerKeepItem.Invoke(fighter->gameObject());
-    EXPECT_EQ(fighter->Weapons, std::vector<Weapon*>{axe});
+    EXPECT_EQ(fighter->Weapons, std::vector<Ref<Weapon>>{Ref<Weapon>(axe)});
     EventsHolder::onPlayerKeepItem.Invoke(axe->gameObject());
     EXPECT_TRUE(fighter->Weapons.empty());
     EXPECT_EQ(fighter->WeaponSet(), WeaponSet::None);

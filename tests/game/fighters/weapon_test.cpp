@@ -295,7 +295,7 @@ TEST_F(WeaponTest, AFighterNearAFreeWeaponIsOfferedItAndToldWhenItLeft) {
     Frames(3);
     ASSERT_FALSE(offers.empty());
     EXPECT_EQ(offers.front().first, fighter);
-    EXPECT_EQ(sword->playersTriggered, std::vector<Player*>{fighter});
+    EXPECT_EQ(sword->playersTriggered, std::vector<Ref<Player>>{Ref<Player>(fighter)});
     sword->transform().SetPosition({6, 0.2f});
     Frames(3);
     EXPECT_TRUE(exits.empty()) << "the leave report waits 0.3 s";

@@ -77,9 +77,10 @@ TEST_F(ItemPaletteTest, OneSelectionAtATimeCarriedOnTheBus) {
     User owner;
     owner.items = {{5, true}, {7, true}};
     palette->Init(catalogue, owner);
-    ItemView* a = palette->views[0];
-    ItemView* b = palette->views[1];
-    for (ItemView* view : palette->views) EXPECT_FALSE(view->IsSelected()) << "deselected once made";
+    ItemView* a = palette->views[0].Get();
+    ItemView* b = palette->views[1].Get();
+    for (const Ref<ItemView>& view : palette->views)
+        EXPECT_FALSE(view->IsSelected()) << "deselected once made";
 
     Click(a);
     Run(ItemView::kFadeSeconds - 0.05f);
@@ -113,7 +114,7 @@ TEST_F(ItemPaletteTest, ASelectionAgainRunsOnePulse) {
     User owner;
     owner.items = {{5, true}};
     palette->Init(catalogue, owner);
-    ItemView* view = palette->views[0];
+    ItemView* view = palette->views[0].Get();
     Click(view);
     Click(view);
     Click(view);
