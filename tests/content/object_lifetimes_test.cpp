@@ -9,11 +9,13 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/virtual_camera.h"
 #include "game/body/stickman_controller.h"
 #include "game/effects/camera_controller.h"
 #include "game/explosives/bottle.h"
+#include "game/fighters/melee.h"
 #include "game/fighters/weapon.h"
 #include "game/input/input_handler.h"
 #include "game/level/world_bounds.h"
@@ -90,6 +92,30 @@ TEST_F(ObjectLifetimesTest, AHeldWeaponThatLeavesTheWorldLeavesEmptyHands) {
     EXPECT_TRUE(user->gameObject()->activeInHierarchy());
 }
 
+TEST_F(ObjectLifetimesTest, AFighterThatGoesLetsGoOfItsWeapon) {
+    Melee* blade = scene->FindObjectOfType<Melee>();
+    ASSERT_NE(blade, nullptr);
+    dummy->TakeWeapon(blade);
+    Frames(10);
+    ASSERT_TRUE(blade->IsTaked());
+    const Ref<Player> holder(dummy);
+    const Ref<Melee> held(blade);
+
+    scene->Destroy(dummy->gameObject());
+    Frames(2);
+
+    ASSERT_FALSE(holder);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(blade->IsTaked());
+    EXPECT_EQ(blade->GetComponent<HingeJoint2D>(), nullptr);
+    dummy = user;  // nothing of the dummy is used from here on
+    UseEveryHolder();
+    ASSERT_TRUE(held);
+    user->TakeWeapon(blade);
+    Frames(10);
+    EXPECT_TRUE(blade->IsTaked()) << "free for another fighter";
+}
+
 TEST_F(ObjectLifetimesTest, AGrabbedBodyThatGoesLetsItsHoldersGo) {
     Bottle* bottle = scene->FindObjectOfType<Bottle>();
     ASSERT_NE(bottle, nullptr);
@@ -158,8 +184,10 @@ TEST_F(ObjectLifetimesTest, AHolderThatUsesADestroyedObjectStopsAtOnceNamed) {
     Frames(2);
     scene->Destroy(weapon->gameObject());
 #ifdef RAGBRAWL_SANITIZED
-    // The sanitizers' stack names the holder's own code.
-    EXPECT_DEATH(Frames(2), "Ref<rb::Weapon> was used after its object was destroyed(.|\n)*CarelessHolder");
+    // The sanitizers' stack names the holder's own code: its method, file and line.
+    EXPECT_DEATH(Frames(2),
+                 "Ref<rb::Weapon> was used after its object was destroyed(.|\n)*in Update "
+                 "[^\n]*object_lifetimes_test");
 #else
     EXPECT_DEATH(Frames(2), "Ref<rb::Weapon> was used after its object was destroyed");
 #endif

@@ -32,8 +32,9 @@ void Melee::SetOwner(Player* player) {
     Weapon::SetOwner(player);
     weaponHolder = player->AvailableArm.weaponHolder;
     Transform* holder = weaponHolder;
-    Rotation = [this, holder] {
-        if (holder) RestRotation = Mathf::Repeat(holder->rotation(), 360);
+    Ref<GameObject> holderObject(holder ? holder->gameObject() : nullptr);
+    Rotation = [this, holder, holderObject] {
+        if (holderObject) RestRotation = Mathf::Repeat(holder->rotation(), 360);
     };
 }
 

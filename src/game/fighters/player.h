@@ -109,6 +109,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void CheckWeaponAndArmAvailable(Weapon* newWeapon);

@@ -53,6 +53,13 @@ void Player::DropWeapons() {
         if (Weapon* weapon = Weapons[i - 1].Get(); weapon && weapon->IsTaked()) ThrowWeapon(weapon);
 }
 
+void Player::OnDestroy() {
+    // A weapon that outlives its holder falls free rather than follow a gone arm.
+    ForEachWeapon([](Weapon& weapon) {
+        if (weapon.IsTaked() && !weapon.IsDestroying()) weapon.BreakJoints();
+    });
+}
+
 void Player::Weapon_Destroyed(Weapon* weapon) {
     if (std::find(Weapons.begin(), Weapons.end(), weapon) == Weapons.end()) return;
     std::erase(Weapons, weapon);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "game/fighters/player.h"
+
 namespace rb {
 
 bool DestroyedFighters::Add(Player* fighter) {
     if (!fighter) return true;
     if (std::find(counted_.begin(), counted_.end(), fighter) != counted_.end()) return false;
-    counted_.push_back(fighter);
+    counted_.emplace_back(fighter);
     return true;
 }
 

@@ -17,7 +17,8 @@ public:
     void Clear() { counted_.clear(); }
 
 private:
-    std::vector<const Player*> counted_;
+    // Held weakly: a fighter made later at a gone one's address is another fighter.
+    std::vector<Ref<Player>> counted_;
 };
 
 }  // namespace rb
