@@ -157,7 +157,8 @@ Routine Weapon::ChangeForce() {
 }
 
 void Weapon::OnDestroy() {
-    if (Player* holder = owner.Get()) holder->Weapon_Destroyed(this);
+    // A holder that goes too (a scene that closes) needs no notice.
+    if (Player* holder = owner.Get(); holder && !holder->IsDestroying()) holder->Weapon_Destroyed(this);
 }
 
 void Weapon::SetOwner(Player* player) {
