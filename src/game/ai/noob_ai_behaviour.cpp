@@ -105,7 +105,10 @@ void NoobAIBehaviour::Teleport() {
         if (fighter && AudioManager::Instance) AudioManager::Instance->ZombieSpawn(*fighter->Hip());
     });
     EffectManager::SpawnEffectZombie(pos);
+    // Hidden at once and gone at the end of the frame: kept, every teleport of a long level would
+    // leave a whole fighter behind.
     gameObject()->SetActive(false);
+    scene().Destroy(gameObject());
 }
 
 void NoobAIBehaviour::TurnToTarget() {
