@@ -14,6 +14,7 @@
 #include "game/effects/audio_manager.h"
 #include "game/effects/effect_manager.h"
 #include "game/fighters/player.h"
+#include "game/fighters/weapon.h"
 #include "game/level/game_manager.h"
 #include "game/level/spawn_point_search.h"
 
@@ -105,7 +106,12 @@ void NoobAIBehaviour::Teleport() {
         if (fighter && AudioManager::Instance) AudioManager::Instance->ZombieSpawn(*fighter->Hip());
     });
     EffectManager::SpawnEffectZombie(pos);
+    // Hidden at once and gone at the end of the frame: kept, every teleport of a long level would
+    // leave a whole fighter behind.
     gameObject()->SetActive(false);
+    scene().Destroy(gameObject());
+    // Held in its hands, not under it, and bound to its arm: they go with it.
+    for (Weapon* weapon : player->Weapons) scene().Destroy(weapon->gameObject());
 }
 
 void NoobAIBehaviour::TurnToTarget() {

@@ -1,5 +1,7 @@
 #include "game/interface/hud.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -34,13 +36,25 @@ void HUD::Health_Changed(HealthComponent* health) {
     }
 }
 
+// A level that replaces fighters for as long as it runs (teleported zombies) would otherwise pile up
+// bars over nothing.
+void HUD::DropBarsOfGoneFighters() {
+    const auto gone =
+        std::remove_if(playersBars.begin(), playersBars.end(), [this](const ProgressBarSet& set) {
+            if (set.player) return false;
+            if (set.bar) scene().Destroy(set.bar->gameObject());
+            return true;
+        });
+    playersBars.erase(gone, playersBars.end());
+}
+
 void HUD::Update() {
+    DropBarsOfGoneFighters();
     const Camera* camera = Camera::main();
     if (!camera) return;
     const Vec2 scale = transform().lossyScale();
     for (const ProgressBarSet& set : playersBars) {
-        // A fighter or bar that is gone has nothing to show.
-        if (!set.player || !set.bar || !set.player->Hip()) continue;
+        if (!set.bar || !set.player->Hip()) continue;
         const Vec2 screen = camera->WorldToScreenPoint(set.player->Hip()->position() + Vec2{0, kBarLift});
         RectTransform& rect = RequireRectTransform(*set.bar->gameObject());
         Vec2 p = rect.anchoredPosition();

@@ -1,6 +1,7 @@
 #pragma once
 // A health bar over every fighter that spawns after Init, kept on the fighter's screen position
-// with a lag. The bar template's anchors sit at the HUD's bottom-left corner, pivot on its left.
+// with a lag, and gone with the fighter. The bar template's anchors sit at the HUD's bottom-left
+// corner, pivot on its left.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -32,6 +33,10 @@ public:
     void Health_Changed(HealthComponent* health);
 
     void Update() override;
+
+private:
+    // Destroys the bars of fighters that are gone and forgets them.
+    void DropBarsOfGoneFighters();
 };
 
 }  // namespace rb

@@ -145,7 +145,10 @@ void GameManager::Crit_Punched(Player*) {
     });
 }
 
+// Fighters that are gone go from the list first: teleports replace zombies for as long as a level
+// runs, and every search walks the list.
 void GameManager::AnyPlayer_Spawned(Player* player) {
+    allPlayers.erase(std::remove(allPlayers.begin(), allPlayers.end(), Ref<Player>()), allPlayers.end());
     allPlayers.push_back(player);
 }
 

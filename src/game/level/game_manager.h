@@ -55,7 +55,7 @@ public:
     int totalDamage = 0;
     // Body-part joints broken during the level.
     int countParts = 0;
-    // Every fighter that started in the level, in start order.
+    // Every fighter that started in the level and still exists, in start order.
     std::vector<Ref<Player>> allPlayers;
     // Fighters destroyed during the level, of either team, each once.
     int countDestroyed = 0;

@@ -118,6 +118,7 @@ TEST_F(NoobAITest, OnlyATargetFartherThan78UnitsBringsAFreshOpponentNearIt) {
     EXPECT_EQ(Hostiles(true), 0);
     Frames(20);
     ASSERT_EQ(Hostiles(true), 1) << "its replacement appears 0.3 s later";
+    EXPECT_EQ(Hostiles(false), 1) << "the hidden one is gone, not kept for the rest of the level";
     Player* fresh = nullptr;
     for (Player* fighter : scene->FindObjectsOfType<Player>())
         if (fighter->Team() == Team::Hostile) fresh = fighter;
