@@ -111,7 +111,7 @@ void NoobAIBehaviour::Teleport() {
     gameObject()->SetActive(false);
     scene().Destroy(gameObject());
     // Held in its hands, not under it, and bound to its arm: they go with it.
-    for (Weapon* weapon : player->Weapons) scene().Destroy(weapon->gameObject());
+    player->ForEachWeapon([this](Weapon& weapon) { scene().Destroy(weapon.gameObject()); });
 }
 
 void NoobAIBehaviour::TurnToTarget() {
