@@ -9,7 +9,7 @@
 #include "app/scenarios/level_scenarios.h"
 #include "app/scenarios/menu_scenarios.h"
 #include "app/scenarios/terrain_scenarios.h"
-#include "app/soak_scenario.h"
+#include "app/soak/soak_scenario.h"
 #include "app/sound_scenario.h"
 #include "content/demo_scene.h"
 #include "content/game_pictures.h"

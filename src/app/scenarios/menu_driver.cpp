@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_pointers.h"
 #include "engine/ui/rect_transform.h"
@@ -23,6 +24,11 @@ bool MenuDriver::AfterFrame() {
     return !steps_.empty();
 }
 
+void MenuDriver::Clear() {
+    steps_.clear();
+    input_.ReleaseButton(input_.frame(), 0);
+}
+
 void MenuDriver::Then(Step step) {
     steps_.push_back(std::move(step));
 }
@@ -32,19 +38,61 @@ void MenuDriver::Next(std::deque<Step> steps) {
 }
 
 MenuDriver::Step MenuDriver::Click(std::function<GameObject*()> target) {
+    return ClickAt([target]() -> std::optional<Vec2> {
+        GameObject* object = target();
+        RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+        if (!rect) return std::nullopt;
+        const Rect area = rect->ScreenRect();
+        // Input counts pixels from the top; the flip of y is its own inverse.
+        return InputToScreenPoint({area.x + area.width / 2, area.y + area.height / 2});
+    });
+}
+
+namespace {
+std::optional<Vec2> WorldToInput(const std::optional<Vec2>& world) {
+    const Camera* camera = Camera::main();
+    if (!camera || !world) return std::nullopt;
+    return InputToScreenPoint(camera->WorldToScreenPoint(*world));
+}
+}  // namespace
+
+MenuDriver::Step MenuDriver::ClickWorld(std::function<std::optional<Vec2>()> point) {
+    return ClickAt([point] { return WorldToInput(point()); });
+}
+
+MenuDriver::Step MenuDriver::DragWorld(std::function<std::optional<Vec2>()> from, Vec2 to, int frames) {
+    auto start = std::make_shared<std::optional<Vec2>>();
+    auto done = std::make_shared<int>(-1);
+    return [this, from, to, frames, start, done] {
+        if (*done < 0) {
+            *start = WorldToInput(from());
+            if (!*start) return true;
+            input_.MovePointer(input_.frame(), **start);
+            input_.PressButton(input_.frame(), 0);
+            *done = 0;
+            return false;
+        }
+        if (*done < frames) {
+            ++*done;
+            const float share = static_cast<float>(*done) / static_cast<float>(frames);
+            input_.MovePointer(input_.frame(), **start + (to - **start) * share);
+            return false;
+        }
+        input_.ReleaseButton(input_.frame(), 0);
+        return true;
+    };
+}
+
+MenuDriver::Step MenuDriver::ClickAt(std::function<std::optional<Vec2>()> inputPoint) {
     auto pressed = std::make_shared<bool>(false);
-    return [this, target, pressed] {
+    return [this, inputPoint, pressed] {
         if (*pressed) {
             input_.ReleaseButton(input_.frame(), 0);
             return true;
         }
-        GameObject* object = target();
-        RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
-        if (!rect) return true;
-        const Rect area = rect->ScreenRect();
-        // Input counts pixels from the top; the flip of y is its own inverse.
-        input_.MovePointer(input_.frame(),
-                           InputToScreenPoint({area.x + area.width / 2, area.y + area.height / 2}));
+        const std::optional<Vec2> at = inputPoint();
+        if (!at) return true;
+        input_.MovePointer(input_.frame(), *at);
         input_.PressButton(input_.frame(), 0);
         *pressed = true;
         return false;

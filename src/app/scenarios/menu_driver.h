@@ -4,7 +4,10 @@
 // control that is hidden, covered or not interactable does not answer.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "engine/core/math.h"
 
 #include "engine/input/key_code.h"
 #include "engine/input/scripted_input.h"
@@ -28,10 +31,17 @@ public:
     // Puts steps before the rest of the queue, in the given order (for loops).
     void Next(std::deque<Step> steps);
     bool idle() const { return steps_.empty(); }
+    // Drops the queue and lets go of the button, as a screen changes under it.
+    void Clear();
 
     // A click on the element's middle: pointer moved and button pressed in one frame, let go in the
     // next. Nothing happens when the object is gone.
     Step Click(std::function<GameObject*()> target);
+    // A click on a point of the world as the main camera shows it; nothing happens without one.
+    Step ClickWorld(std::function<std::optional<Vec2>()> point);
+    // The button pressed on a point of the world, the pointer swept in a straight line to `to` (the
+    // platform's pointer coordinates) over `frames` frames and let go there: a fling.
+    Step DragWorld(std::function<std::optional<Vec2>()> from, Vec2 to, int frames);
     // Holds a key for `frames` frames.
     Step Hold(KeyCode key, int frames);
     // Waits for `frames` frames.
@@ -45,6 +55,9 @@ public:
     static GameObject* Child(GameObject* parent, const std::string& path);
 
 private:
+    // A click at the point given in the platform's pointer coordinates.
+    Step ClickAt(std::function<std::optional<Vec2>()> inputPoint);
+
     ScriptedInput input_;
     std::deque<Step> steps_;
 };

@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
+#include "game/fighters/weapon.h"
 
 namespace rb {
 
@@ -55,6 +56,7 @@ void WorldBounds::BringBack(Player& fighter) {
 void WorldBounds::Remove(GameObject& object, Vec2 at) {
     if (object.IsDestroying()) return;
     Log::Info("'{0}' left the world at ({1:.0f}, {2:.0f}); removed", object.name(), at.x, at.y);
+    weaponsRemoved_ += object.GetComponentInParent<Weapon>() != nullptr;
     object.scene().Destroy(&object);
     ++removed_;
 }

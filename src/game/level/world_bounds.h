@@ -20,9 +20,10 @@ public:
 
     void FixedUpdate() override;
 
-    // Bodies brought back and objects removed so far, for reports.
+    // Bodies brought back, objects removed and the weapons among them so far, for reports.
     int broughtBack() const { return broughtBack_; }
     int removed() const { return removed_; }
+    int weaponsRemoved() const { return weaponsRemoved_; }
 
 private:
     void BringBack(Player& fighter);
@@ -30,6 +31,7 @@ private:
 
     int broughtBack_ = 0;
     int removed_ = 0;
+    int weaponsRemoved_ = 0;
 };
 
 }  // namespace rb

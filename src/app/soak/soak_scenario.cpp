@@ -1,0 +1,510 @@
+#include "app/soak/soak_scenario.h"
+
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/scenario.h"
+#include "app/scenarios/level_watch.h"
+#include "app/scenarios/menu_driver.h"
+#include "app/soak/soak_input.h"
+#include "app/soak/soak_tally.h"
+#include "content/menu_scene.h"
+#include "content/mission_catalog.h"
+#include "content/sandbox_scene.h"
+#include "content/terrain_scene.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "game/explosives/tnt.h"
+#include "game/fighters/player.h"
+#include "game/fighters/weapon.h"
+#include "game/input/key_bindings.h"
+#include "game/interface/item_view.h"
+#include "game/interface/level_ui.h"
+#include "game/interface/menu.h"
+#include "game/interface/panel_chest_reward.h"
+#include "game/interface/panel_complete.h"
+#include "game/interface/panel_defeat.h"
+#include "game/interface/panel_missions.h"
+#include "game/interface/panel_perks.h"
+#include "game/interface/pause_menu.h"
+#include "game/interface/perk_view.h"
+#include "game/interface/settings_panel.h"
+#include "game/interface/store.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
+#include "game/level/world_bounds.h"
+
+namespace rb {
+
+namespace {
+
+constexpr int kFps = 60;
+// How long a visit lasts, in frames: a mission until it is decided or this long; the sandbox and
+// the terrain this long.
+constexpr int kLevelMinFrames = 60 * kFps;
+constexpr int kLevelMaxFrames = 240 * kFps;
+constexpr int kMashMinFrames = 20 * kFps;
+constexpr int kMashMaxFrames = 90 * kFps;
+// Chances per frame of the player's acts in a level.
+constexpr double kPauseChance = 1.0 / (25 * kFps);
+constexpr double kThrowChance = 1.0 / (12 * kFps);
+constexpr double kFlingChance = 1.0 / (15 * kFps);
+constexpr double kTntChance = 1.0 / (15 * kFps);
+// In a mission the bot plays, and now and then the player mashes with it for a while.
+constexpr double kMashStartChance = 1.0 / (20 * kFps);
+constexpr double kMashEndChance = 1.0 / (4 * kFps);
+constexpr int kCheatFrames = 12;
+// The completion panel opens this long after the win.
+constexpr int kCompletionFrames = 4 * kFps;
+// A screen is left alone this long to settle before the next click.
+constexpr int kSettleFrames = 10;
+// A fling sweeps the pointer to the screen's edge in this many frames.
+constexpr int kFlingFrames = 4;
+
+enum class Place { Menu, Level, Sandbox, Terrain, Other };
+
+Place PlaceOf(const std::string& name) {
+    if (name == kMenuScene) return Place::Menu;
+    if (name == kSandboxScene) return Place::Sandbox;
+    if (name == kTerrainScene) return Place::Terrain;
+    if (name.rfind(MissionSceneName(0).substr(0, MissionSceneName(0).size() - 1), 0) == 0)
+        return Place::Level;
+    return Place::Other;
+}
+
+GameObject* ObjectOf(Button* button) {
+    return button ? button->gameObject() : nullptr;
+}
+
+Player* User() {
+    return GameManager::Instance ? GameManager::Instance->LocalPlayer() : nullptr;
+}
+
+class SoakScenario : public Scenario {
+public:
+    // Its own generator, so that the game's random numbers run as in any other run.
+    explicit SoakScenario(const Options& options) : random_(options.seed), input_(random_) {}
+
+    bool AfterFrame(Scene& scene) override {
+        ++frame_;
+        if (!marker_) Arrive(scene);
+        Watch(scene);
+        if (!driver_.idle()) {
+            driver_.AfterFrame();
+            return false;
+        }
+        switch (place_) {
+            case Place::Menu:
+                PlanMenu(scene);
+                break;
+            case Place::Level:
+                PlayLevel(scene);
+                break;
+            case Place::Sandbox:
+            case Place::Terrain:
+                Mash(scene);
+                break;
+            case Place::Other:
+                SceneManager::LoadScene(kMenuScene);
+                break;
+        }
+        return false;
+    }
+
+    void Report(Scene& scene, nlohmann::ordered_json& figures) override {
+        Watch(scene);
+        Leave();
+        tally_.Write(figures);
+        figures["scene_at_end"] = scene.name();
+        figures["bodies"] = scene.FindObjectsOfType<Rigidbody2D>().size();
+    }
+
+private:
+    bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+    int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+
+    // A new scene, whether the walk asked for it or not.
+    void Arrive(Scene& scene) {
+        Leave();
+        tally_.scenesLeftByInput += !expectLeave_ && frame_ > 1;
+        expectLeave_ = false;
+        input_.LetGo();
+        driver_.Clear();
+        marker_ = scene.CreateObject("Soak Marker");
+        place_ = PlaceOf(scene.name());
+        tnts_.clear();
+        beyond_.clear();
+        world_ = scene.FindObjectOfType<WorldBounds>();
+        watch_.reset();
+        decided_ = false;
+        mashing_ = place_ != Place::Level;
+        leaveAt_ = frame_ + (place_ == Place::Level ? Between(kLevelMinFrames, kLevelMaxFrames)
+                                                    : Between(kMashMinFrames, kMashMaxFrames));
+        EventsHolder::weaponPicked.AddListener(
+            marker_.Get(), [this](Player* who, Weapon*) { tally_.weaponsTaken += who && who == User(); });
+        EventsHolder::weaponThrowed.AddListener(
+            marker_.Get(), [this](Player* who, Weapon*) { tally_.weaponsThrown += who && who == User(); });
+        switch (place_) {
+            case Place::Menu:
+                ++tally_.menus;
+                break;
+            case Place::Sandbox:
+                ++tally_.sandboxes;
+                break;
+            case Place::Terrain:
+                ++tally_.terrains;
+                break;
+            case Place::Level:
+                ++tally_.levelsEntered;
+                watch_.emplace();
+                watch_->Begin(scene, true);
+                break;
+            case Place::Other:
+                break;
+        }
+    }
+
+    // Adds what the scene's bounds did while the walk was there, as last seen: the scene may be gone.
+    void Leave() {
+        tally_.fighterBroughtBack += bounds_.broughtBack;
+        tally_.objectsRemoved += bounds_.removed;
+        tally_.weaponsOutOfWorld += bounds_.weaponsRemoved;
+        bounds_ = {};
+    }
+
+    void Go(const std::string& scene) {
+        expectLeave_ = true;
+        SceneManager::LoadScene(scene);
+    }
+
+    void Watch(Scene& scene) {
+        if (world_) bounds_ = {world_->broughtBack(), world_->removed(), world_->weaponsRemoved()};
+        if (place_ == Place::Menu) return;
+        const PhysicsWorld* physics = PhysicsWorld::Find(scene);
+        if (!physics) return;
+        const std::vector<Rigidbody2D*>& bodies = physics->bodies();
+        tally_.bodiesPeak = std::max(tally_.bodiesPeak, static_cast<int>(bodies.size()));
+        if (world_) CountBeyond(bodies);
+        for (TNT* charge : scene.FindObjectsOfType<TNT>()) {
+            if (!charge->useAsTNT) continue;
+            bool known = false;
+            for (const Ref<TNT>& seen : tnts_) known = known || seen == charge;
+            if (known) continue;
+            tnts_.emplace_back(charge);
+            ++tally_.tntUsed;
+        }
+    }
+
+    // A body steps out of the bounds during a physics step and is removed at the next one: only one
+    // still out two steps after it was first seen out was missed.
+    void CountBeyond(const std::vector<Rigidbody2D*>& bodies) {
+        std::vector<std::pair<Ref<Rigidbody2D>, double>> out;
+        int missed = 0;
+        for (Rigidbody2D* body : bodies) {
+            const GameObject* object = body->gameObject();
+            if (object->IsDestroying() || !object->activeInHierarchy() ||
+                world_->bounds.Contains(body->position()))
+                continue;
+            double since = Time::fixedTime;
+            for (const auto& [seen, at] : beyond_)
+                if (seen == body) since = at;
+            missed += Time::fixedTime - since >= 2 * Time::fixedDeltaTime;
+            out.emplace_back(body, since);
+        }
+        beyond_ = std::move(out);
+        tally_.bodiesBeyondBoundsPeak = std::max(tally_.bodiesBeyondBoundsPeak, missed);
+    }
+
+    // The menu: a few errands at random, then on to a mission (mostly), the sandbox or the terrain.
+    void PlanMenu(Scene& scene) {
+        Menu* menu = MenuDriver::FindMenu(scene);
+        if (!menu) return Go(kSandboxScene);
+        for (int errands = Between(0, 3); errands > 0; --errands) {
+            switch (Between(0, 2)) {
+                case 0:
+                    VisitStore(menu);
+                    break;
+                case 1:
+                    OpenChest(menu);
+                    break;
+                default:
+                    MenuSettings(scene);
+                    break;
+            }
+        }
+        const int where = Between(0, 9);
+        if (where < 7) {
+            driver_.Then(driver_.Click([this, menu]() -> GameObject* {
+                const auto& buttons = menu->panelMissions->missionParent->children();
+                if (buttons.empty()) return nullptr;
+                expectLeave_ = true;
+                return buttons[Between(0, static_cast<int>(buttons.size()) - 1)]->gameObject();
+            }));
+        } else {
+            driver_.Then([this, where] {
+                Go(where < 9 ? kSandboxScene : kTerrainScene);
+                return true;
+            });
+        }
+        driver_.Then(MenuDriver::Wait(kSettleFrames));
+    }
+
+    void VisitStore(Menu* menu) {
+        driver_.Then(driver_.Click([this, menu] {
+            ++tally_.stores;
+            return ObjectOf(menu->btnStore);
+        }));
+        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        driver_.Then(
+            driver_.Click([menu] { return MenuDriver::Child(menu->store->gameObject(), "panel/btnClose"); }));
+    }
+
+    // Coins by the cheat, the chest; cards bought when it wants them.
+    void OpenChest(Menu* menu) {
+        driver_.Then(driver_.Hold(KeyBindings::KeyFor(GameAction::AddCoins), kCheatFrames));
+        driver_.Then(driver_.Click([menu] { return ObjectOf(menu->btnChest); }));
+        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        driver_.Then([this, menu] {
+            GameObject* reward = menu->panelChestReward->gameObject();
+            if (reward->activeInHierarchy()) {
+                ++tally_.chests;
+                driver_.Next({driver_.Click([reward] { return MenuDriver::Child(reward, "panel/btnOk"); })});
+            } else if (menu->panelBuyCards && menu->panelBuyCards->activeInHierarchy()) {
+                driver_.Next({driver_.Click([menu] { return MenuDriver::LargestOfferButton(*menu); }),
+                              driver_.Click([menu] {
+                                  return MenuDriver::Child(menu->panelBuyCards, "panel/btnClose");
+                              })});
+            }
+            return true;
+        });
+        driver_.Then(MenuDriver::Wait(kSettleFrames));
+    }
+
+    void MenuSettings(Scene& scene) {
+        Scene* where = &scene;
+        driver_.Then(driver_.Click([where] { return where->Find("btnSettings"); }));
+        Settings(scene);
+    }
+
+    // On the open settings screen: a few steps of the rows that have them, then back.
+    void Settings(Scene& scene) {
+        Scene* where = &scene;
+        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        driver_.Then([this, where] {
+            SettingsPanel* panel = where->FindObjectOfType<SettingsPanel>();
+            if (!panel) return true;
+            ++tally_.settingsScreens;
+            // Leaving a level reloads its own scene: no expected scene change is missed.
+            expectLeave_ = place_ == Place::Menu;
+            std::deque<MenuDriver::Step> steps;
+            for (int changes = Between(0, 3); changes > 0; --changes) {
+                const SettingsPanel::Row& row =
+                    panel->rows[Between(0, static_cast<int>(panel->rows.size()) - 1)];
+                if (!row.less) continue;
+                Button* step = Chance(0.5) ? row.less : row.more;
+                steps.push_back(driver_.Click([step] { return ObjectOf(step); }));
+            }
+            steps.push_back(driver_.Click([panel] { return ObjectOf(panel->back.button); }));
+            steps.push_back(MenuDriver::Wait(kSettleFrames));
+            driver_.Next(steps);
+            return true;
+        });
+    }
+
+    // A mission: the bot plays, the player joins in; decided, the results panel leads on.
+    void PlayLevel(Scene& scene) {
+        if (!decided_ && watch_->AfterFrame(scene)) {
+            decided_ = true;
+            const LevelOutcome& outcome = watch_->outcome();
+            if (outcome.won) {
+                ++tally_.levelsWon;
+                return Results(scene, true);
+            }
+            if (outcome.lost) {
+                ++tally_.levelsLost;
+                return Results(scene, false);
+            }
+            return Pause(scene, PauseChoice::Leave);
+        }
+        if (decided_) {
+            // The panel's button was clicked and the next scene did not come.
+            ++tally_.resultsStuck;
+            return Go(kMenuScene);
+        }
+        if (mashing_ ? Chance(kMashEndChance) : Chance(kMashStartChance)) {
+            mashing_ = !mashing_;
+            if (!mashing_) input_.LetGo();
+        }
+        Play(scene);
+    }
+
+    void Results(Scene& scene, bool won) {
+        UI* ui = scene.FindObjectOfType<UI>();
+        driver_.Then(MenuDriver::Wait(kCompletionFrames));
+        if (!ui) return;
+        if (won) {
+            driver_.Then(driver_.Click([ui]() -> GameObject* {
+                const auto& cards = ui->panelComplete->panelPerks->perksParent->children();
+                if (!ui->panelComplete->panelPerks->gameObject()->activeInHierarchy() || cards.empty())
+                    return nullptr;
+                return ObjectOf(cards.front()->gameObject()->GetComponent<PerkView>()->btnPerk);
+            }));
+            driver_.Then(MenuDriver::Wait(kSettleFrames));
+        }
+        driver_.Then(driver_.Click([this, ui, won] {
+            expectLeave_ = true;
+            return won ? ObjectOf(ui->panelComplete->btnNext) : ObjectOf(ui->panelDefeat->btnRestart);
+        }));
+        driver_.Then(MenuDriver::Wait(kSettleFrames));
+    }
+
+    void Mash(Scene& scene) {
+        if (decided_) {
+            ++tally_.resultsStuck;
+            return Go(kMenuScene);
+        }
+        if (frame_ >= leaveAt_) return Pause(scene, PauseChoice::Leave);
+        Play(scene);
+    }
+
+    // The player's hands in a level: random keys and mouse, and now and then an act.
+    void Play(Scene& scene) {
+        // The sandbox is won and lost too; its results panel takes the place of the pause menu.
+        if (const UI* ui = scene.FindObjectOfType<UI>(); ui && !decided_) {
+            const bool won = ui->panelComplete->gameObject()->activeInHierarchy();
+            if (won || ui->panelDefeat->gameObject()->activeInHierarchy()) {
+                decided_ = true;
+                ++(won ? tally_.levelsWon : tally_.levelsLost);
+                return Results(scene, won);
+            }
+        }
+        if (place_ == Place::Level && frame_ >= leaveAt_) return Pause(scene, PauseChoice::Leave);
+        if (const PauseMenu* pause = scene.FindObjectOfType<PauseMenu>(); pause && pause->isOpen())
+            return Pause(scene, PauseChoice::Resume);
+        if (mashing_) input_.Play(1);
+        if (Chance(kPauseChance)) return Pause(scene, static_cast<PauseChoice>(Between(0, 3)));
+        Player* user = User();
+        if (!user) return;
+        if (Chance(kThrowChance) && !user->Weapons.empty())
+            return driver_.Then(driver_.Hold(KeyBindings::KeyFor(GameAction::Throw), 2));
+        if (Chance(kFlingChance)) return Fling(*user);
+        if (Chance(kTntChance)) return PlaceTnt(scene, *user);
+    }
+
+    // The mouse grabs a weapon near the user's fighter (or the fighter with what it holds) and
+    // sweeps it off the screen.
+    void Fling(Player& user) {
+        const Vec2 hip = user.Hip()->position();
+        Ref<Player> fighter(&user);
+        std::optional<Vec2> grip;
+        if (!user.Weapons.empty() && Chance(0.5)) {
+            grip = hip;
+        } else {
+            float best = 10;
+            for (Weapon* weapon : user.scene().FindObjectsOfType<Weapon>()) {
+                const float distance = Vec2::Distance(weapon->transform().position(), hip);
+                if (distance < best) {
+                    best = distance;
+                    grip = weapon->transform().position();
+                }
+            }
+        }
+        if (!grip) return;
+        ++tally_.weaponsFlung;
+        const auto w = static_cast<float>(Screen::width);
+        const Vec2 edges[] = {{w / 2, 0}, {0, 0}, {w, 0}};
+        driver_.Then(driver_.DragWorld([grip] { return grip; }, edges[Between(0, 2)], kFlingFrames));
+    }
+
+    // The level's TNT button, then the world a few units from the user's fighter.
+    void PlaceTnt(Scene& scene, Player& user) {
+        UI* ui = scene.FindObjectOfType<UI>();
+        if (!ui || !ui->btnTNT) return;
+        const Vec2 at = user.Hip()->position() + Vec2{Uniform(-8, 8), Uniform(0, 3)};
+        driver_.Then(driver_.Click([ui] { return ui->btnTNT->gameObject(); }));
+        driver_.Then(MenuDriver::Wait(2));
+        driver_.Then(driver_.ClickWorld([at] { return at; }));
+    }
+
+    enum class PauseChoice { Resume, Settings, Restart, Leave };
+
+    void Pause(Scene& scene, PauseChoice choice) {
+        input_.LetGo();
+        PauseMenu* pause = scene.FindObjectOfType<PauseMenu>();
+        if (!pause) {
+            if (choice == PauseChoice::Leave) Go(kMenuScene);
+            return;
+        }
+        if (!pause->isOpen()) {
+            ++tally_.pauses;
+            driver_.Then(driver_.Hold(KeyBindings::KeyFor(GameAction::Pause), 2));
+            driver_.Then(MenuDriver::Wait(kSettleFrames));
+        }
+        switch (choice) {
+            case PauseChoice::Resume:
+                break;
+            case PauseChoice::Settings:
+                driver_.Then(driver_.Click([pause] { return ObjectOf(pause->settings.item.button); }));
+                Settings(scene);
+                break;
+            case PauseChoice::Restart:
+                ++tally_.restarts;
+                driver_.Then(driver_.Click([this, pause] {
+                    expectLeave_ = true;
+                    return ObjectOf(pause->restart.item.button);
+                }));
+                return;
+            case PauseChoice::Leave:
+                tally_.levelsLeft += place_ == Place::Level;
+                driver_.Then(driver_.Click([this, pause] {
+                    expectLeave_ = true;
+                    return ObjectOf(pause->leave.item.button);
+                }));
+                driver_.Then(MenuDriver::Wait(kSettleFrames));
+                return;
+        }
+        driver_.Then(driver_.Click([pause] { return ObjectOf(pause->resume.item.button); }));
+    }
+
+    std::mt19937_64 random_;
+    SoakInput input_;
+    MenuDriver driver_;
+    SoakTally tally_;
+    int frame_ = 0;
+    // An object of the walk's own in the current scene: gone once the scene is.
+    Ref<GameObject> marker_;
+    Place place_ = Place::Other;
+    bool expectLeave_ = true;
+    Ref<WorldBounds> world_;
+    struct BoundsCounts {
+        int broughtBack = 0;
+        int removed = 0;
+        int weaponsRemoved = 0;
+    } bounds_;
+    std::vector<Ref<TNT>> tnts_;
+    // Bodies out of the bounds at the last look, and the fixed time they were first seen out.
+    std::vector<std::pair<Ref<Rigidbody2D>, double>> beyond_;
+    std::optional<LevelWatch> watch_;
+    bool decided_ = false;
+    bool mashing_ = false;
+    int leaveAt_ = 0;
+};
+
+}  // namespace
+
+void RegisterSoakScenario() {
+    ScenarioRegistry::Register(
+        {"soak", kMenuScene, [](const Options& options) { return std::make_unique<SoakScenario>(options); }});
+}
+
+}  // namespace rb
