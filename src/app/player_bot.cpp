@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/physics_onlooker.h"
 #include "game/ai/noob_ai_behaviour.h"
 #include "game/animation/noob_animation_handler.h"
 #include "game/body/stickman_controller.h"
@@ -85,7 +86,7 @@ void PlayerBot::BlastCrowd(const Player& user) {
     sinceCharge_ += Time::deltaTime;
     if (sinceCharge_ < kChargeInterval || User::Data().countTNT < 1) return;
     if (const std::optional<Vec2> crowd = CrowdToBlast(user)) {
-        ProgramControls::Give({ControlKind::PlaceTnt, *crowd});
+        Give({ControlKind::PlaceTnt, *crowd});
         sinceCharge_ = 0;
     }
 }
@@ -132,17 +133,17 @@ bool PlayerBot::DropAhead(const Player& user, int dir) const {
 }
 
 void PlayerBot::Walk(int dir) {
-    ProgramControls::Give({ControlKind::Move, dir > 0 ? Vec2::right() : Vec2::left()});
+    Give({ControlKind::Move, dir > 0 ? Vec2::right() : Vec2::left()});
     walking_ = true;
 }
 
 void PlayerBot::Stop() {
-    if (walking_) ProgramControls::Give({ControlKind::StickUp, {}});
+    if (walking_) Give({ControlKind::StickUp, {}});
     walking_ = false;
 }
 
 void PlayerBot::LowerAim() {
-    if (aiming_) ProgramControls::Give({ControlKind::AimUp, {}});
+    if (aiming_) Give({ControlKind::AimUp, {}});
     aiming_ = false;
 }
 
@@ -166,12 +167,12 @@ void PlayerBot::Approach(const Player& user, int side) {
         sinceCheck_ = 0;
         // A wall the jumps did not clear is punched through, as a person digs.
         if (stuckChecks_ > 1 && stuckChecks_ % 2 == 0) {
-            ProgramControls::Give({ControlKind::Punch, {}});
+            Give({ControlKind::Punch, {}});
             return;
         }
     }
     if (sinceJump_ > kJumpInterval && (StepAhead(user, side) || stuckChecks_ > 0)) {
-        ProgramControls::Give({ControlKind::Jump, {}});
+        Give({ControlKind::Jump, {}});
         sinceJump_ = 0;
     }
 }
@@ -179,25 +180,39 @@ void PlayerBot::Approach(const Player& user, int side) {
 void PlayerBot::Strike(const Player& user, Vec2 gap) {
     Stop();
     if (!user.Weapons.empty()) {
-        ProgramControls::Give({ControlKind::Aim, gap.Normalized()});
+        Give({ControlKind::Aim, gap.Normalized()});
         aiming_ = true;
         return;
     }
-    if (user.noobAnimations->currentRate > user.noobAnimations->attackRate)
-        ProgramControls::Give({ControlKind::Punch, {}});
+    if (user.noobAnimations->currentRate > user.noobAnimations->attackRate) Give({ControlKind::Punch, {}});
 }
 
 void PlayerBot::TakeOffered(Player& user) {
     if (!user.Weapons.empty()) return;
     auto* controls = user.GetComponent<WeaponControls>();
-    if (controls && controls->takeWeapon) ProgramControls::Give({ControlKind::Take, {}});
+    if (controls && controls->takeWeapon) Give({ControlKind::Take, {}});
+}
+
+void PlayerBot::Give(const ControlCommand& command) {
+    given_.push_back(command);
 }
 
 void PlayerBot::Update() {
+    {
+        // Its looking must not change the level, which a replay plays without it: only the
+        // commands reach the level, after the look, as a replay gives them back.
+        const PhysicsOnlooker onlooker;
+        Decide();
+    }
+    for (const ControlCommand& command : given_) ProgramControls::Give(command);
+    given_.clear();
+}
+
+void PlayerBot::Decide() {
     sinceJump_ += Time::deltaTime;
     if (!GameManager::Instance) return;
     // A sandbox level waits for its start button.
-    if (!GameManager::Instance->startSimulated) ProgramControls::Give({ControlKind::Start, {}});
+    if (!GameManager::Instance->startSimulated) Give({ControlKind::Start, {}});
     Player* user = GameManager::Instance->LocalPlayer();
     if (!user || user->Ragdoll()->IsDestroyed) return;
     TakeOffered(*user);
@@ -211,7 +226,7 @@ void PlayerBot::Update() {
     // A punch leaves the fighter in its attack state, where it neither turns nor walks; a person lets
     // go of the stick now and then, which ends it.
     if (user->PlayerState == PlayerState::Attack && user->noobAnimations->currentRate > kPunchRecovery) {
-        ProgramControls::Give({ControlKind::StickUp, {}});
+        Give({ControlKind::StickUp, {}});
         walking_ = false;
     }
     const Vec2 hip = user->Hip()->position();

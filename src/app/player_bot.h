@@ -5,12 +5,14 @@
 // terrain steps in its way and digging through what it cannot jump. It takes a free weapon near
 // by, throws the level's TNT charges on crowds of zombies coming, keeps away from placed charges, does not
 // walk off cliffs (it waits at the edge a while for the zombie to come up) and lets go of the controls while
-// knocked down. On a sandbox level it presses the start button first.
+// knocked down. On a sandbox level it presses the start button first. It looks at the level as a
+// PhysicsOnlooker and gives the frame's commands once it has looked.
 #include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/replay/control_command.h"
 
 namespace rb {
 
@@ -58,6 +60,9 @@ public:
     static PlayerBot* AddTo(Scene& scene);
 
 private:
+    // Sees and decides; what it gives waits in `given_` until it is done looking.
+    void Decide();
+    void Give(const ControlCommand& command);
     std::vector<Player*> Zombies(const Player& user) const;
     Player* NearestZombie(const Player& user) const;
     // Where a charge would catch a crowd of zombies coming and spare the user, if anywhere.
@@ -84,6 +89,7 @@ private:
     int stuckChecks_ = 0;
     float atLedge_ = 0;
     float sinceCharge_ = kChargeInterval;
+    std::vector<ControlCommand> given_;
 };
 
 }  // namespace rb

@@ -12,6 +12,7 @@
 #include "engine/physics/joint2d.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/physics_onlooker.h"
 #include "engine/physics/physics_world_callbacks.h"
 #include "engine/physics/polygon_geometry.h"
 #include "engine/physics/rigidbody2d.h"
@@ -145,7 +146,7 @@ void PhysicsWorld::QueueMass(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::Flush() {
-    if (world_->IsLocked()) return;
+    if (world_->IsLocked() || PhysicsOnlooker::watching()) return;
     if (pendingColliders_.empty() && pendingMass_.empty() && pendingJoints_.empty()) return;
     // Colliders first: they make bodies and change masses; joints need the bodies.
     for (size_t i = 0; i < pendingColliders_.size(); ++i) {

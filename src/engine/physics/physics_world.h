@@ -46,7 +46,8 @@ public:
     using ShownPose = std::function<bool(const Rigidbody2D&, Vec2& position, float& degrees)>;
     void ShowPosesInstead(ShownPose pose) { shownPose_ = std::move(pose); }
     void AfterDraw() override;
-    // Makes pending colliders, joints and masses now; queries run it first.
+    // Makes pending colliders, joints and masses now; queries and reads run it first, but not
+    // while a PhysicsOnlooker watches.
     void Flush();
 
     Scene& scene() const { return scene_; }

@@ -7,11 +7,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "content/mission_catalog.h"
 #include "engine/input/key_code.h"
 #include "game/replay/recording.h"
 #include "support/headless_report.h"
@@ -36,16 +38,29 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
-Recording Record(const std::filesystem::path& file, int wave, int seed, int mission = kWavesMission) {
+struct Recorded {
+    Recording recording;
+    std::string finalHash;  // the state hash after the last frame, as the run reports it
+};
+
+// `seconds` of play at most; 0 plays the level to its end.
+Recorded RecordRun(const std::filesystem::path& file, int wave, int seed, int mission, int seconds) {
     test::TempFolder report;
-    test::HeadlessReport(fmt::format("--mission {0} --wave {1} --seed {2} --bot --record {3}", mission, wave,
-                                     seed, file.string()),
-                         report.path());
+    const nlohmann::json figures = test::HeadlessReport(
+        fmt::format("--mission {0} --wave {1} --seed {2} --bot --record {3}{4}", mission, wave, seed,
+                    file.string(), seconds > 0 ? fmt::format(" --seconds {0}", seconds) : ""),
+        report.path());
     ParsedRecording parsed = ParseRecording(ReadText(file));
     EXPECT_TRUE(parsed.recording) << parsed.error;
-    return parsed.recording.value_or(Recording{});
+    return {parsed.recording.value_or(Recording{}),
+            figures.is_object() ? figures.value("state_hash", std::string{}) : std::string{}};
 }
 
+Recording Record(const std::filesystem::path& file, int wave, int seed, int mission = kWavesMission) {
+    return RecordRun(file, wave, seed, mission, 0).recording;
+}
+
+// The replay's figures, and the state hash after its last frame as `final_hash`.
 nlohmann::json Replay(const std::filesystem::path& file) {
     test::TempFolder report;
     // A replay that differs ends with exit code 3; the report says where.
@@ -56,7 +71,10 @@ nlohmann::json Replay(const std::filesystem::path& file) {
     nlohmann::json figures = nlohmann::json::parse(result, nullptr, false);
     const bool exact = figures.is_object() && figures["replay"].value("exact", false);
     EXPECT_EQ(WEXITSTATUS(status), exact ? 0 : 3) << command;
-    return figures.is_object() ? figures["replay"] : nlohmann::json{};
+    if (!figures.is_object()) return nlohmann::json{};
+    nlohmann::json replay = figures["replay"];
+    replay["final_hash"] = figures.value("state_hash", "");
+    return replay;
 }
 
 TEST(LevelReplay, TwoBotRunsOfAWaveLevelAgreeAtEverySecond) {
@@ -99,6 +117,46 @@ TEST(LevelReplay, TwentyRecordedBotLevelsReplayExactly) {
             EXPECT_EQ(replay.value("hash_checks", 0), static_cast<int>(recording.checks.size())) << file;
         }
 }
+
+// Every mission at an early, a middle and a late wave, a few seeds each, each level cut after
+// kWideSeconds of play: ctest runs the mission and wave pairs side by side. Among the seeds are
+// fights where the bot's looking once changed the level (its probes made the shapes and joints
+// waiting in the physics sooner than the level would; the replay, with no bot, went another way).
+constexpr int kMissions = 12;
+constexpr int kWideSeconds = 20;
+constexpr int kWideSeeds[] = {1, 6, 27};
+
+class EveryMissionReplay : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST(LevelReplay, TheWideReplayCoversEveryMission) {
+    std::vector<int> numbers;
+    for (const MissionDef& mission : MissionCatalog::All()) numbers.push_back(mission.number);
+    std::vector<int> covered(kMissions);
+    std::iota(covered.begin(), covered.end(), 1);
+    EXPECT_EQ(numbers, covered);
+}
+
+TEST_P(EveryMissionReplay, BotLevelsReplayExactly) {
+    const auto [mission, wave] = GetParam();
+    test::TempFolder folder;
+    for (const int seed : kWideSeeds) {
+        const auto file = folder.path() / fmt::format("s{0}.rbr", seed);
+        const Recorded recorded = RecordRun(file, wave, seed, mission, kWideSeconds);
+        const nlohmann::json replay = Replay(file);
+        EXPECT_TRUE(replay.value("exact", false)) << "seed " << seed << ": " << replay.dump();
+        EXPECT_EQ(replay.value("hash_checks", 0), static_cast<int>(recorded.recording.checks.size()))
+            << "seed " << seed;
+        // Also for a level over within its first second, which keeps no check.
+        EXPECT_EQ(replay.value("final_hash", ""), recorded.finalHash) << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMissions, EveryMissionReplay,
+                         testing::Combine(testing::Range(1, kMissions + 1), testing::Values(1, 5, 10)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return fmt::format("Mission{0}Wave{1}", std::get<0>(info.param),
+                                                std::get<1>(info.param));
+                         });
 
 // The recording's text with `line` put in place of the `entry`-th line starting with `kind`, or
 // after it when `insert`; the frame it belongs to goes into `frame`.
