@@ -70,6 +70,8 @@ void Player::Weapon_Destroyed(Weapon* weapon) {
 }
 
 void Player::TakeWeapon(Weapon* weapon) {
+    // Joined to an arm that goes at the end of the frame, a weapon would stay taken by no one.
+    if (!weapon || IsDestroying() || weapon->IsDestroying()) return;
     CheckWeaponAndArmAvailable(weapon);
     ragdoll->IgnoreCollision(weapon->Collider(), true);
     ragdoll->SetForceToArms(static_cast<float>(weapon->RequaredForceArms()));

@@ -167,8 +167,11 @@ void Weapon::SetOwner(Player* player) {
     StickmanController* ragdoll = player->Ragdoll();
     if (jointSecond.hilt && player->Handler() && ragdoll) {
         Ref<Weapon> self(this);
-        player->Handler()->MoveLeftArmToHilt(this, ragdoll->leftHandPoint, [self, ragdoll] {
-            if (Weapon* weapon = self.Get())
+        Ref<Player> holder(player);
+        player->Handler()->MoveLeftArmToHilt(this, ragdoll->leftHandPoint, [self, holder, ragdoll] {
+            // Let go while the hand reached for the hilt, the weapon is no longer this fighter's.
+            Weapon* weapon = self.Get();
+            if (weapon && holder && weapon->IsTaked() && weapon->owner == holder.Get())
                 weapon->CreateJoint(ragdoll->leftArm, ragdoll->leftHandPoint, weapon->jointSecond);
         });
     }

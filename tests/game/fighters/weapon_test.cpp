@@ -108,6 +108,16 @@ TEST_F(WeaponTest, ATwoHandedGripIsJoinedOnlyWhenTheLeftHandArrives) {
     EXPECT_EQ(hinges().back()->connectedBody(), fighter->Ragdoll()->leftArm);
 }
 
+TEST_F(WeaponTest, ATwoHandedWeaponLetGoBeforeTheLeftHandArrivesStaysFree) {
+    auto* greatsword = Spawn<Melee>("Greatsword");
+    fighter->TakeWeapon(greatsword);
+    Frames(50);
+    fighter->ThrowWeapon(greatsword);
+    Frames(300);  // longer than the left hand takes to reach a held hilt
+    EXPECT_FALSE(greatsword->IsTaked());
+    EXPECT_EQ(greatsword->GetComponent<HingeJoint2D>(), nullptr);
+}
+
 TEST_F(WeaponTest, AKnockedOutFighterLetsGoOfItsWeapon) {
     auto* sword = Spawn<Melee>("Sword");
     fighter->TakeWeapon(sword);
