@@ -153,9 +153,9 @@ TEST_P(EveryMissionReplay, BotLevelsReplayExactly) {
 
 INSTANTIATE_TEST_SUITE_P(AllMissions, EveryMissionReplay,
                          testing::Combine(testing::Range(1, kMissions + 1), testing::Values(1, 5, 10)),
-                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             return fmt::format("Mission{0}Wave{1}", std::get<0>(info.param),
-                                                std::get<1>(info.param));
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& level) {
+                             return fmt::format("Mission{0}Wave{1}", std::get<0>(level.param),
+                                                std::get<1>(level.param));
                          });
 
 // The recording's text with `line` put in place of the `entry`-th line starting with `kind`, or
