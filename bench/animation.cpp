@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "content/fighter_animator_controller.h"
-#include "content/fighter_rig_builder.h"
+#include "content/fighter/fighter_animator_controller.h"
+#include "content/fighter/fighter_rig_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 

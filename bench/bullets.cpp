@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "content/items_catalogue.h"
-#include "content/sandbox_scene.h"
+#include "content/catalogue/items_catalogue.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_pool.h"
 #include "engine/core/scene.h"

@@ -6,7 +6,7 @@
 // all, are timed apart: the counter `ours_us` is the frame less that, the game's own cost per step.
 #include <benchmark/benchmark.h>
 
-#include "content/sandbox_scene.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "fighter_row.h"
 #include "timed_scene.h"
 

@@ -3,7 +3,7 @@
 // with or without their gameplay components.
 #include <vector>
 
-#include "content/fighter_builder.h"
+#include "content/fighter/fighter_builder.h"
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
 

@@ -7,9 +7,9 @@
 // hearts, the palette) updated and the scene drawn into the counting backend.
 #include <benchmark/benchmark.h>
 
-#include "content/fighter_builder.h"
-#include "content/mission_catalog.h"
-#include "content/mission_ground.h"
+#include "content/fighter/fighter_builder.h"
+#include "content/ground/mission_ground.h"
+#include "content/missions/mission_catalog.h"
 #include "engine/core/random.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"

@@ -9,8 +9,8 @@
 
 #include "app/recording/level_recorder.h"
 #include "app/recording/program_controls.h"
-#include "content/fighter_builder.h"
-#include "content/mission_catalog.h"
+#include "content/fighter/fighter_builder.h"
+#include "content/missions/mission_catalog.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"

@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/charge_templates.h"
-#include "content/fighter_builder.h"
-#include "content/game_pictures.h"
-#include "content/sandbox_scene.h"
-#include "content/terrain_templates.h"
+#include "content/fighter/fighter_builder.h"
+#include "content/ground/terrain_templates.h"
+#include "content/pictures/game_pictures.h"
+#include "content/sandbox/sandbox_scene.h"
+#include "content/weapons/charge_templates.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"

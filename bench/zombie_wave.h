@@ -2,9 +2,9 @@
 // The wave-15 fight of the frame and replay benchmarks: the mission's level without waves of its
 // own, and the 15 zombies the bench places itself, all at once, on alternate sides of the user's
 // fighter, the nearest first.
-#include "content/fighter_builder.h"
-#include "content/mission_catalog.h"
-#include "content/mission_scene.h"
+#include "content/fighter/fighter_builder.h"
+#include "content/missions/mission_catalog.h"
+#include "content/missions/mission_scene.h"
 #include "engine/core/scene.h"
 #include "game/level/game_manager.h"
 

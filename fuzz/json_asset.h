@@ -6,7 +6,7 @@
 #include <exception>
 #include <string_view>
 
-#include "content/asset_loader.h"
+#include "content/assets/asset_loader.h"
 #include "fuzz/quiet_log.h"
 
 namespace rb::fuzz {

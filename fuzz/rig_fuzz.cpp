@@ -1,5 +1,5 @@
 // assets/fighter/rig.json: bones, bodies, joints and looks of the fighter.
-#include "content/fighter_rig.h"
+#include "content/fighter/fighter_rig.h"
 #include "fuzz/json_asset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

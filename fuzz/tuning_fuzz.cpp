@@ -1,5 +1,5 @@
 // assets/fighter/fighter.json: the fighter's tuning.
-#include "content/fighter_tuning.h"
+#include "content/fighter/fighter_tuning.h"
 #include "fuzz/json_asset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,8 +6,8 @@
 
 #include "app/pose_gallery_scenario.h"
 #include "app/scenario.h"
-#include "content/item_pictures.h"
-#include "content/items_catalogue.h"
+#include "content/catalogue/items_catalogue.h"
+#include "content/pictures/item_pictures.h"
 #include "engine/platform/png_file.h"
 
 namespace rb {

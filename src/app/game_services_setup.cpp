@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/adverts_def.h"
+#include "content/menu/adverts_def.h"
 #include "engine/core/log.h"
 #include "game/services/advertising.h"
 #include "game/services/built_in_adverts.h"

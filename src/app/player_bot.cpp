@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "app/recording/program_controls.h"
-#include "content/charge_templates.h"
+#include "content/weapons/charge_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"

@@ -6,8 +6,8 @@
 
 #include "app/scenario.h"
 #include "app/stick_figure_painter.h"
-#include "content/fighter_animator_controller.h"
-#include "content/fighter_rig_check.h"
+#include "content/fighter/fighter_animator_controller.h"
+#include "content/fighter/fighter_rig_check.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"

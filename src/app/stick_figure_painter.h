@@ -1,8 +1,8 @@
 #pragma once
 // Draws the pose of a fighter's animated skeleton into a picture: limbs as outlined capsules in
 // the look's colours, the far side darker, the head with an eye on the side it faces.
-#include "content/fighter_rig.h"
-#include "content/fighter_rig_builder.h"
+#include "content/fighter/fighter_rig.h"
+#include "content/fighter/fighter_rig_builder.h"
 #include "engine/render/image.h"
 
 namespace rb {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/live_settings.h"
-#include "content/menu_scene.h"
-#include "content/menu_widgets.h"
-#include "content/settings_screen.h"
+#include "content/menu/menu_scene.h"
+#include "content/menu/menu_widgets.h"
+#include "content/overlays/settings_screen.h"
 #include "engine/audio/audio.h"
 #include "engine/core/game_pause.h"
 #include "engine/core/random.h"

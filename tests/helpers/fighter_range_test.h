@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "content/sandbox_scene.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"

@@ -4,7 +4,7 @@
 // script the mouse and touches.
 #include <memory>
 
-#include "content/sandbox_scene.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The fighter range with one fighter of the default role standing at the origin, 20 frames after
 // it was made.
-#include "content/fighter_builder.h"
+#include "content/fighter/fighter_builder.h"
 #include "game/fighters/player.h"
 #include "helpers/fighter_range_test.h"
 

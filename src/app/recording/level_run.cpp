@@ -7,7 +7,7 @@
 #include "app/recording/level_replayer.h"
 #include "app/recording/recording_file.h"
 #include "app/recording/replayed_controls.h"
-#include "content/mission_catalog.h"
+#include "content/missions/mission_catalog.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/fighter_builder.h"
+#include "content/fighter/fighter_builder.h"
 #include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"

@@ -15,7 +15,7 @@
 #include "app/scenario.h"
 #include "app/scenarios/level_scenarios.h"
 #include "app/scenarios/picture_files.h"
-#include "content/mission_catalog.h"
+#include "content/missions/mission_catalog.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"

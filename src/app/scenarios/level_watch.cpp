@@ -4,7 +4,7 @@
 
 #include "app/player_bot.h"
 #include "app/scenarios/fighter_probe.h"
-#include "content/mission_catalog.h"
+#include "content/missions/mission_catalog.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "game/body/health_component.h"

@@ -8,7 +8,7 @@
 #include "app/scenarios/menu_driver.h"
 #include "app/scenarios/menu_scenarios.h"
 #include "app/scenarios/picture_files.h"
-#include "content/menu_scene.h"
+#include "content/menu/menu_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"

@@ -5,7 +5,7 @@
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
-#include "content/sandbox_scene.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "game/fighters/player.h"
 
 namespace rb {

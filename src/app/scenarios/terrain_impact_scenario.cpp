@@ -8,7 +8,7 @@
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/terrain_fighter_scenario.h"
 #include "app/scenarios/terrain_scenarios.h"
-#include "content/terrain_scene.h"
+#include "content/sandbox/terrain_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"

@@ -10,7 +10,7 @@
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/terrain_probe.h"
 #include "app/scenarios/terrain_scenarios.h"
-#include "content/terrain_scene.h"
+#include "content/sandbox/terrain_scene.h"
 #include "engine/core/scene.h"
 #include "engine/input/scripted_input.h"
 #include "game/explosives/tnt.h"

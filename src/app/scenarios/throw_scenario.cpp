@@ -8,7 +8,7 @@
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
 #include "app/scenarios/weapon_probe.h"
-#include "content/sandbox_scene.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/scripted_input.h"

@@ -6,7 +6,7 @@
 #include "app/scenario.h"
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/fighter_scenarios.h"
-#include "content/sandbox_scene.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "engine/core/scene.h"
 #include "engine/input/scripted_input.h"
 #include "game/fighters/player.h"

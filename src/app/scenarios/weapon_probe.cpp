@@ -4,7 +4,7 @@
 
 #include "app/scenarios/fighter_probe.h"
 #include "app/scenarios/picture_files.h"
-#include "content/items_catalogue.h"
+#include "content/catalogue/items_catalogue.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/scripted_input.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "content/fighter_builder.h"
+#include "content/fighter/fighter_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/tilemap/tilemap.h"

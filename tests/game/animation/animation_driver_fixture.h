@@ -5,9 +5,9 @@
 #include <string>
 #include <type_traits>
 
-#include "content/fighter_animation_drivers.h"
-#include "content/fighter_animator_controller.h"
-#include "content/fighter_rig_builder.h"
+#include "content/fighter/fighter_animation_drivers.h"
+#include "content/fighter/fighter_animator_controller.h"
+#include "content/fighter/fighter_rig_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "content/terrain_templates.h"
+#include "content/ground/terrain_templates.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"

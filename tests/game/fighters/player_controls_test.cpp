@@ -1,7 +1,7 @@
 // The user's keys and sticks steer a whole fighter: facing, idle on release, jump, punch.
 #include <gtest/gtest.h>
 
-#include "content/fighter_builder.h"
+#include "content/fighter/fighter_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"

@@ -1,7 +1,7 @@
 // The user's punch with the hip buried in terrain blasts it; on open ground it does not.
 #include <gtest/gtest.h>
 
-#include "content/fighter_builder.h"
+#include "content/fighter/fighter_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/tilemap/tilemap.h"
 #include "engine/tilemap/tilemap_collider2d.h"

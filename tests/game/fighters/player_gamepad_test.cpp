@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "content/fighter_builder.h"
+#include "content/fighter/fighter_builder.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_gamepad.h"
 #include "game/fighters/player.h"

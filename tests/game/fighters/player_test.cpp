@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "content/fighter_builder.h"
-#include "content/sandbox_scene.h"
+#include "content/fighter/fighter_builder.h"
+#include "content/sandbox/sandbox_scene.h"
 #include "engine/animation/animator.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"

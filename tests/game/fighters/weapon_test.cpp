@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/fighter_builder.h"
-#include "content/items_catalogue.h"
+#include "content/catalogue/items_catalogue.h"
+#include "content/fighter/fighter_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_pool.h"
 #include "engine/core/scene.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/prop_templates.h"
+#include "content/props/prop_templates.h"
 #include "engine/input/scripted_input.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"

@@ -2,7 +2,7 @@
 // hip, each with its wave's start health, after the level's 3 s wait.
 #include <gtest/gtest.h>
 
-#include "content/fighter_builder.h"
+#include "content/fighter/fighter_builder.h"
 #include "engine/core/random.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"

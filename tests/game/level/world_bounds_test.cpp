@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "content/fighter_builder.h"
-#include "content/prop_templates.h"
+#include "content/fighter/fighter_builder.h"
+#include "content/props/prop_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/fighters/player.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "content/terrain_templates.h"
+#include "content/ground/terrain_templates.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"

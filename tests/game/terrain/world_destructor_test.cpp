@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "content/charge_templates.h"
-#include "content/terrain_templates.h"
+#include "content/ground/terrain_templates.h"
+#include "content/weapons/charge_templates.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"

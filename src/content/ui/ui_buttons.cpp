@@ -1,0 +1,34 @@
+#include "content/ui/ui_buttons.h"
+
+#include "content/ui/ui_labels.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+namespace rb {
+
+namespace {
+// The caption's size as a share of its button's height.
+constexpr float kCaptionShare = 0.42f;
+}  // namespace
+
+Button* PictureButton(Scene& scene, Transform& parent, const char* name, const Placement& at,
+                      const char* picture) {
+    UiImage* image = Icon(scene, parent, name, at, picture);
+    image->raycastTarget = true;
+    return image->gameObject()->AddComponent<Button>();
+}
+
+Button* CaptionButton(Scene& scene, Transform& parent, const char* name, const Placement& at, Color color,
+                      const std::string& caption) {
+    RectTransform* box = ColorBox(scene, parent, name, at, color);
+    UiText* label = CoverLabel(scene, box->transform(), at.size.y * kCaptionShare);
+    label->text = caption;
+    label->bestFit = true;
+    label->maxSize = static_cast<int>(at.size.y * kCaptionShare);
+    return box->gameObject()->AddComponent<Button>();
+}
+
+}  // namespace rb

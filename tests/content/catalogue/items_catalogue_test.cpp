@@ -1,0 +1,54 @@
+#include "content/catalogue/items_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/assets/asset_loader.h"
+#include "support/captured_log.h"
+
+namespace rb {
+namespace {
+
+TEST(ItemsCatalogue, ShipsEnoughWeaponsOfEveryKindAndItems) {
+    const nlohmann::json document = LoadJsonAsset("resources/ItemsHolder.json");
+    test::CapturedLog log;
+    const ItemsHolder holder = ReadItemsHolder(document);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    std::set<std::string> kinds;
+    int weapons = 0, items = 0, blocks = 0;
+    for (const auto& entry : document.at("items")) {
+        if (entry.at("isWeapon").get<bool>()) {
+            ++weapons;
+            kinds.insert(entry.at("weapon").at("kind").get<std::string>());
+        } else {
+            ++items;
+            blocks += entry.at("item").value("tag", "") == "BLOCK";
+        }
+    }
+    EXPECT_EQ(holder.Items().size(), document.at("items").size());
+    EXPECT_GE(weapons, 10);
+    EXPECT_GE(items, 8);
+    EXPECT_GE(blocks, 1);
+    EXPECT_EQ(kinds, (std::set<std::string>{"melee", "longRange", "throwen"}));
+    for (const ItemStoreData& item : holder.Items()) EXPECT_TRUE(item.itemTemplate.build) << item.title;
+}
+
+TEST(ItemsCatalogue, ABadEntryIsRefusedByNameAndTheRestLoads) {
+    nlohmann::json document = LoadJsonAsset("resources/ItemsHolder.json");
+    auto& entries = document.at("items");
+    const size_t total = entries.size();
+    entries[0]["weapon"]["mass"] = -1;
+    entries[1]["weapon"]["kind"] = "laser";
+    entries[2]["id"] = entries[3]["id"];
+    test::CapturedLog log;
+    const ItemsHolder holder = ReadItemsHolder(document);
+    EXPECT_EQ(holder.Items().size(), total - 3);
+    ASSERT_EQ(log.Errors().size(), 3u);
+    EXPECT_NE(log.Errors()[0].find(entries[0]["title"].get<std::string>()), std::string::npos)
+        << log.Errors()[0];
+    EXPECT_NE(log.Errors()[1].find("laser"), std::string::npos) << log.Errors()[1];
+}
+
+}  // namespace
+}  // namespace rb

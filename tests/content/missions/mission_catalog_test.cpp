@@ -1,0 +1,112 @@
+#include "content/missions/mission_catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "content/assets/asset_loader.h"
+#include "content/fighter/fighter_builder.h"
+#include "content/missions/mission_scene.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
+#include "engine/physics/physics2d.h"
+#include "engine/tilemap/tilemap.h"
+#include "game/ai/noob_ai_behaviour.h"
+#include "game/fighters/player.h"
+#include "game/level/events_holder.h"
+#include "game/level/game_manager.h"
+#include "game/level/task.h"
+#include "game/level/task_manager.h"
+#include "helpers/mission_scene_test.h"
+#include "support/captured_log.h"
+
+namespace rb {
+namespace {
+
+nlohmann::json Perks() {
+    return LoadJsonAsset("missions/perks.json");
+}
+
+TEST(MissionCatalog, TheShippedMissionsAllLoadAndAreVaried) {
+    const auto& missions = MissionCatalog::All();
+    ASSERT_GE(missions.size(), 12u);
+    std::set<std::string> taskKinds;
+    std::set<AIBehaviour::AIState> roles;
+    int sandboxes = 0, armed = 0, generated = 0;
+    for (const MissionDef& mission : missions) {
+        EXPECT_EQ(MissionCatalog::Find(mission.number), &mission);
+        sandboxes += mission.kind == MissionKind::Sandbox;
+        generated += mission.terrain.at("generator") == "generated";
+        for (const auto& task : mission.tasks) {
+            taskKinds.insert(task->name);
+            EXPECT_FALSE(task->descriptionRus.empty() || task->descriptionEng.empty()) << mission.file;
+        }
+        for (const PlacedDef& prop : mission.props) {
+            roles.insert(prop.fighter.role);
+            armed += !prop.fighter.weapon.empty();
+        }
+    }
+    EXPECT_GE(sandboxes, 4);
+    EXPECT_GE(generated, 3) << "wave levels on the generated terrain";
+    EXPECT_EQ(missions.front().terrain.at("generator"), "generated") << "the first mission is one";
+    EXPECT_GE(armed, 3) << "defenders holding weapons";
+    EXPECT_EQ(taskKinds.size(), 7u) << "every kind of task is used";
+    EXPECT_TRUE(roles.count(AIBehaviour::AIState::Dance) && roles.count(AIBehaviour::AIState::Defence));
+}
+
+TEST(MissionCatalog, ABadFileIsRefusedByNameAndTheOthersLoad) {
+    const nlohmann::json good = LoadJsonAsset("missions/mission_01.json");
+    std::map<std::string, nlohmann::json> files;
+    files["good.json"] = good;
+    files["role.json"] = good;
+    files["role.json"]["opponent"]["role"] = "Sleep";
+    files["task.json"] = good;
+    files["task.json"]["tasks"] = nlohmann::json::parse(R"([{"kind": "TaskDance", "rus": "x", "eng": "x"}])");
+    files["ground.json"] = good;
+    files["ground.json"]["terrain"]["generator"] = "moon";
+    files["empty.json"] = nlohmann::json::object();
+    files["weapon.json"] = good;
+    files["weapon.json"]["opponent"]["weapon"] = "Knife";
+    files["last.json"] = good;
+    const nlohmann::json index = {
+        {"missions",
+         {"good.json", "role.json", "task.json", "ground.json", "empty.json", "weapon.json", "last.json"}}};
+    test::CapturedLog log;
+    const auto missions =
+        MissionCatalog::Load(index, Perks(), [&](const std::string& file) { return files.at(file); });
+    ASSERT_EQ(missions.size(), 2u);
+    EXPECT_EQ(missions[0].number, 1);
+    EXPECT_EQ(missions[1].number, 7) << "a refused file keeps its number free";
+    const auto errors = log.Errors();
+    ASSERT_EQ(errors.size(), 5u);
+    const char* refused[] = {"role.json", "task.json", "ground.json", "empty.json", "weapon.json"};
+    for (size_t i = 0; i < 5; ++i) EXPECT_NE(errors[i].find(refused[i]), std::string::npos) << errors[i];
+    EXPECT_NE(errors[0].find("Sleep"), std::string::npos) << "says what is wrong";
+    EXPECT_NE(errors[4].find("Knife"), std::string::npos);
+}
+
+using test::MissionSceneTest;
+
+TEST_F(MissionSceneTest, ASandboxMissionPlacesItsPropsAndWaitsForTheStart) {
+    const MissionDef* dancing = nullptr;
+    for (const MissionDef& mission : MissionCatalog::All())
+        if (mission.kind == MissionKind::Sandbox && !mission.props.empty())
+            dancing = dancing ? dancing : &mission;
+    ASSERT_NE(dancing, nullptr);
+    BuildMission(*scene, *dancing);
+    Frames(1);
+    EXPECT_FALSE(GameManager::Instance->startSimulated);
+    EXPECT_EQ(TaskManager::Instance->tasks, dancing->tasks) << "the mission's own task objects";
+    int zombies = 0;
+    for (Player* fighter : scene->FindObjectsOfType<Player>()) zombies += fighter->Team() == Team::Hostile;
+    int placed = 0;
+    for (const PlacedDef& prop : dancing->props) placed += prop.kind == "zombie";
+    EXPECT_EQ(zombies, placed);
+    EXPECT_NE(scene->FindObjectOfType<Tilemap>(), nullptr) << "the ground is terrain";
+}
+
+}  // namespace
+}  // namespace rb
