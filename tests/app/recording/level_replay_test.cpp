@@ -13,7 +13,7 @@
 
 #include <fmt/format.h>
 
-#include "content/mission_catalog.h"
+#include "content/missions/mission_catalog.h"
 #include "engine/input/key_code.h"
 #include "game/replay/recording.h"
 #include "support/headless_report.h"
