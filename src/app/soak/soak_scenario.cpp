@@ -9,6 +9,7 @@
 #include "app/scenario.h"
 #include "app/scenarios/level_watch.h"
 #include "app/scenarios/menu_driver.h"
+#include "app/soak/beyond_bounds_watch.h"
 #include "app/soak/soak_input.h"
 #include "app/soak/soak_tally.h"
 #include "content/menu_scene.h"
@@ -18,7 +19,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/time.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/screen.h"
@@ -143,7 +143,7 @@ private:
         marker_ = scene.CreateObject("Soak Marker");
         place_ = PlaceOf(scene.name());
         tnts_.clear();
-        beyond_.clear();
+        beyond_.Clear();
         world_ = scene.FindObjectOfType<WorldBounds>();
         watch_.reset();
         decided_ = false;
@@ -194,7 +194,9 @@ private:
         if (!physics) return;
         const std::vector<Rigidbody2D*>& bodies = physics->bodies();
         tally_.bodiesPeak = std::max(tally_.bodiesPeak, static_cast<int>(bodies.size()));
-        if (world_) CountBeyond(bodies);
+        if (world_)
+            tally_.bodiesBeyondBoundsPeak =
+                std::max(tally_.bodiesBeyondBoundsPeak, beyond_.Look(bodies, *world_));
         for (TNT* charge : scene.FindObjectsOfType<TNT>()) {
             if (!charge->useAsTNT) continue;
             bool known = false;
@@ -203,26 +205,6 @@ private:
             tnts_.emplace_back(charge);
             ++tally_.tntUsed;
         }
-    }
-
-    // A body steps out of the bounds during a physics step and is removed at the next one: only one
-    // still out two steps after it was first seen out was missed.
-    void CountBeyond(const std::vector<Rigidbody2D*>& bodies) {
-        std::vector<std::pair<Ref<Rigidbody2D>, double>> out;
-        int missed = 0;
-        for (Rigidbody2D* body : bodies) {
-            const GameObject* object = body->gameObject();
-            if (object->IsDestroying() || !object->activeInHierarchy() ||
-                world_->bounds.Contains(body->position()))
-                continue;
-            double since = Time::fixedTime;
-            for (const auto& [seen, at] : beyond_)
-                if (seen == body) since = at;
-            missed += Time::fixedTime - since >= 2 * Time::fixedDeltaTime;
-            out.emplace_back(body, since);
-        }
-        beyond_ = std::move(out);
-        tally_.bodiesBeyondBoundsPeak = std::max(tally_.bodiesBeyondBoundsPeak, missed);
     }
 
     // The menu: a few errands at random, then on to a mission (mostly), the sandbox or the terrain.
@@ -492,8 +474,7 @@ private:
         int weaponsRemoved = 0;
     } bounds_;
     std::vector<Ref<TNT>> tnts_;
-    // Bodies out of the bounds at the last look, and the fixed time they were first seen out.
-    std::vector<std::pair<Ref<Rigidbody2D>, double>> beyond_;
+    BeyondBoundsWatch beyond_;
     std::optional<LevelWatch> watch_;
     bool decided_ = false;
     bool mashing_ = false;
