@@ -63,8 +63,9 @@ constexpr double kTntChance = 1.0 / (15 * kFps);
 constexpr double kMashStartChance = 1.0 / (20 * kFps);
 constexpr double kMashEndChance = 1.0 / (4 * kFps);
 constexpr int kCheatFrames = 12;
-// The completion panel opens this long after the win.
-constexpr int kCompletionFrames = 4 * kFps;
+// The completion panel opens a few seconds of game time after the win: ten times as long in slow
+// motion. A results panel not open after this long never opens.
+constexpr int kResultsMaxFrames = 60 * kFps;
 // A screen is left alone this long to settle before the next click.
 constexpr int kSettleFrames = 10;
 // A fling sweeps the pointer to the screen's edge in this many frames.
@@ -331,9 +332,14 @@ private:
     }
 
     void Results(Scene& scene, bool won) {
+        // A button the hands held through the end of play would swallow the panel's clicks.
+        input_.LetGo();
         UI* ui = scene.FindObjectOfType<UI>();
-        driver_.Then(MenuDriver::Wait(kCompletionFrames));
         if (!ui) return;
+        GameObject* panel = won ? ui->panelComplete->gameObject() : ui->panelDefeat->gameObject();
+        driver_.Then(
+            MenuDriver::WaitUntil([panel] { return panel->activeInHierarchy(); }, kResultsMaxFrames));
+        driver_.Then(MenuDriver::Wait(kSettleFrames));
         if (won) {
             driver_.Then(driver_.Click([ui]() -> GameObject* {
                 const auto& cards = ui->panelComplete->panelPerks->perksParent->children();
