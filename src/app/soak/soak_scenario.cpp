@@ -1,5 +1,8 @@
 #include "app/soak/soak_scenario.h"
 
+#include <algorithm>
+#include <deque>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -42,6 +45,8 @@
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/level/world_bounds.h"
+#include "game/services/advert_card_panel.h"
+#include "game/services/built_in_adverts.h"
 
 namespace rb {
 
@@ -66,6 +71,8 @@ constexpr int kCheatFrames = 12;
 // The completion panel opens a few seconds of game time after the win: ten times as long in slow
 // motion. A results panel not open after this long never opens.
 constexpr int kResultsMaxFrames = 60 * kFps;
+// An advert card may be closed a few seconds after it opens; a rewarded one pays after a few more.
+constexpr int kAdvertMaxFrames = 30 * kFps;
 // A screen is left alone this long to settle before the next click.
 constexpr int kSettleFrames = 10;
 // A fling sweeps the pointer to the screen's edge in this many frames.
@@ -212,6 +219,7 @@ private:
     void PlanMenu(Scene& scene) {
         Menu* menu = MenuDriver::FindMenu(scene);
         if (!menu) return Go(kSandboxScene);
+        CloseAdvert(scene);
         for (int errands = Between(0, 3); errands > 0; --errands) {
             switch (Between(0, 2)) {
                 case 0:
@@ -242,6 +250,23 @@ private:
         driver_.Then(MenuDriver::Wait(kSettleFrames));
     }
 
+    // A won level's way on may show an advert over the menu, which takes every click and key until
+    // it is closed: closed as a player would, once it may be and a rewarded one has paid.
+    void CloseAdvert(Scene& scene) {
+        const AdvertCardPanel* advert = scene.FindObjectOfType<AdvertCardPanel>();
+        if (!advert || !advert->card->activeInHierarchy()) return;
+        ++tally_.adverts;
+        driver_.Then(MenuDriver::WaitUntil(
+            [advert] {
+                const std::optional<AdvertCard>& shown = advert->adverts->Showing();
+                return !shown ||
+                       (shown->secondsLeft <= 0 && advert->btnClose->gameObject()->activeInHierarchy());
+            },
+            kAdvertMaxFrames));
+        driver_.Then(driver_.Click([advert] { return ObjectOf(advert->btnClose); }));
+        driver_.Then(MenuDriver::Wait(kSettleFrames));
+    }
+
     void VisitStore(Menu* menu) {
         driver_.Then(driver_.Click([this, menu] {
             ++tally_.stores;
@@ -252,25 +277,35 @@ private:
             driver_.Click([menu] { return MenuDriver::Child(menu->store->gameObject(), "panel/btnClose"); }));
     }
 
-    // Coins by the cheat, the chest; cards bought when it wants them.
+    // Coins by the cheat, then the chest; without cards enough for it, the largest offer of cards
+    // bought and the chest tried once more.
     void OpenChest(Menu* menu) {
         driver_.Then(driver_.Hold(KeyBindings::KeyFor(GameAction::AddCoins), kCheatFrames));
-        driver_.Then(driver_.Click([menu] { return ObjectOf(menu->btnChest); }));
-        driver_.Then(MenuDriver::Wait(kSettleFrames));
-        driver_.Then([this, menu] {
+        for (MenuDriver::Step& step : ChestSteps(menu, true)) driver_.Then(std::move(step));
+    }
+
+    std::deque<MenuDriver::Step> ChestSteps(Menu* menu, bool mayBuy) {
+        std::deque<MenuDriver::Step> steps;
+        steps.push_back(driver_.Click([menu] { return ObjectOf(menu->btnChest); }));
+        steps.push_back(MenuDriver::Wait(kSettleFrames));
+        steps.push_back([this, menu, mayBuy] {
             GameObject* reward = menu->panelChestReward->gameObject();
+            std::deque<MenuDriver::Step> next;
             if (reward->activeInHierarchy()) {
                 ++tally_.chests;
-                driver_.Next({driver_.Click([reward] { return MenuDriver::Child(reward, "panel/btnOk"); })});
+                next.push_back(driver_.Click([reward] { return MenuDriver::Child(reward, "panel/btnOk"); }));
             } else if (menu->panelBuyCards && menu->panelBuyCards->activeInHierarchy()) {
-                driver_.Next({driver_.Click([menu] { return MenuDriver::LargestOfferButton(*menu); }),
-                              driver_.Click([menu] {
-                                  return MenuDriver::Child(menu->panelBuyCards, "panel/btnClose");
-                              })});
+                if (mayBuy)
+                    next.push_back(driver_.Click([menu] { return MenuDriver::LargestOfferButton(*menu); }));
+                next.push_back(driver_.Click(
+                    [menu] { return MenuDriver::Child(menu->panelBuyCards, "panel/btnClose"); }));
+                if (mayBuy) std::ranges::move(ChestSteps(menu, false), std::back_inserter(next));
             }
+            next.push_back(MenuDriver::Wait(kSettleFrames));
+            driver_.Next(std::move(next));
             return true;
         });
-        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        return steps;
     }
 
     void MenuSettings(Scene& scene) {

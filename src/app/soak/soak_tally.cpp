@@ -15,6 +15,7 @@ void SoakTally::Write(nlohmann::ordered_json& figures) const {
     figures["settings_screens"] = settingsScreens;
     figures["stores"] = stores;
     figures["chests"] = chests;
+    figures["adverts"] = adverts;
     figures["scenes_left_by_input"] = scenesLeftByInput;
     figures["results_stuck"] = resultsStuck;
     figures["weapons_taken"] = weaponsTaken;

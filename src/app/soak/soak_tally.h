@@ -21,6 +21,8 @@ struct SoakTally {
     int settingsScreens = 0;
     int stores = 0;
     int chests = 0;
+    // Advert cards closed in the menu.
+    int adverts = 0;
     // Scene changes the walk did not ask for (a random click on a panel's button, say).
     int scenesLeftByInput = 0;
     // A results panel whose button did not lead on.
