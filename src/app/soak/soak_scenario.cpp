@@ -1,6 +1,7 @@
 #include "app/soak/soak_scenario.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <iterator>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "game/body/stickman_controller.h"
 #include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
@@ -67,6 +69,9 @@ constexpr double kTntChance = 1.0 / (15 * kFps);
 // In a mission the bot plays, and now and then the player mashes with it for a while.
 constexpr double kMashStartChance = 1.0 / (20 * kFps);
 constexpr double kMashEndChance = 1.0 / (4 * kFps);
+// Now and then a mission is played to be lost: no bot, no hands but the walk key, toward the
+// nearest enemy.
+constexpr double kGiveUpChance = 1.0 / 6;
 constexpr int kCheatFrames = 12;
 // The completion panel opens a few seconds of game time after the win: ten times as long in slow
 // motion. A results panel not open after this long never opens.
@@ -156,6 +161,7 @@ private:
         watch_.reset();
         decided_ = false;
         mashing_ = place_ != Place::Level;
+        givingUp_ = place_ == Place::Level && Chance(kGiveUpChance);
         leaveAt_ = frame_ + (place_ == Place::Level ? Between(kLevelMinFrames, kLevelMaxFrames)
                                                     : Between(kMashMinFrames, kMashMaxFrames));
         EventsHolder::weaponPicked.AddListener(
@@ -174,8 +180,9 @@ private:
                 break;
             case Place::Level:
                 ++tally_.levelsEntered;
+                tally_.levelsGivenUp += givingUp_;
                 watch_.emplace();
-                watch_->Begin(scene, true);
+                watch_->Begin(scene, !givingUp_);
                 break;
             case Place::Other:
                 break;
@@ -359,11 +366,26 @@ private:
             ++tally_.resultsStuck;
             return Go(kMenuScene);
         }
+        if (givingUp_) return GiveUp(scene);
         if (mashing_ ? Chance(kMashEndChance) : Chance(kMashStartChance)) {
             mashing_ = !mashing_;
             if (!mashing_) input_.LetGo();
         }
         Play(scene);
+    }
+
+    void GiveUp(Scene& scene) {
+        if (frame_ >= leaveAt_) return Pause(scene, PauseChoice::Leave);
+        const Player* user = User();
+        if (!user) return;
+        const float x = user->Hip()->position().x;
+        std::optional<float> nearest;
+        for (const Player* fighter : scene.FindObjectsOfType<Player>()) {
+            if (fighter->Team() != Team::Hostile || fighter->Ragdoll()->IsDestroyed) continue;
+            const float dx = fighter->Hip()->position().x - x;
+            if (!nearest || std::abs(dx) < std::abs(*nearest)) nearest = dx;
+        }
+        input_.Walk(nearest.value_or(0));
     }
 
     void Results(Scene& scene, bool won) {
@@ -519,6 +541,7 @@ private:
     std::optional<LevelWatch> watch_;
     bool decided_ = false;
     bool mashing_ = false;
+    bool givingUp_ = false;
     int leaveAt_ = 0;
 };
 

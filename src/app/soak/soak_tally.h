@@ -8,6 +8,8 @@ struct SoakTally {
     // Places visited.
     int menus = 0;
     int levelsEntered = 0;
+    // Missions played to be lost, without the bot.
+    int levelsGivenUp = 0;
     // Levels (the sandbox too) whose results panel opened won or lost.
     int levelsWon = 0;
     int levelsLost = 0;
