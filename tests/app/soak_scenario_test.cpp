@@ -1,5 +1,5 @@
 // The soak scenario walks from the menu into levels, the sandbox and the terrain for as long as it is
-// asked, and leaves no body beyond the world's bounds.
+// asked, opens chests, loses a level now and then, and leaves no body beyond the world's bounds.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +15,7 @@ namespace {
 TEST(SoakScenario, WalksThroughMenuAndLevelsLeavingNoBodyBeyondTheWorld) {
     const rb::test::TempFolder folder;  // of its own, so that parallel builds keep their reports
     const std::filesystem::path& dir = folder.path();
+    int lost = 0;
     for (const int seed : {4, 5}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const auto report = dir / ("report-" + std::to_string(seed) + ".json");
@@ -28,7 +29,10 @@ TEST(SoakScenario, WalksThroughMenuAndLevelsLeavingNoBodyBeyondTheWorld) {
         EXPECT_GT(figures["levels_entered"].get<int>() + figures["sandboxes"].get<int>(), 1);
         EXPECT_EQ(figures["results_stuck"].get<int>(), 0);
         EXPECT_EQ(figures["bodies_beyond_bounds"].get<int>(), 0);
+        EXPECT_GT(figures["chests"].get<int>(), 0);
+        lost += figures["levels_lost"].get<int>();
     }
+    EXPECT_GT(lost, 0);
 }
 
 }  // namespace

@@ -117,6 +117,11 @@ MenuDriver::Step MenuDriver::Wait(int frames) {
     return [left] { return --*left <= 0; };
 }
 
+MenuDriver::Step MenuDriver::WaitUntil(std::function<bool()> done, int maxFrames) {
+    auto left = std::make_shared<int>(maxFrames);
+    return [done, left] { return done() || --*left <= 0; };
+}
+
 Menu* MenuDriver::FindMenu(Scene& scene) {
     return scene.FindObjectOfType<Menu>();
 }

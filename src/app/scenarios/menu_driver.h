@@ -46,6 +46,8 @@ public:
     Step Hold(KeyCode key, int frames);
     // Waits for `frames` frames.
     static Step Wait(int frames);
+    // Waits until `done` holds, for `maxFrames` frames at most.
+    static Step WaitUntil(std::function<bool()> done, int maxFrames);
 
     // The menu of the scene, or null.
     static Menu* FindMenu(Scene& scene);

@@ -11,6 +11,8 @@ constexpr GameAction kActions[] = {
     GameAction::WalkLeft,     GameAction::WalkRight,  GameAction::Jump,         GameAction::Punch,
     GameAction::Take,         GameAction::Throw,      GameAction::Aim,          GameAction::MirrorAnimation,
     GameAction::LimpRagdolls, GameAction::PushBodies, GameAction::InstantReplay};
+constexpr size_t kWalkLeft = 0;
+constexpr size_t kWalkRight = 1;
 // Chances per frame at rate 1: a key or button changes state; the pointer jumps; the wheel turns.
 constexpr double kPressChance = 0.08;
 constexpr double kReleaseChance = 0.12;
@@ -24,17 +26,25 @@ bool SoakInput::Chance(double p) {
     return std::bernoulli_distribution(std::min(p, 1.0))(random_);
 }
 
+// Bindings change in the settings screen; a key let go is the one that was pressed.
+void SoakInput::BindKeys() {
+    if (!keys_.empty()) return;
+    for (const GameAction action : kActions) keys_.push_back(KeyBindings::KeyFor(action));
+    keysDown_.assign(keys_.size(), false);
+}
+
+void SoakInput::SetKey(size_t key, bool down) {
+    if (keysDown_[key] == down) return;
+    keysDown_[key] = down;
+    down ? input_.PressKey(input_.frame(), keys_[key]) : input_.ReleaseKey(input_.frame(), keys_[key]);
+}
+
 void SoakInput::Play(double rate) {
     const int frame = input_.frame();
-    // Bindings change in the settings screen; a key let go is the one that was pressed.
-    if (keys_.empty())
-        for (const GameAction action : kActions) keys_.push_back(KeyBindings::KeyFor(action));
-    keysDown_.resize(keys_.size());
+    BindKeys();
     for (size_t i = 0; i < keys_.size(); ++i) {
         bool down = keysDown_[i];
-        if (!Toggle(down, rate)) continue;
-        keysDown_[i] = down;
-        down ? input_.PressKey(frame, keys_[i]) : input_.ReleaseKey(frame, keys_[i]);
+        if (Toggle(down, rate)) SetKey(i, down);
     }
     for (int b = 0; b < 2; ++b) {
         if (Toggle(buttonsDown_[b], rate))
@@ -52,6 +62,12 @@ bool SoakInput::Toggle(bool& down, double rate) {
     if (!Chance((down ? kReleaseChance : kPressChance) * rate)) return false;
     down = !down;
     return true;
+}
+
+void SoakInput::Walk(float direction) {
+    BindKeys();
+    SetKey(kWalkLeft, direction < 0);
+    SetKey(kWalkRight, direction > 0);
 }
 
 void SoakInput::LetGo() {

@@ -17,8 +17,13 @@ public:
     void Play(double rate);
     // Lets go of everything held, so nothing stays down into the next screen.
     void LetGo();
+    // Holds the walk key toward `direction` (below 0 left, above 0 right) and lets go of the other;
+    // 0 lets go of both.
+    void Walk(float direction);
 
 private:
+    void BindKeys();
+    void SetKey(size_t key, bool down);
     bool Chance(double p);
     // True when it changed.
     bool Toggle(bool& down, double rate);

@@ -1,5 +1,9 @@
 #include "app/soak/soak_scenario.h"
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -9,6 +13,7 @@
 #include "app/scenario.h"
 #include "app/scenarios/level_watch.h"
 #include "app/scenarios/menu_driver.h"
+#include "app/soak/beyond_bounds_watch.h"
 #include "app/soak/soak_input.h"
 #include "app/soak/soak_tally.h"
 #include "content/menu/menu_scene.h"
@@ -18,11 +23,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/time.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "game/body/stickman_controller.h"
 #include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
@@ -42,6 +47,8 @@
 #include "game/level/events_holder.h"
 #include "game/level/game_manager.h"
 #include "game/level/world_bounds.h"
+#include "game/services/advert_card_panel.h"
+#include "game/services/built_in_adverts.h"
 
 namespace rb {
 
@@ -62,9 +69,15 @@ constexpr double kTntChance = 1.0 / (15 * kFps);
 // In a mission the bot plays, and now and then the player mashes with it for a while.
 constexpr double kMashStartChance = 1.0 / (20 * kFps);
 constexpr double kMashEndChance = 1.0 / (4 * kFps);
+// Now and then a mission is played to be lost: no bot, no hands but the walk key, toward the
+// nearest enemy.
+constexpr double kGiveUpChance = 1.0 / 6;
 constexpr int kCheatFrames = 12;
-// The completion panel opens this long after the win.
-constexpr int kCompletionFrames = 4 * kFps;
+// The completion panel opens a few seconds of game time after the win: ten times as long in slow
+// motion. A results panel not open after this long never opens.
+constexpr int kResultsMaxFrames = 60 * kFps;
+// An advert card may be closed a few seconds after it opens; a rewarded one pays after a few more.
+constexpr int kAdvertMaxFrames = 30 * kFps;
 // A screen is left alone this long to settle before the next click.
 constexpr int kSettleFrames = 10;
 // A fling sweeps the pointer to the screen's edge in this many frames.
@@ -143,11 +156,12 @@ private:
         marker_ = scene.CreateObject("Soak Marker");
         place_ = PlaceOf(scene.name());
         tnts_.clear();
-        beyond_.clear();
+        beyond_.Clear();
         world_ = scene.FindObjectOfType<WorldBounds>();
         watch_.reset();
         decided_ = false;
         mashing_ = place_ != Place::Level;
+        givingUp_ = place_ == Place::Level && Chance(kGiveUpChance);
         leaveAt_ = frame_ + (place_ == Place::Level ? Between(kLevelMinFrames, kLevelMaxFrames)
                                                     : Between(kMashMinFrames, kMashMaxFrames));
         EventsHolder::weaponPicked.AddListener(
@@ -166,8 +180,9 @@ private:
                 break;
             case Place::Level:
                 ++tally_.levelsEntered;
+                tally_.levelsGivenUp += givingUp_;
                 watch_.emplace();
-                watch_->Begin(scene, true);
+                watch_->Begin(scene, !givingUp_);
                 break;
             case Place::Other:
                 break;
@@ -194,7 +209,9 @@ private:
         if (!physics) return;
         const std::vector<Rigidbody2D*>& bodies = physics->bodies();
         tally_.bodiesPeak = std::max(tally_.bodiesPeak, static_cast<int>(bodies.size()));
-        if (world_) CountBeyond(bodies);
+        if (world_)
+            tally_.bodiesBeyondBoundsPeak =
+                std::max(tally_.bodiesBeyondBoundsPeak, beyond_.Look(bodies, *world_));
         for (TNT* charge : scene.FindObjectsOfType<TNT>()) {
             if (!charge->useAsTNT) continue;
             bool known = false;
@@ -205,30 +222,11 @@ private:
         }
     }
 
-    // A body steps out of the bounds during a physics step and is removed at the next one: only one
-    // still out two steps after it was first seen out was missed.
-    void CountBeyond(const std::vector<Rigidbody2D*>& bodies) {
-        std::vector<std::pair<Ref<Rigidbody2D>, double>> out;
-        int missed = 0;
-        for (Rigidbody2D* body : bodies) {
-            const GameObject* object = body->gameObject();
-            if (object->IsDestroying() || !object->activeInHierarchy() ||
-                world_->bounds.Contains(body->position()))
-                continue;
-            double since = Time::fixedTime;
-            for (const auto& [seen, at] : beyond_)
-                if (seen == body) since = at;
-            missed += Time::fixedTime - since >= 2 * Time::fixedDeltaTime;
-            out.emplace_back(body, since);
-        }
-        beyond_ = std::move(out);
-        tally_.bodiesBeyondBoundsPeak = std::max(tally_.bodiesBeyondBoundsPeak, missed);
-    }
-
     // The menu: a few errands at random, then on to a mission (mostly), the sandbox or the terrain.
     void PlanMenu(Scene& scene) {
         Menu* menu = MenuDriver::FindMenu(scene);
         if (!menu) return Go(kSandboxScene);
+        CloseAdvert(scene);
         for (int errands = Between(0, 3); errands > 0; --errands) {
             switch (Between(0, 2)) {
                 case 0:
@@ -259,6 +257,23 @@ private:
         driver_.Then(MenuDriver::Wait(kSettleFrames));
     }
 
+    // A won level's way on may show an advert over the menu, which takes every click and key until
+    // it is closed: closed as a player would, once it may be and a rewarded one has paid.
+    void CloseAdvert(Scene& scene) {
+        const AdvertCardPanel* advert = scene.FindObjectOfType<AdvertCardPanel>();
+        if (!advert || !advert->card->activeInHierarchy()) return;
+        ++tally_.adverts;
+        driver_.Then(MenuDriver::WaitUntil(
+            [advert] {
+                const std::optional<AdvertCard>& shown = advert->adverts->Showing();
+                return !shown ||
+                       (shown->secondsLeft <= 0 && advert->btnClose->gameObject()->activeInHierarchy());
+            },
+            kAdvertMaxFrames));
+        driver_.Then(driver_.Click([advert] { return ObjectOf(advert->btnClose); }));
+        driver_.Then(MenuDriver::Wait(kSettleFrames));
+    }
+
     void VisitStore(Menu* menu) {
         driver_.Then(driver_.Click([this, menu] {
             ++tally_.stores;
@@ -269,25 +284,35 @@ private:
             driver_.Click([menu] { return MenuDriver::Child(menu->store->gameObject(), "panel/btnClose"); }));
     }
 
-    // Coins by the cheat, the chest; cards bought when it wants them.
+    // Coins by the cheat, then the chest; without cards enough for it, the largest offer of cards
+    // bought and the chest tried once more.
     void OpenChest(Menu* menu) {
         driver_.Then(driver_.Hold(KeyBindings::KeyFor(GameAction::AddCoins), kCheatFrames));
-        driver_.Then(driver_.Click([menu] { return ObjectOf(menu->btnChest); }));
-        driver_.Then(MenuDriver::Wait(kSettleFrames));
-        driver_.Then([this, menu] {
+        for (MenuDriver::Step& step : ChestSteps(menu, true)) driver_.Then(std::move(step));
+    }
+
+    std::deque<MenuDriver::Step> ChestSteps(Menu* menu, bool mayBuy) {
+        std::deque<MenuDriver::Step> steps;
+        steps.push_back(driver_.Click([menu] { return ObjectOf(menu->btnChest); }));
+        steps.push_back(MenuDriver::Wait(kSettleFrames));
+        steps.push_back([this, menu, mayBuy] {
             GameObject* reward = menu->panelChestReward->gameObject();
+            std::deque<MenuDriver::Step> next;
             if (reward->activeInHierarchy()) {
                 ++tally_.chests;
-                driver_.Next({driver_.Click([reward] { return MenuDriver::Child(reward, "panel/btnOk"); })});
+                next.push_back(driver_.Click([reward] { return MenuDriver::Child(reward, "panel/btnOk"); }));
             } else if (menu->panelBuyCards && menu->panelBuyCards->activeInHierarchy()) {
-                driver_.Next({driver_.Click([menu] { return MenuDriver::LargestOfferButton(*menu); }),
-                              driver_.Click([menu] {
-                                  return MenuDriver::Child(menu->panelBuyCards, "panel/btnClose");
-                              })});
+                if (mayBuy)
+                    next.push_back(driver_.Click([menu] { return MenuDriver::LargestOfferButton(*menu); }));
+                next.push_back(driver_.Click(
+                    [menu] { return MenuDriver::Child(menu->panelBuyCards, "panel/btnClose"); }));
+                if (mayBuy) std::ranges::move(ChestSteps(menu, false), std::back_inserter(next));
             }
+            next.push_back(MenuDriver::Wait(kSettleFrames));
+            driver_.Next(std::move(next));
             return true;
         });
-        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        return steps;
     }
 
     void MenuSettings(Scene& scene) {
@@ -341,6 +366,7 @@ private:
             ++tally_.resultsStuck;
             return Go(kMenuScene);
         }
+        if (givingUp_) return GiveUp(scene);
         if (mashing_ ? Chance(kMashEndChance) : Chance(kMashStartChance)) {
             mashing_ = !mashing_;
             if (!mashing_) input_.LetGo();
@@ -348,10 +374,29 @@ private:
         Play(scene);
     }
 
+    void GiveUp(Scene& scene) {
+        if (frame_ >= leaveAt_) return Pause(scene, PauseChoice::Leave);
+        const Player* user = User();
+        if (!user) return;
+        const float x = user->Hip()->position().x;
+        std::optional<float> nearest;
+        for (const Player* fighter : scene.FindObjectsOfType<Player>()) {
+            if (fighter->Team() != Team::Hostile || fighter->Ragdoll()->IsDestroyed) continue;
+            const float dx = fighter->Hip()->position().x - x;
+            if (!nearest || std::abs(dx) < std::abs(*nearest)) nearest = dx;
+        }
+        input_.Walk(nearest.value_or(0));
+    }
+
     void Results(Scene& scene, bool won) {
+        // A button the hands held through the end of play would swallow the panel's clicks.
+        input_.LetGo();
         UI* ui = scene.FindObjectOfType<UI>();
-        driver_.Then(MenuDriver::Wait(kCompletionFrames));
         if (!ui) return;
+        GameObject* panel = won ? ui->panelComplete->gameObject() : ui->panelDefeat->gameObject();
+        driver_.Then(
+            MenuDriver::WaitUntil([panel] { return panel->activeInHierarchy(); }, kResultsMaxFrames));
+        driver_.Then(MenuDriver::Wait(kSettleFrames));
         if (won) {
             driver_.Then(driver_.Click([ui]() -> GameObject* {
                 const auto& cards = ui->panelComplete->panelPerks->perksParent->children();
@@ -492,11 +537,11 @@ private:
         int weaponsRemoved = 0;
     } bounds_;
     std::vector<Ref<TNT>> tnts_;
-    // Bodies out of the bounds at the last look, and the fixed time they were first seen out.
-    std::vector<std::pair<Ref<Rigidbody2D>, double>> beyond_;
+    BeyondBoundsWatch beyond_;
     std::optional<LevelWatch> watch_;
     bool decided_ = false;
     bool mashing_ = false;
+    bool givingUp_ = false;
     int leaveAt_ = 0;
 };
 

@@ -5,6 +5,7 @@ namespace rb {
 void SoakTally::Write(nlohmann::ordered_json& figures) const {
     figures["menus_visited"] = menus;
     figures["levels_entered"] = levelsEntered;
+    figures["levels_given_up"] = levelsGivenUp;
     figures["levels_won"] = levelsWon;
     figures["levels_lost"] = levelsLost;
     figures["levels_left"] = levelsLeft;
@@ -15,6 +16,7 @@ void SoakTally::Write(nlohmann::ordered_json& figures) const {
     figures["settings_screens"] = settingsScreens;
     figures["stores"] = stores;
     figures["chests"] = chests;
+    figures["adverts"] = adverts;
     figures["scenes_left_by_input"] = scenesLeftByInput;
     figures["results_stuck"] = resultsStuck;
     figures["weapons_taken"] = weaponsTaken;

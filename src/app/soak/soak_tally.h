@@ -8,6 +8,8 @@ struct SoakTally {
     // Places visited.
     int menus = 0;
     int levelsEntered = 0;
+    // Missions played to be lost, without the bot.
+    int levelsGivenUp = 0;
     // Levels (the sandbox too) whose results panel opened won or lost.
     int levelsWon = 0;
     int levelsLost = 0;
@@ -21,6 +23,8 @@ struct SoakTally {
     int settingsScreens = 0;
     int stores = 0;
     int chests = 0;
+    // Advert cards closed in the menu.
+    int adverts = 0;
     // Scene changes the walk did not ask for (a random click on a panel's button, say).
     int scenesLeftByInput = 0;
     // A results panel whose button did not lead on.

@@ -229,8 +229,21 @@ void UI::Mission_Defeat() {
         Show(panelDefeat->gameObject(), true);
         panelDefeat->Init();
     }
+    ++profileResetsDue_;
     Tweens::DelayedCall(
-        kResetProfileSeconds, [] { User::SetData(User{}); }, this);
+        kResetProfileSeconds, [this] { ResetProfile(); }, this);
+}
+
+// A restart within the second would otherwise keep the lost profile, with the health of 0 its
+// fighter leaves in it: every later level would begin lost.
+void UI::OnDestroy() {
+    if (profileResetsDue_ > 0) ResetProfile();
+}
+
+void UI::ResetProfile() {
+    if (profileResetsDue_ == 0) return;
+    --profileResetsDue_;
+    User::SetData(User{});
 }
 
 void UI::Mission_Complete() {

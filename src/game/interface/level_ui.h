@@ -68,6 +68,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void BtnMute_Clicked();
     void BtnPonel_Clicked();
@@ -96,8 +97,11 @@ private:
     void ShowTutorialPage();
     static void Show(GameObject* object, bool shown);
     static void Show(Button* button, bool shown);
+    void ResetProfile();
 
     Ref<Weapon> offered_;
+    // A defeat starts the profile afresh a second later, or as the level goes if that is sooner.
+    int profileResetsDue_ = 0;
 };
 
 }  // namespace rb

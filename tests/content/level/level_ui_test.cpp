@@ -204,6 +204,22 @@ TEST_F(LevelUiTest, ALostLevelOpensTheDefeatPanelThatRestarts) {
     EXPECT_TRUE(SceneManager::HasPendingLoad()) << "the restart goes back to the first scene";
 }
 
+// The fighter of a lost level leaves its health, 0, in the profile as the level goes; a profile not
+// started afresh would begin every later level lost.
+TEST_F(LevelUiTest, ARestartStraightAfterADefeatStillStartsTheProfileAfresh) {
+    GameManager::Wave = User::Data().Wave = 4;
+    User::Data().golda = 900;
+    User::Data().countTNT = 9;
+    EventsHolder::onMissionDefeat.Invoke();
+    SceneManager::Register("First", [](Scene&) {});
+    Tap(PixelsOn("btnRestart"));
+    ASSERT_TRUE(SceneManager::HasPendingLoad());
+    scene.reset();  // the level goes as the first scene loads, well within the second
+    EXPECT_EQ(User::Data().Wave, User{}.Wave);
+    EXPECT_EQ(User::Data().golda, User{}.golda);
+    EXPECT_EQ(User::Data().countTNT, User{}.countTNT);
+}
+
 TEST_F(LevelUiTest, AWonLevelOpensTheCompletionPanelWithPerksAndGoesOn) {
     EventsHolder::onMissionComplete.Invoke();
     Seconds(UI::kCompletionDelay - 0.2f);
