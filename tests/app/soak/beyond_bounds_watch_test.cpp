@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "content/prop_templates.h"
+#include "content/props/prop_templates.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/interface/pause_menu.h"
