@@ -24,8 +24,7 @@ std::vector<LanguageRow> LoadLanguageTable(std::string_view file) {
     try {
         return ReadLanguageTable(LoadJsonAsset(file));
     } catch (const std::exception& e) {
-        Log::Error("The translation table {0} cannot be read ({1}); texts stay as authored", file,
-                   e.what());
+        Log::Error("The translation table {0} cannot be read ({1}); texts stay as authored", file, e.what());
         return {};
     }
 }

@@ -20,7 +20,8 @@ public:
     ::testing::AddGlobalTestEnvironment(new ShippedLanguageTable);
 
 TEST(LanguageTableDataTest, RowsArePairsOfTextsInOrder) {
-    const auto rows = ReadLanguageTable(nlohmann::json::parse(R"({"rows": [["Menu", "Меню"], ["Leave", "Выйти"]]})"));
+    const auto rows =
+        ReadLanguageTable(nlohmann::json::parse(R"({"rows": [["Menu", "Меню"], ["Leave", "Выйти"]]})"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].english, "Leave");
     EXPECT_EQ(rows[1].russian, "Выйти");
@@ -28,7 +29,8 @@ TEST(LanguageTableDataTest, RowsArePairsOfTextsInOrder) {
 
 TEST(LanguageTableDataTest, AMalformedRowIsRefusedByItsNumber) {
     for (const char* row : {R"(["Menu"])", R"(["Menu", 3])", R"({"Menu": "Меню"})", R"(["a", "b", "c"])"}) {
-        const auto document = nlohmann::json::parse(std::string(R"({"rows": [["Leave", "Выйти"], )") + row + "]}");
+        const auto document =
+            nlohmann::json::parse(std::string(R"({"rows": [["Leave", "Выйти"], )") + row + "]}");
         try {
             ReadLanguageTable(document);
             ADD_FAILURE() << row << " was read";

@@ -64,8 +64,10 @@ public:
     rb::PlayerState previousState = rb::PlayerState::Idle;
     // Cooldown clock of a hostile fighter's attack.
     float globalRate = 0;
-    int critPower = 15;
-    int punchPower = 2;
+    // Blast radii of a punch and a critical one: the profile's, set by PlayerBehaviour (only a fighter
+    // the player steers punches blasts). Zero until set.
+    int critPower = 0;
+    int punchPower = 0;
 
     Transform* Hip() const { return hip; }
     Transform* Head() const { return head; }

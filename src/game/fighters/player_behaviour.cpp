@@ -98,8 +98,15 @@ void PlayerBehaviour::LoadParameters() {
     if (GameManager::Wave > 1) hp->SetValue(static_cast<float>(profile.currentHP));
     player->critPower = profile.critPower;
     player->punchPower = profile.punchPower;
+    // These two stand in fighter.json for every fighter; the one the player steers has its own.
+    Log::Debug("The profile's stunThresold {0} replaces the fighter's {1}", profile.stunThresold,
+               player->Ragdoll()->stunThresold);
     player->Ragdoll()->stunThresold = profile.stunThresold;
-    if (auto* events = GetComponent<AnimationEvents>()) events->jumpPower = profile.jumpPower;
+    if (auto* events = GetComponent<AnimationEvents>()) {
+        Log::Debug("The profile's jumpPower {0} replaces the fighter's {1}", profile.jumpPower,
+                   events->jumpPower);
+        events->jumpPower = profile.jumpPower;
+    }
 }
 
 void PlayerBehaviour::SaveParameters() {
