@@ -58,7 +58,8 @@ public:
     rb::PlayerState PlayerState = rb::PlayerState::Idle;
     // The hitting window of a punch or zombie strike.
     bool Attacking = false;
-    float groundedRayLength = 1;
+    // fighter.json's, set by content's builder. Zero until set.
+    float groundedRayLength = 0;
     // Layers the blast of this fighter's attack reaches.
     int attackingMask = ~0;
     rb::PlayerState previousState = rb::PlayerState::Idle;
