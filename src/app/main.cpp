@@ -14,6 +14,7 @@
 #include "app/settings_setup.h"
 #include "app/shared_store_setup.h"
 #include "app/windowed_run.h"
+#include "content/language_table_data.h"
 #include "engine/audio/audio.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_pause.h"
@@ -30,6 +31,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/window/window.h"
+#include "game/interface/language.h"
 #include "game/settings/settings_store.h"
 
 namespace {
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     // After the window, so a run without a display stops with that one line.
     rb::StartPlatformServices(options, headless);
     rb::StartGameServices(rb::ServicesOptionsFor(options));
+    rb::Language::SetTable(rb::LoadLanguageTable());
     rb::Graphics::Init(window ? window->backend() : *offscreen);
     // Before the first scene, which may ask whether a touch screen is there.
     std::unique_ptr<rb::SdlInput> sdlInput;

@@ -124,8 +124,6 @@ void BuildFighter(GameObject& root, const FighterRole& setup) {
     player->leftArmTop = LookOf(ragdoll, "Left Upper Arm");
     player->groundedRayLength = tuning.groundedRayLength;
     player->attackingMask = tuning.attackingMask;
-    player->critPower = tuning.critPower;
-    player->punchPower = tuning.punchPower;
 
     auto* events = root.AddComponent<AnimationEvents>();
     events->animator = skeleton.animator;
@@ -139,7 +137,7 @@ void BuildFighter(GameObject& root, const FighterRole& setup) {
     player->noobAnimations = drivers.noobAnimations;
 
     if (setup.localControl) {
-        root.AddComponent<HealthComponent>()->maxHeath = tuning.localHealth;
+        root.AddComponent<HealthComponent>();
         root.AddComponent<PlayerBehaviour>();
         root.AddComponent<WeaponControls>();
     }

@@ -18,8 +18,6 @@ const std::vector<TunableCheck>& TuningChecks() {
     const NumberRule nonNegative = NumberRule::AtLeast(0);
     static const std::vector<TunableCheck> checks = {
         {"/player/groundedRayLength", positive, d.groundedRayLength},
-        {"/player/critPower", nonNegative, d.critPower},
-        {"/player/punchPower", nonNegative, d.punchPower},
         {"/animationEvents/jumpPower", nonNegative, d.jumpPower},
         {"/animationEvents/punchPower", nonNegative, d.eventPunchPower},
         {"/animationEvents/physicsMoveSpeed", nonNegative, d.physicsMoveSpeed},
@@ -38,7 +36,6 @@ const std::vector<TunableCheck>& TuningChecks() {
         {"/areas/lowSize/*", positive, 1},
         {"/areas/topOffset/*", any, 0},
         {"/areas/topSize/*", positive, 1},
-        {"/localHealth", positive, d.localHealth},
     };
     return checks;
 }
@@ -51,8 +48,6 @@ FighterTuning FighterTuning::FromJson(const nlohmann::json& document, std::strin
     FighterTuning t;
     const auto& player = json.at("player");
     t.groundedRayLength = player.at("groundedRayLength").get<float>();
-    t.critPower = player.at("critPower").get<int>();
-    t.punchPower = player.at("punchPower").get<int>();
     t.attackingMask = JsonLayerMask(player.at("attackingLayers"));
     const auto& events = json.at("animationEvents");
     t.jumpPower = events.at("jumpPower").get<float>();
@@ -79,7 +74,6 @@ FighterTuning FighterTuning::FromJson(const nlohmann::json& document, std::strin
     t.weaponAreaOffset = JsonVec2(weaponArea.at("offset"));
     t.weaponAreaSize = JsonVec2(weaponArea.at("size"));
     t.weaponAreaColor = ParseHexColor(weaponArea.at("color").get<std::string>());
-    t.localHealth = json.at("localHealth").get<float>();
     return t;
 }
 

@@ -9,10 +9,10 @@
 
 namespace rb {
 
+// The values in effect are the file's; the defaults here are only what a refused number falls back
+// to, with a warning naming it.
 struct FighterTuning {
     float groundedRayLength = 1;
-    int critPower = 15;
-    int punchPower = 2;
     uint32_t attackingMask = ~0u;
 
     float jumpPower = 1;
@@ -37,7 +37,6 @@ struct FighterTuning {
     // The zone around an AI fighter that hands it a weapon dropped on it, and its highlight.
     Vec2 weaponAreaOffset, weaponAreaSize;
     Color weaponAreaColor;
-    float localHealth = 5;
 
     // Refused numbers keep their defaults, each with a warning naming `file` and the field.
     static FighterTuning FromJson(const nlohmann::json& json, std::string_view file = "fighter/fighter.json");

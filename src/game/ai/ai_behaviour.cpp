@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 
 #include "game/animation/animation_handler.h"
@@ -12,6 +13,8 @@ namespace rb {
 void AIBehaviour::Start() {
     player = GetComponent<Player>();
     animationHandler = GetComponentInChildren<AnimationHandler>();
+    // Without animation drivers (tests of the fight rules) the AI only keeps its state.
+    RB_ASSERT(player, "An AI drives the Player on its own object; add it beside the fighter's Player");
     CheckStartState();
 }
 

@@ -19,9 +19,11 @@ public:
 
     Animator* animator = nullptr;
     StickmanController* ragdoll = nullptr;
-    float jumpPower = 1;
-    float punchPower = 1;
-    float physicsMoveSpeed = 1;
+    // fighter.json's, set by content's builder; a fighter the player steers takes its jumpPower from
+    // the profile (PlayerBehaviour). Zero until set.
+    float jumpPower = 0;
+    float punchPower = 0;
+    float physicsMoveSpeed = 0;
     Player* player = nullptr;
     int totalMass = 0;
 

@@ -1,5 +1,6 @@
 #include "game/body/head_collision.h"
 
+#include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/tween.h"
@@ -21,6 +22,9 @@ void HeadCollision::Start() {
     handler = GetComponent<CollisionHandler>();
     ragdoll = GetComponentInParent<StickmanController>();
     hp = GetComponent<HealthComponent>();
+    RB_ASSERT(handler && ragdoll,
+              "HeadCollision hears hits through a CollisionHandler on its object and stuns the "
+              "StickmanController above it; put it on a head bone of a ragdoll");
     if (handler) handler->onCollision.AddListener(this, [this](float speed) { OnCollision(speed); });
     if (hp) hp->valueChanged.AddListener(this, [this](HealthComponent* health) { Hp_Changed(health); });
 }

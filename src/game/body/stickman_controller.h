@@ -24,10 +24,12 @@ public:
     Rigidbody2D* leftLeg = nullptr;
     Rigidbody2D* rightArm = nullptr;
     Rigidbody2D* leftArm = nullptr;
-    int musclePower = 100;
-    int maxMoveVelocity = 39;
+    // The tunables below are fighter.json's, set by content's builder; a fighter the player steers
+    // takes its stunThresold from the profile (PlayerBehaviour). Zero until set.
+    int musclePower = 0;
+    int maxMoveVelocity = 0;
     // Head-hit strength above which the fighter is stunned.
-    int stunThresold = 30;
+    int stunThresold = 0;
     Transform* rightHandPoint = nullptr;
     Transform* leftHandPoint = nullptr;
     // The muscles whose bone object's name contains "Arm".
@@ -36,14 +38,14 @@ public:
     bool IsStuned = false;
     int maxPower = 0;
     // Health every body part starts with.
-    int startHP = 30;
+    int startHP = 0;
     TweenHandle restoreTween;
     double moveDelayPointer = 0;
     // Muscles were weakened from outside: a running restore stops writing forces.
     bool outerForceImpact = false;
     int totalMass = 0;
     // Hinge motor torque per unit of muscle force that holds each joint in the pose.
-    float jointTorquePerForce = 0.3f;
+    float jointTorquePerForce = 0;
 
     Rigidbody2D* RightLeg() const { return rightLeg; }
     Rigidbody2D* LeftLeg() const { return leftLeg; }

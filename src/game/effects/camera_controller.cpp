@@ -1,5 +1,6 @@
 #include "game/effects/camera_controller.h"
 
+#include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/tween.h"
 #include "engine/render/virtual_camera.h"
@@ -18,6 +19,11 @@ void CameraController::Awake() {
         this, [this](Player* player) { CountCharacters_Changed(player); });
     EventsHolder::playerSpawnedAny.AddListener(this,
                                                [this](Player* player) { CountCharacters_Changed(player); });
+}
+
+void CameraController::Start() {
+    RB_ASSERT(
+        cam, "CameraController points the level's VirtualCamera; set CameraController::cam before it starts");
 }
 
 Transform* CameraController::MainTarget() const {

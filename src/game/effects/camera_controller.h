@@ -30,6 +30,7 @@ public:
     void Cam_Clicked();
 
     void Awake() override;
+    void Start() override;
 
 private:
     // The main target's object, so a destroyed fighter reads as none.

@@ -1,5 +1,6 @@
 #include "game/effects/parallax_2d_background.h"
 
+#include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,9 @@ void Parallax2DBackground::Awake() {
 void Parallax2DBackground::Start() {
     if (!cam)
         if (Camera* main = Camera::main()) cam = &main->transform();
+    RB_ASSERT(
+        cam,
+        "Parallax2DBackground follows the main camera; the scene needs one before the background starts");
     if (cam) previousCamPos = cam->position();
     scales.assign(backgrounds.size(), 0.0f);
     for (size_t i = 0; i < backgrounds.size(); ++i)

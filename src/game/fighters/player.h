@@ -58,14 +58,17 @@ public:
     rb::PlayerState PlayerState = rb::PlayerState::Idle;
     // The hitting window of a punch or zombie strike.
     bool Attacking = false;
-    float groundedRayLength = 1;
+    // fighter.json's, set by content's builder. Zero until set.
+    float groundedRayLength = 0;
     // Layers the blast of this fighter's attack reaches.
     int attackingMask = ~0;
     rb::PlayerState previousState = rb::PlayerState::Idle;
     // Cooldown clock of a hostile fighter's attack.
     float globalRate = 0;
-    int critPower = 15;
-    int punchPower = 2;
+    // Blast radii of a punch and a critical one: the profile's, set by PlayerBehaviour (only a fighter
+    // the player steers punches blasts). Zero until set.
+    int critPower = 0;
+    int punchPower = 0;
 
     Transform* Hip() const { return hip; }
     Transform* Head() const { return head; }

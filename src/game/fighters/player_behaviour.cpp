@@ -1,5 +1,6 @@
 #include "game/fighters/player_behaviour.h"
 
+#include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/game_pause.h"
 #include "engine/core/log.h"
@@ -25,6 +26,9 @@ constexpr float kDigRadius = 0.1f;
 void PlayerBehaviour::Start() {
     player = GetComponent<Player>();
     hp = GetComponent<HealthComponent>();
+    RB_ASSERT(player && hp,
+              "PlayerBehaviour steers the Player on its object and keeps the profile's health in a "
+              "HealthComponent there; add both to the fighter's root");
     if (hp) hp->valueChanged.AddListener(this, [this](HealthComponent* health) { HP_Changed(health); });
     EventsHolder::playerSpawnedMine.Invoke(player);
     EventsHolder::leftJoystickMoved.AddListener(this, [this](Vec2 dir) { Move(dir); });
@@ -98,8 +102,15 @@ void PlayerBehaviour::LoadParameters() {
     if (GameManager::Wave > 1) hp->SetValue(static_cast<float>(profile.currentHP));
     player->critPower = profile.critPower;
     player->punchPower = profile.punchPower;
+    // These two stand in fighter.json for every fighter; the one the player steers has its own.
+    Log::Debug("The profile's stunThresold {0} replaces the fighter's {1}", profile.stunThresold,
+               player->Ragdoll()->stunThresold);
     player->Ragdoll()->stunThresold = profile.stunThresold;
-    if (auto* events = GetComponent<AnimationEvents>()) events->jumpPower = profile.jumpPower;
+    if (auto* events = GetComponent<AnimationEvents>()) {
+        Log::Debug("The profile's jumpPower {0} replaces the fighter's {1}", profile.jumpPower,
+                   events->jumpPower);
+        events->jumpPower = profile.jumpPower;
+    }
 }
 
 void PlayerBehaviour::SaveParameters() {

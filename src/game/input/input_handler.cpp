@@ -1,5 +1,6 @@
 #include "game/input/input_handler.h"
 
+#include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -25,6 +26,8 @@ namespace rb {
 
 void InputHandler::Start() {
     EventsHolder::onItemViewClicked.AddListener(this, [this](ItemView* view) { ItemView_Clicked(view); });
+    RB_ASSERT(cam,
+              "InputHandler pans and zooms its VirtualCamera; set InputHandler::cam to the level's camera");
     if (cam) cam->orthographicSize = currentCamZoom;
 }
 

@@ -1,5 +1,6 @@
 #include "game/input/weapon_controls.h"
 
+#include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/game_pause.h"
 #include "engine/input/input.h"
@@ -13,6 +14,8 @@ namespace rb {
 
 void WeaponControls::Start() {
     player = GetComponent<Player>();
+    RB_ASSERT(player,
+              "WeaponControls steers the Player on its own object; add it beside the fighter's Player");
     EventsHolder::weaponTriggered.AddListener(this, [this](Player* fighter, Weapon* weapon) {
         if (fighter != player) return;
         offered_ = weapon;

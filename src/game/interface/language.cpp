@@ -1,32 +1,45 @@
 #include "game/interface/language.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/platform/system_info.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/language_table.h"
 
 namespace rb {
 namespace {
 
-const std::unordered_map<std::string_view, const std::string*>& Lookup() {
-    static const auto lookup = [] {
-        std::unordered_map<std::string_view, const std::string*> map;
-        for (const LanguageRow& row : LanguageTable()) map.emplace(row.english, &row.russian);
-        return map;
-    }();
-    return lookup;
+struct Loaded {
+    std::vector<LanguageRow> rows;
+    std::unordered_map<std::string_view, const std::string*> lookup;
+};
+
+Loaded& Current() {
+    static Loaded loaded;
+    return loaded;
 }
 
 }  // namespace
+
+void Language::SetTable(std::vector<LanguageRow> rows) {
+    Loaded& loaded = Current();
+    loaded.lookup.clear();
+    loaded.rows = std::move(rows);
+    for (const LanguageRow& row : loaded.rows) loaded.lookup.emplace(row.english, &row.russian);
+}
+
+const std::vector<LanguageRow>& Language::Table() {
+    return Current().rows;
+}
 
 bool Language::Rus() {
     return SystemInfo::isRussian();
 }
 
 const std::string* Language::Russian(std::string_view english) {
-    auto it = Lookup().find(english);
-    return it == Lookup().end() ? nullptr : it->second;
+    const auto& lookup = Current().lookup;
+    auto it = lookup.find(english);
+    return it == lookup.end() ? nullptr : it->second;
 }
 
 std::string Language::Text(const std::string& english) {

@@ -1,8 +1,11 @@
 #pragma once
 // The device language is the only language setting. On a Russian system labels authored in
-// English turn Russian through a fixed table; anywhere else they stay as authored.
+// English turn Russian through a table that content hands over; anywhere else they stay as authored.
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "game/interface/language_table.h"
 
 namespace rb {
 
@@ -10,6 +13,9 @@ class UiText;
 
 class Language {
 public:
+    // Replaces the table; until one is set, every text stays as authored.
+    static void SetTable(std::vector<LanguageRow> rows);
+    static const std::vector<LanguageRow>& Table();
     // True when the platform reports Russian; read at each use.
     static bool Rus();
     // On a Russian system, replaces the label's text when the whole text, case and blanks included,

@@ -1,7 +1,6 @@
 #pragma once
-// The fixed English-to-Russian table of interface texts.
+// One row of the English-to-Russian table of interface texts (the data is content's to read).
 #include <string>
-#include <vector>
 
 namespace rb {
 
@@ -9,7 +8,5 @@ struct LanguageRow {
     std::string english;
     std::string russian;
 };
-
-const std::vector<LanguageRow>& LanguageTable();
 
 }  // namespace rb

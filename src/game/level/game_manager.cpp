@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -123,8 +124,12 @@ void GameManager::SpawnEnemy() {
 void GameManager::CreateEnemy(Vec2 point) {
     GameObject* enemy = scene().Instantiate(playerAITemplate, point, 0);
     auto* fighter = enemy->GetComponent<Player>();
+    RB_ASSERT(fighter, "GameManager::playerAITemplate must build a fighter (a Player on its root)");
     if (!fighter) return;
-    // Before the fighter's own start, so its body parts start with it.
+    // Before the fighter's own start, so its body parts start with it. The wave's health stands over
+    // fighter.json's, which fighters outside the waves keep.
+    Log::Debug("A wave {0} fighter starts with {1} health a part instead of {2}", Wave, StartHealth(Wave),
+               fighter->Ragdoll()->startHP);
     fighter->Ragdoll()->startHP = StartHealth(Wave);
     if (AudioManager::Instance) AudioManager::Instance->ZombieSpawn(*fighter->Hip());
 }

@@ -15,20 +15,20 @@ TEST(FighterTuningTest, BrokenTunablesKeepTheirDefaultsWithAWarningNamingTheFiel
     nlohmann::json tuning = LoadJsonAsset("fighter/fighter.json");
     tuning["ragdoll"]["startHP"] = -30;
     tuning["parts"]["decalAlong"][1] = 1.5;
-    tuning["localHealth"] = NAN;
+    tuning["parts"]["bodyFriction"] = NAN;
     test::CapturedLog log;
     const FighterTuning read = FighterTuning::FromJson(tuning);
     const FighterTuning defaults;
     EXPECT_EQ(read.startHP, defaults.startHP);
     EXPECT_EQ(read.decalAlong.y, defaults.decalAlong.y);
     EXPECT_EQ(read.decalAlong.x, DefaultFighterTuning().decalAlong.x);
-    EXPECT_EQ(read.localHealth, defaults.localHealth);
+    EXPECT_EQ(read.bodyFriction, defaults.bodyFriction);
     ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(log.lines()[0].text,
               "fighter/fighter.json: ragdoll.startHP is -30, must be > 0; used 30 instead");
     EXPECT_EQ(log.lines()[1].text,
               "fighter/fighter.json: parts.decalAlong[1] is 1.5, must be between 0 and 1; used 0.65 instead");
-    EXPECT_EQ(log.lines()[2].text.rfind("fighter/fighter.json: localHealth is ", 0), 0u)
+    EXPECT_EQ(log.lines()[2].text.rfind("fighter/fighter.json: parts.bodyFriction is ", 0), 0u)
         << log.lines()[2].text;
 }
 

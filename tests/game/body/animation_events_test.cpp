@@ -9,6 +9,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/stickman_controller.h"
+#include "game/body/test_fighter_tunables.h"
 #include "game/fighters/player.h"
 #include "support/game_test.h"
 
@@ -22,6 +23,7 @@ protected:
         Physics2D::gravity = {0, 0};
         GameObject* root = scene.CreateObject("Fighter");
         ragdoll = scene.CreateObject("Ragdoll", &root->transform())->AddComponent<StickmanController>();
+        test::GiveTestTunables(*ragdoll);
         for (int i = 0; i < 2; ++i) {
             GameObject* bone = scene.CreateObject(i == 0 ? "Right Arm" : "Right Leg", &ragdoll->transform());
             bone->transform().SetPosition({static_cast<float>(i) * 2, 0});
@@ -38,6 +40,8 @@ protected:
         events = root->AddComponent<AnimationEvents>();
         events->ragdoll = ragdoll;
         events->jumpPower = 2;
+        events->punchPower = 1;
+        events->physicsMoveSpeed = 1;
         Frame();
     }
     void Frame(float dt = 0.02f) { loop.RunFrame(scene, dt); }

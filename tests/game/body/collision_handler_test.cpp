@@ -20,6 +20,7 @@
 #include "game/body/environment_object.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
+#include "game/body/test_fighter_tunables.h"
 #include "game/effects/blood_manager.h"
 #include "game/effects/effect_manager.h"
 #include "game/explosives/tnt.h"
@@ -68,6 +69,7 @@ protected:
         GameObject* root = scene.CreateObject(name);
         root->transform().SetPosition(at);
         auto* ragdoll = scene.CreateObject("Ragdoll", &root->transform())->AddComponent<StickmanController>();
+        test::GiveTestTunables(*ragdoll);
         GameObject* arm = scene.CreateObject("Right Lower Arm", &ragdoll->transform());
         auto* body = arm->AddComponent<Rigidbody2D>();
         arm->AddComponent<BoxCollider2D>();
@@ -82,6 +84,8 @@ protected:
         player->ragdoll = ragdoll;
         player->hip = &arm->transform();
         player->head = &arm->transform();
+        player->critPower = 15;
+        player->punchPower = 2;
         return player;
     }
 
@@ -107,6 +111,7 @@ protected:
         fighter->Ragdoll()->RightArm()->SetPosition(at);
         auto* events = fighter->gameObject()->AddComponent<AnimationEvents>();
         events->ragdoll = fighter->Ragdoll();
+        events->punchPower = 1;
         Frames(50);
         return events;
     }

@@ -13,6 +13,7 @@
 #include "game/body/collision_handler.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
+#include "game/body/test_fighter_tunables.h"
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
 #include "support/game_test.h"
@@ -27,6 +28,7 @@ protected:
         Random::InitState(5);
         GameObject* root = scene.CreateObject("Fighter");
         ragdoll = scene.CreateObject("Ragdoll", &root->transform())->AddComponent<StickmanController>();
+        test::GiveTestTunables(*ragdoll);
         GameObject* headObject = scene.CreateObject("Head", &ragdoll->transform());
         auto* body = headObject->AddComponent<Rigidbody2D>();
         headObject->AddComponent<CircleCollider2D>();

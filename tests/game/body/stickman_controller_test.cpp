@@ -9,6 +9,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/health_component.h"
+#include "game/body/test_fighter_tunables.h"
 #include "support/game_test.h"
 
 namespace rb {
@@ -21,6 +22,7 @@ protected:
         Physics2D::gravity = {0, 0};
         GameObject* root = scene.CreateObject("Ragdoll");
         ragdoll = root->AddComponent<StickmanController>();
+        test::GiveTestTunables(*ragdoll);
         const char* names[] = {"Left Upper Arm", "Torso", "arm lower"};
         for (int i = 0; i < 3; ++i) {
             GameObject* bone = scene.CreateObject(names[i], &root->transform());

@@ -11,7 +11,6 @@
 #include "engine/ui/ui_text.h"
 #include "game/interface/language_fitter.h"
 #include "game/interface/language_set_text.h"
-#include "game/interface/language_table.h"
 #include "support/game_test.h"
 
 namespace rb {
@@ -124,7 +123,7 @@ TEST_F(LanguageTest, EveryRowTurnsIntoItsOwnRussian) {
 
 TEST_F(LanguageTest, NoEnglishTextHasTwoRows) {
     std::set<std::string> english;
-    for (const LanguageRow& row : LanguageTable())
+    for (const LanguageRow& row : Language::Table())
         EXPECT_TRUE(english.insert(row.english).second)
             << "a second row would never be used: " << row.english;
 }
