@@ -14,7 +14,7 @@
 #include "app/settings_setup.h"
 #include "app/shared_store_setup.h"
 #include "app/windowed_run.h"
-#include "content/language_table_data.h"
+#include "content/assets/language_table_data.h"
 #include "engine/audio/audio.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_pause.h"

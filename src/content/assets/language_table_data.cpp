@@ -1,10 +1,10 @@
-#include "content/language_table_data.h"
+#include "content/assets/language_table_data.h"
 
 #include <fmt/format.h>
 
 #include <stdexcept>
 
-#include "content/asset_loader.h"
+#include "content/assets/asset_loader.h"
 #include "engine/core/log.h"
 
 namespace rb {

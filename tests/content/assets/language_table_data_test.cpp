@@ -1,4 +1,4 @@
-#include "content/language_table_data.h"
+#include "content/assets/language_table_data.h"
 
 #include <gtest/gtest.h>
 
