@@ -26,6 +26,8 @@
 #include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/world_bounds.h"
 #include "game/input/key_bindings.h"
 #include "game/interface/item_view.h"
 #include "game/interface/level_ui.h"
@@ -40,8 +42,6 @@
 #include "game/interface/settings_panel.h"
 #include "game/interface/store.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
-#include "game/level/world_bounds.h"
 
 namespace rb {
 

@@ -22,8 +22,8 @@
 #include "game/effects/effect_manager.h"
 #include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
+#include "game/flow/game_manager.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 
 namespace rb {
 

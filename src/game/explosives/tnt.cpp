@@ -14,7 +14,7 @@
 #include "game/effects/audio_manager.h"
 #include "game/explosives/blast_push.h"
 #include "game/fighters/player.h"
-#include "game/level/game_manager.h"
+#include "game/flow/game_manager.h"
 #include "game/terrain/world_destructor.h"
 
 namespace rb {

@@ -15,7 +15,7 @@
 #include "game/effects/blood_manager.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
-#include "game/level/game_manager.h"
+#include "game/flow/game_manager.h"
 
 namespace rb {
 

@@ -9,8 +9,8 @@
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
+#include "game/flow/game_manager.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 
 namespace rb {
 

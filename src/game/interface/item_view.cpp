@@ -5,7 +5,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/interface/items_holder.h"
-#include "game/interface/language.h"
+#include "game/level/language.h"
 
 namespace rb {
 
