@@ -20,8 +20,8 @@ set(game_areas
     fighters   # a fighter: body, animation, behaviour and the weapons in its hands
     terrain    # breakable tile ground, where a fighter may stand, what breaks it
     explosives # blasts: TNT, bottles, the punch's push
-    ai         # zombies that steer fighters
     flow       # a level's run: waves, missions and their tasks, world bounds, the camera
+    ai         # zombies that hunt the level's fighters and come back through its enemy template
     control    # the user's hand on the level: dragging, placing items, a fighter's weapon keys
     replay     # recording, instant replay, challenge codes
     services   # adverts and the version check
@@ -30,24 +30,15 @@ set(game_areas
 )
 # Upward includes still to be turned around, as "<including file>:<included file>" under src/.
 set(allowed_upward_includes
-    game/ai/noob_ai_behaviour.cpp:game/flow/game_manager.h
     game/animation/animation_handler.cpp:game/fighters/player.h
     game/animation/animation_handler.cpp:game/fighters/weapon.h
     game/animation/noob_animation_handler.cpp:game/fighters/player_behaviour.h
     game/body/animation_events.cpp:game/fighters/player.h
     game/body/collision_handler.cpp:game/explosives/tnt.h
     game/body/collision_handler.cpp:game/fighters/player.h
-    game/body/collision_handler.cpp:game/flow/game_manager.h
     game/body/head_collision.cpp:game/fighters/player.h
     game/control/input_handler.cpp:game/interface/item_view.h
     game/effects/effect_manager.cpp:game/explosives/tnt.h
-    game/explosives/tnt.cpp:game/flow/game_manager.h
-    game/fighters/melee.cpp:game/ai/noob_area_checker.h
-    game/fighters/player_behaviour.cpp:game/flow/game_manager.h
-    game/fighters/projectile.cpp:game/flow/game_manager.h
-    game/fighters/weapon_area.cpp:game/ai/noob_ai_behaviour.h
-    game/fighters/weapon_area.cpp:game/flow/game_manager.h
-    game/terrain/block_helper.cpp:game/flow/game_manager.h
 )
 
 set(failures "")

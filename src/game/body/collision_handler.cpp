@@ -22,8 +22,8 @@
 #include "game/effects/effect_manager.h"
 #include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
-#include "game/flow/game_manager.h"
 #include "game/level/events_holder.h"
+#include "game/level/level_state.h"
 
 namespace rb {
 
@@ -98,8 +98,9 @@ void CollisionHandler::HandleHit(const Collision2D& collision) {
 void CollisionHandler::TakeHit(const Collision2D& collision, float speed) {
     const float damage = HitRules::Damage(speed);
     if (hp) hp->SetValue(std::max(hp->Value() - damage, 0.0f));
-    if (player_ && player_->NoobAIBehaviour() && player_->Team() == Team::Hostile && GameManager::Instance)
-        GameManager::Instance->totalDamage += static_cast<int>(damage);
+    LevelState* level = LevelState::Running();
+    if (player_ && player_->NoobAIBehaviour() && player_->Team() == Team::Hostile && level)
+        level->totalDamage += static_cast<int>(damage);
     if (onCollision.HasListeners()) onCollision.Invoke(speed);
     EventsHolder::onBodyPartCollicion.Invoke(this, collision);
     ShowDecal();
@@ -120,7 +121,7 @@ void CollisionHandler::HostileAttack(const Collision2D& collision) {
         victimRagdoll->StartCoroutine(CheckRestoreNoobick(victimRagdoll));
         if (auto* health = victim->GetComponent<HealthComponent>())
             health->SetValue(std::max(
-                health->Value() - static_cast<float>(HitRules::PlayerDamage(GameManager::Wave)), 0.0f));
+                health->Value() - static_cast<float>(HitRules::PlayerDamage(LevelState::Wave)), 0.0f));
         attacker->globalRate = 0;
     }
     const Vec2 point = collision.GetContact(0).point;
@@ -214,7 +215,7 @@ void CollisionHandler::CheckOtherCollider(const Collision2D& collision) {
 void CollisionHandler::OnJointBreak2D(Joint2D& joint) {
     if (joint.gameObject() != gameObject()) return;
     if (hp) hp->SetValue(0);
-    if (GameManager::Instance) ++GameManager::Instance->countParts;
+    if (LevelState* level = LevelState::Running()) ++level->countParts;
 }
 
 Routine CollisionHandler::CheckRestoreNoobick(StickmanController* ragdoll) {

@@ -11,9 +11,9 @@
 #include "game/body/stickman_controller.h"
 #include "game/effects/effect_manager.h"
 #include "game/fighters/player.h"
-#include "game/flow/game_manager.h"
 #include "game/input/key_bindings.h"
 #include "game/level/events_holder.h"
+#include "game/level/level_state.h"
 #include "game/profile/user.h"
 
 namespace rb {
@@ -95,7 +95,7 @@ void PlayerBehaviour::LoadParameters() {
     const User& profile = User::Data();
     Log::Debug("{0}", profile.currentHP);
     hp->Init(static_cast<float>(profile.maxHP));
-    if (GameManager::Wave > 1) hp->SetValue(static_cast<float>(profile.currentHP));
+    if (LevelState::Wave > 1) hp->SetValue(static_cast<float>(profile.currentHP));
     player->critPower = profile.critPower;
     player->punchPower = profile.punchPower;
     player->Ragdoll()->stunThresold = profile.stunThresold;
@@ -103,7 +103,7 @@ void PlayerBehaviour::LoadParameters() {
 }
 
 void PlayerBehaviour::SaveParameters() {
-    if (GameManager::Wave <= 1 || !hp) return;
+    if (LevelState::Wave <= 1 || !hp) return;
     User::Data().currentHP = static_cast<int>(hp->Value());
     User::Data().ConvertToYG();
 }

@@ -27,6 +27,10 @@ constexpr int kWavesPerHealthStep = 8;
 constexpr int kHealthStep = 10;
 }  // namespace
 
+LevelState* LevelState::Running() {
+    return GameManager::Instance;
+}
+
 int GameManager::CountEnemies() {
     return std::min(Wave, kMaxEnemiesPerWave);
 }

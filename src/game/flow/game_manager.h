@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/template.h"
 #include "game/flow/destroyed_fighters.h"
+#include "game/level/level_state.h"
 #include "game/level/perk_data.h"
 
 namespace rb {
@@ -19,7 +20,7 @@ namespace rb {
 class GameObject;
 class Player;
 
-class GameManager : public Component {
+class GameManager : public Component, public LevelState {
 public:
     static constexpr int kMaxEnemiesPerWave = 15;
     // The level's own speed, set when it starts and after a slow motion.
@@ -35,28 +36,18 @@ public:
 
     // The manager of the current level; null outside a level.
     static inline GameManager* Instance = nullptr;
-    static inline int Wave = 1;
-    // When true, a bullet goes once it has existed for more than 8 s.
-    static inline bool DESTROY_BULLET = false;
     // The engine's time scale and step as found on the first level of the process; Resume restores
     // them. Tests may reset them to capture again.
     static inline std::optional<float> defaultTimeScale;
     static inline std::optional<float> defaultFixedTime;
 
     // Template values.
-    bool startSimulated = false;
     bool destroyBulletOption = false;
     std::vector<PerkData> perks;
     Template playerAITemplate;
 
     // Every object the user spawned from the palette, in spawn order.
     std::vector<Ref<GameObject>> spawneds;
-    // Damage dealt to hostile AI fighters' body parts, summed as whole numbers.
-    int totalDamage = 0;
-    // Body-part joints broken during the level.
-    int countParts = 0;
-    // Every fighter that started in the level and still exists, in start order.
-    std::vector<Ref<Player>> allPlayers;
     // Fighters destroyed during the level, of either team, each once.
     int countDestroyed = 0;
     // Each spawn point the spawner chose, with the user's hip it was chosen around (diagnostics).
