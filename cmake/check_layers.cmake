@@ -33,15 +33,16 @@ set(allowed_upward_includes
     game/animation/animation_handler.cpp:game/fighters/player.h
     game/animation/animation_handler.cpp:game/fighters/weapon.h
     game/animation/noob_animation_handler.cpp:game/fighters/player_behaviour.h
-    game/body/animation_events.cpp:game/fighters/player.h
     game/body/collision_handler.cpp:game/explosives/tnt.h
     game/body/collision_handler.cpp:game/fighters/player.h
-    game/body/head_collision.cpp:game/fighters/player.h
-    game/control/input_handler.cpp:game/interface/item_view.h
-    game/effects/effect_manager.cpp:game/explosives/tnt.h
 )
+# A planted tree of the tests brings its own list.
+if(DEFINED ALLOWED_UPWARD_INCLUDES)
+    set(allowed_upward_includes ${ALLOWED_UPWARD_INCLUDES})
+endif()
 
 set(failures "")
+set(allowed_seen "")
 set(src "${SOURCE_DIR}/src")
 
 # Sets out_layer and out_area (empty outside game or in no folder of it) for a path under src/.
@@ -117,11 +118,19 @@ foreach(source ${sources})
             endif()
         endif()
         file(RELATIVE_PATH source_in_src "${src}" "${source}")
-        if(reason AND NOT "${source_in_src}:${target_in_src}" IN_LIST allowed_upward_includes)
+        if(reason AND "${source_in_src}:${target_in_src}" IN_LIST allowed_upward_includes)
+            list(APPEND allowed_seen "${source_in_src}:${target_in_src}")
+        elseif(reason)
             line_of("${source}" "${include_line}")
             string(APPEND failures "\n  ${shown}:${out_line}: ${include_line}  (${reason})")
         endif()
     endforeach()
+endforeach()
+# The list only shrinks: an entry whose include has gone or no longer reaches up must go too.
+foreach(allowed ${allowed_upward_includes})
+    if(NOT allowed IN_LIST allowed_seen)
+        string(APPEND failures "\n  ${allowed}: no longer reaches up; take it out of allowed_upward_includes")
+    endif()
 endforeach()
 if(failures)
     message(FATAL_ERROR "Includes against the layers and the order of game's areas (cmake/check_layers.cmake); "

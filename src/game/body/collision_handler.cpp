@@ -45,6 +45,12 @@ int NextPartNumber() {
     static int number = 0;
     return ++number;
 }
+
+// The charge of a punch's blast, for its radius and flags; null outside a level.
+TNT* PunchBlast(Vec2 point) {
+    GameObject* blast = EffectManager::Punch(point);
+    return blast ? blast->GetComponent<TNT>() : nullptr;
+}
 }  // namespace
 
 void CollisionHandler::Start() {
@@ -129,7 +135,7 @@ void CollisionHandler::HostileAttack(const Collision2D& collision) {
     // Only a strike that met no fighter at all may still hurt the user through its blast.
     const bool missed = victim == nullptr;
     Tweens::DelayedCall(kHostileBlastDelay, [attackerRef, point, missed] {
-        TNT* blast = EffectManager::Punch(point);
+        TNT* blast = PunchBlast(point);
         if (blast && attackerRef) blast->layerMask = attackerRef->attackingMask;
         EffectManager::PunchEffect(point);
         if (missed && Random::Range(0, 10) > kMissedAttackDamageAbove) {
@@ -144,7 +150,7 @@ void CollisionHandler::LocalPunch(const Collision2D& collision) {
     const int roll = Random::Range(0, 10);
     const Vec2 point = collision.GetContact(0).point;
     EffectManager::PunchEffect(point);
-    TNT* blast = EffectManager::Punch(point);
+    TNT* blast = PunchBlast(point);
     if (blast) blast->radius = player_->punchPower;
     Rigidbody2D* otherBody = collision.rigidbody;
     rb::Player* target = otherBody ? otherBody->gameObject()->GetComponentInParent<rb::Player>() : nullptr;

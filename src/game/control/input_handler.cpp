@@ -16,9 +16,9 @@
 #include "engine/ui/ui_system.h"
 #include "game/body/collision_handler.h"
 #include "game/body/stickman_controller.h"
+#include "game/control/item_view.h"
 #include "game/fighters/player.h"
 #include "game/flow/game_manager.h"
-#include "game/interface/item_view.h"
 #include "game/level/events_holder.h"
 
 namespace rb {

@@ -1,4 +1,4 @@
-#include "game/body/animation_events.h"
+#include "game/fighters/animation_events.h"
 
 #include <gtest/gtest.h>
 

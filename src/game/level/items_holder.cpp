@@ -1,4 +1,4 @@
-#include "game/interface/items_holder.h"
+#include "game/level/items_holder.h"
 
 namespace rb {
 

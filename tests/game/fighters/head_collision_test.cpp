@@ -1,4 +1,4 @@
-#include "game/body/head_collision.h"
+#include "game/fighters/head_collision.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "game/interface/item_view.h"
+#include "game/control/item_view.h"
 
 #include "engine/core/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/items_holder.h"
+#include "game/level/items_holder.h"
 #include "game/level/language.h"
 
 namespace rb {
