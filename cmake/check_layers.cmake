@@ -33,8 +33,6 @@ set(allowed_upward_includes
     game/animation/animation_handler.cpp:game/fighters/player.h
     game/animation/animation_handler.cpp:game/fighters/weapon.h
     game/animation/noob_animation_handler.cpp:game/fighters/player_behaviour.h
-    game/body/collision_handler.cpp:game/explosives/tnt.h
-    game/body/collision_handler.cpp:game/fighters/player.h
 )
 # A planted tree of the tests brings its own list.
 if(DEFINED ALLOWED_UPWARD_INCLUDES)

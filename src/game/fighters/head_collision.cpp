@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/tween.h"
-#include "game/body/collision_handler.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
+#include "game/fighters/collision_handler.h"
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
 

@@ -1,7 +1,7 @@
 #include "game/flow/task_collision.h"
 
 #include "engine/physics/collision2d.h"
-#include "game/body/collision_handler.h"
+#include "game/fighters/collision_handler.h"
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
 

@@ -1,4 +1,4 @@
-#include "game/body/collision_handler.h"
+#include "game/fighters/collision_handler.h"
 
 #include <string>
 
@@ -20,8 +20,8 @@
 #include "game/effects/audio_manager.h"
 #include "game/effects/blood_manager.h"
 #include "game/effects/effect_manager.h"
-#include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
+#include "game/fighters/punch_charge.h"
 #include "game/level/events_holder.h"
 #include "game/level/level_state.h"
 
@@ -47,9 +47,9 @@ int NextPartNumber() {
 }
 
 // The charge of a punch's blast, for its radius and flags; null outside a level.
-TNT* PunchBlast(Vec2 point) {
+PunchCharge* PunchBlast(Vec2 point) {
     GameObject* blast = EffectManager::Punch(point);
-    return blast ? blast->GetComponent<TNT>() : nullptr;
+    return blast ? blast->GetComponent<PunchCharge>() : nullptr;
 }
 }  // namespace
 
@@ -135,7 +135,7 @@ void CollisionHandler::HostileAttack(const Collision2D& collision) {
     // Only a strike that met no fighter at all may still hurt the user through its blast.
     const bool missed = victim == nullptr;
     Tweens::DelayedCall(kHostileBlastDelay, [attackerRef, point, missed] {
-        TNT* blast = PunchBlast(point);
+        PunchCharge* blast = PunchBlast(point);
         if (blast && attackerRef) blast->layerMask = attackerRef->attackingMask;
         EffectManager::PunchEffect(point);
         if (missed && Random::Range(0, 10) > kMissedAttackDamageAbove) {
@@ -150,7 +150,7 @@ void CollisionHandler::LocalPunch(const Collision2D& collision) {
     const int roll = Random::Range(0, 10);
     const Vec2 point = collision.GetContact(0).point;
     EffectManager::PunchEffect(point);
-    TNT* blast = PunchBlast(point);
+    PunchCharge* blast = PunchBlast(point);
     if (blast) blast->radius = player_->punchPower;
     Rigidbody2D* otherBody = collision.rigidbody;
     rb::Player* target = otherBody ? otherBody->gameObject()->GetComponentInParent<rb::Player>() : nullptr;

@@ -1,4 +1,4 @@
-#include "game/body/collision_handler.h"
+#include "game/fighters/collision_handler.h"
 
 #include <gtest/gtest.h>
 
