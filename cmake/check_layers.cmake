@@ -11,36 +11,24 @@ set(layers engine game content app)
 # area, are in docs/architecture.md.
 set(game_areas
     profile    # the player's saved profile: plain data on disk
-    level      # the vocabulary: enums, constants, words in both languages, the event bus
+    level      # the vocabulary: enums, constants, item catalogue, words, LevelState, the event bus
     input      # what the devices say: key bindings, game actions, sticks, on-screen controls
     settings   # the user's preferences, key bindings among them
     effects    # sound, blood, particles, shakes and fades that anything in play may set off
-    body       # a ragdoll: parts, muscles, health, collisions
+    body       # a ragdoll: parts, muscles, health, hit rules, trigger relays
     animation  # poses that steer a body's muscles
-    fighters   # a fighter: body, animation, behaviour and the weapons in its hands
+    fighters   # a fighter: body, animation, behaviour, its parts' hits, the weapons in its hands
     terrain    # breakable tile ground, where a fighter may stand, what breaks it
-    explosives # blasts: TNT, bottles, the punch's push
-    flow       # a level's run: waves, missions and their tasks, world bounds, the camera
+    explosives # blasts: TNT, bottles, their push
+    flow       # a level's run: GameManager, missions and their tasks, world bounds, the camera
     ai         # zombies that hunt the level's fighters and come back through its enemy template
-    control    # the user's hand on the level: dragging, placing items, a fighter's weapon keys
+    control    # the user's hand on the level: dragging, the palette, a fighter's weapon keys
     replay     # recording, instant replay, challenge codes
     services   # adverts and the version check
     interface  # menus, store, panels, the in-level interface
     statics    # resets every area's statics between runs
 )
-# Upward includes still to be turned around, as "<including file>:<included file>" under src/.
-set(allowed_upward_includes
-    game/animation/animation_handler.cpp:game/fighters/player.h
-    game/animation/animation_handler.cpp:game/fighters/weapon.h
-    game/animation/noob_animation_handler.cpp:game/fighters/player_behaviour.h
-)
-# A planted tree of the tests brings its own list.
-if(DEFINED ALLOWED_UPWARD_INCLUDES)
-    set(allowed_upward_includes ${ALLOWED_UPWARD_INCLUDES})
-endif()
-
 set(failures "")
-set(allowed_seen "")
 set(src "${SOURCE_DIR}/src")
 
 # Sets out_layer and out_area (empty outside game or in no folder of it) for a path under src/.
@@ -115,20 +103,11 @@ foreach(source ${sources})
                 set(reason "game/${from_area} includes game/${out_area}, an area above it in game_areas")
             endif()
         endif()
-        file(RELATIVE_PATH source_in_src "${src}" "${source}")
-        if(reason AND "${source_in_src}:${target_in_src}" IN_LIST allowed_upward_includes)
-            list(APPEND allowed_seen "${source_in_src}:${target_in_src}")
-        elseif(reason)
+        if(reason)
             line_of("${source}" "${include_line}")
             string(APPEND failures "\n  ${shown}:${out_line}: ${include_line}  (${reason})")
         endif()
     endforeach()
-endforeach()
-# The list only shrinks: an entry whose include has gone or no longer reaches up must go too.
-foreach(allowed ${allowed_upward_includes})
-    if(NOT allowed IN_LIST allowed_seen)
-        string(APPEND failures "\n  ${allowed}: no longer reaches up; take it out of allowed_upward_includes")
-    endif()
 endforeach()
 if(failures)
     message(FATAL_ERROR "Includes against the layers and the order of game's areas (cmake/check_layers.cmake); "

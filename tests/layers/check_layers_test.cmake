@@ -4,14 +4,10 @@
 # Usage: cmake -DCHECK=<check_layers.cmake> -DWORK=<scratch folder> -P check_layers_test.cmake
 cmake_policy(VERSION 3.16)
 
-# Each case: name | planted file under src/ | its third line | whether the check passes | the
-# upward include the tree allows.
-set(allowed_planted "game/body/planted.cpp:game/fighters/player.h")
+# Each case: name | planted file under src/ | its third line | whether the check passes.
 set(cases
     "right_includes|game/body/planted.cpp|#include \"../level/enums.h\"|pass"
-    "allowed_upward|game/body/planted.cpp|#include \"game/fighters/player.h\"|pass|${allowed_planted}"
-    "allowed_but_gone|game/body/planted.cpp|#include \"../level/enums.h\"|fail|${allowed_planted}"
-    "allowed_through_a_relative_path|game/body/planted.cpp|#include \"../fighters/../fighters/player.h\"|pass|${allowed_planted}"
+    "relative_below|game/fighters/planted.cpp|#include \"../../game/body/../level/enums.h\"|pass"
     "quoted_area_above|game/body/planted.cpp|#include \"game/fighters/player.h\"|fail"
     "angled_area_above|game/body/planted.cpp|#include <game/fighters/player.h>|fail"
     "relative_area_above|game/body/planted.cpp|#include \"../fighters/player.h\"|fail"
@@ -28,11 +24,6 @@ foreach(case ${cases})
     list(GET fields 1 planted)
     list(GET fields 2 include_line)
     list(GET fields 3 expected)
-    set(allowed "")
-    list(LENGTH fields field_count)
-    if(field_count GREATER 4)
-        list(GET fields 4 allowed)
-    endif()
     set(tree "${WORK}/${name}")
     file(REMOVE_RECURSE "${tree}")
     file(WRITE "${tree}/src/engine/core/base.h" "#pragma once\n")
@@ -40,7 +31,7 @@ foreach(case ${cases})
     file(WRITE "${tree}/src/game/fighters/player.h" "#pragma once\n#include \"game/level/enums.h\"\n")
     file(WRITE "${tree}/src/content/thing.h" "#pragma once\n#include <vector>\n")
     file(WRITE "${tree}/src/${planted}" "// Planted.\n#include <vector>\n${include_line}\n")
-    execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${tree} "-DALLOWED_UPWARD_INCLUDES=${allowed}" -P "${CHECK}"
+    execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${tree} -P "${CHECK}"
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
     string(REGEX REPLACE "[ \n]+" " " output "${output}")
     if(expected STREQUAL "pass" AND NOT result EQUAL 0)
@@ -48,10 +39,6 @@ foreach(case ${cases})
     elseif(expected STREQUAL "fail")
         if(result EQUAL 0)
             string(APPEND failed "\n  ${name}: the check passed '${include_line}'")
-        elseif(name STREQUAL "allowed_but_gone")
-            if(NOT output MATCHES "game/body/planted.cpp:game/fighters/player.h: no longer reaches up")
-                string(APPEND failed "\n  ${name}: the failure does not name the stale entry: ${output}")
-            endif()
         elseif(name STREQUAL "area_not_in_order")
             if(NOT output MATCHES "src/game/unlisted/planted.cpp: its folder game/unlisted is not in game_areas")
                 string(APPEND failed "\n  ${name}: the failure does not name the folder: ${output}")

@@ -31,6 +31,7 @@ void Player::Awake() {
     Weapons.clear();
     for (CollisionHandler* handler : GetComponentsInChildren<CollisionHandler>(true))
         handler->SetPlayer(this);
+    for (AnimationHandler* handler : GetComponentsInChildren<AnimationHandler>(true)) handler->player = this;
 }
 
 void Player::Start() {

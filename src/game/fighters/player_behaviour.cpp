@@ -6,6 +6,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/tilemap/tilemap.h"
+#include "game/animation/noob_animation_handler.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
 #include "game/effects/effect_manager.h"
@@ -21,6 +22,12 @@ namespace rb {
 namespace {
 constexpr float kDigRadius = 0.1f;
 }  // namespace
+
+void PlayerBehaviour::Awake() {
+    // The user's fighter runs and punches where a zombie walks and bites.
+    for (NoobAnimationHandler* animations : GetComponentsInChildren<NoobAnimationHandler>(true))
+        animations->playerBehaviour = this;
+}
 
 void PlayerBehaviour::Start() {
     player = GetComponent<Player>();

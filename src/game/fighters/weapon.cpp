@@ -167,7 +167,7 @@ void Weapon::SetOwner(Player* player) {
     StickmanController* ragdoll = player->Ragdoll();
     if (jointSecond.hilt && player->Handler() && ragdoll) {
         Ref<Weapon> self(this);
-        player->Handler()->MoveLeftArmToHilt(this, ragdoll->leftHandPoint, [self, ragdoll] {
+        player->Handler()->MoveLeftArmToHilt(this, jointSecond.hilt, ragdoll->leftHandPoint, [self, ragdoll] {
             if (Weapon* weapon = self.Get())
                 weapon->CreateJoint(ragdoll->leftArm, ragdoll->leftHandPoint, weapon->jointSecond);
         });
