@@ -22,7 +22,7 @@
 #include "game/fighters/long_range.h"
 #include "game/fighters/player.h"
 #include "game/fighters/projectile.h"
-#include "game/level/world_bounds.h"
+#include "game/flow/world_bounds.h"
 #include "timed_scene.h"
 
 namespace rb {

@@ -18,8 +18,8 @@
 #include "engine/core/tween.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "game/flow/game_manager.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 #include "game/replay/instant_replay.h"
 #include "zombie_wave.h"
 

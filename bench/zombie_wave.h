@@ -6,7 +6,7 @@
 #include "content/missions/mission_catalog.h"
 #include "content/missions/mission_scene.h"
 #include "engine/core/scene.h"
-#include "game/level/game_manager.h"
+#include "game/flow/game_manager.h"
 
 namespace rb {
 

@@ -31,7 +31,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/window/window.h"
-#include "game/interface/language.h"
+#include "game/level/language.h"
 #include "game/settings/settings_store.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/platform/system_info.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
+#include "game/flow/game_manager.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 #include "game/profile/user.h"
 
 namespace rb {

@@ -13,11 +13,11 @@
 #include "game/ai/noob_ai_behaviour.h"
 #include "game/animation/noob_animation_handler.h"
 #include "game/body/stickman_controller.h"
+#include "game/control/weapon_controls.h"
 #include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
-#include "game/input/weapon_controls.h"
-#include "game/level/game_manager.h"
+#include "game/flow/game_manager.h"
 #include "game/profile/user.h"
 
 namespace rb {

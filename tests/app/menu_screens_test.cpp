@@ -24,7 +24,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
-#include "game/input/input_handler.h"
+#include "game/control/input_handler.h"
 #include "game/input/key_bindings.h"
 #include "game/interface/menu.h"
 #include "game/interface/panel_challenge.h"

@@ -3,11 +3,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "game/control/weapon_controls.h"
 #include "game/fighters/player.h"
-#include "game/input/weapon_controls.h"
+#include "game/flow/game_manager.h"
 #include "game/interface/level_ui.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 
 namespace rb {
 

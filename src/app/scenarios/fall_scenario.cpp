@@ -12,9 +12,9 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody2d.h"
-#include "game/body/collision_handler.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
+#include "game/fighters/collision_handler.h"
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
 

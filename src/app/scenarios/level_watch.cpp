@@ -10,9 +10,9 @@
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/task_manager.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
-#include "game/level/task_manager.h"
 #include "game/profile/user.h"
 
 namespace rb {

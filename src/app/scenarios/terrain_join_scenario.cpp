@@ -15,8 +15,8 @@
 #include "engine/physics/fixed_joint2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/trigger_component.h"
+#include "game/flow/game_manager.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 #include "game/terrain/block_helper.h"
 
 namespace rb {

@@ -17,7 +17,7 @@
 #include "game/ai/noob_ai_behaviour.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
-#include "game/level/game_manager.h"
+#include "game/flow/game_manager.h"
 
 namespace rb {
 

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody2d.h"
-#include "game/level/world_bounds.h"
+#include "game/flow/world_bounds.h"
 
 namespace rb {
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/interface/language_table.h"
+#include "game/level/language_table.h"
 
 namespace rb {
 

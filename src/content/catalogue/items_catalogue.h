@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/weapons/weapon_def.h"
-#include "game/interface/items_holder.h"
+#include "game/level/items_holder.h"
 
 namespace rb {
 

@@ -18,14 +18,14 @@
 #include "game/ai/noob_area_checker.h"
 #include "game/animation/animation_handler.h"
 #include "game/animation/noob_animation_handler.h"
-#include "game/body/animation_events.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
 #include "game/body/trigger_component.h"
+#include "game/control/weapon_controls.h"
+#include "game/fighters/animation_events.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
 #include "game/fighters/weapon_area.h"
-#include "game/input/weapon_controls.h"
 #include "game/level/constants.h"
 
 namespace rb {

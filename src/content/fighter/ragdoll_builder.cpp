@@ -13,10 +13,10 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/body/collision_handler.h"
-#include "game/body/head_collision.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
+#include "game/fighters/collision_handler.h"
+#include "game/fighters/head_collision.h"
 #include "game/level/constants.h"
 
 namespace rb {

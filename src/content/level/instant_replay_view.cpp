@@ -11,7 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/language.h"
+#include "game/level/language.h"
 #include "game/replay/instant_replay.h"
 
 namespace rb {

@@ -22,13 +22,13 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "game/input/input_handler.h"
+#include "game/control/input_handler.h"
 #include "game/input/mobile_input.h"
 #include "game/interface/hearts_panel.h"
 #include "game/interface/hud.h"
-#include "game/interface/language.h"
 #include "game/interface/level_ui.h"
 #include "game/interface/progress_bar.h"
+#include "game/level/language.h"
 #include "game/profile/user.h"
 
 namespace rb {

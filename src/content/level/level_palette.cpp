@@ -11,7 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/item_view.h"
+#include "game/control/item_view.h"
 #include "game/interface/panel_items.h"
 
 namespace rb {

@@ -12,10 +12,10 @@
 #include "engine/render/tilemap_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/tilemap/tilemap.h"
-#include "game/effects/camera_controller.h"
+#include "game/control/input_handler.h"
 #include "game/effects/camera_shake.h"
 #include "game/effects/parallax_2d_background.h"
-#include "game/input/input_handler.h"
+#include "game/flow/camera_controller.h"
 
 namespace rb {
 

@@ -11,11 +11,11 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/vertical_layout_group.h"
-#include "game/interface/language.h"
 #include "game/interface/panel_complete.h"
 #include "game/interface/panel_defeat.h"
 #include "game/interface/panel_perks.h"
 #include "game/interface/perk_view.h"
+#include "game/level/language.h"
 
 namespace rb {
 

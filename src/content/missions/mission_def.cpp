@@ -5,13 +5,13 @@
 #include "content/fighter/fighter_rig.h"
 #include "content/weapons/armed_fighter.h"
 #include "engine/json/json_values.h"
-#include "game/level/task_building.h"
-#include "game/level/task_collision.h"
-#include "game/level/task_collision_on_item.h"
-#include "game/level/task_destroy.h"
-#include "game/level/task_spawn_item.h"
-#include "game/level/task_start_simulated.h"
-#include "game/level/task_weapon_picked.h"
+#include "game/flow/task_building.h"
+#include "game/flow/task_collision.h"
+#include "game/flow/task_collision_on_item.h"
+#include "game/flow/task_destroy.h"
+#include "game/flow/task_spawn_item.h"
+#include "game/flow/task_start_simulated.h"
+#include "game/flow/task_weapon_picked.h"
 
 namespace rb {
 

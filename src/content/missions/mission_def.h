@@ -10,7 +10,7 @@
 
 #include "engine/core/math.h"
 #include "game/ai/ai_behaviour.h"
-#include "game/interface/perk_data.h"
+#include "game/level/perk_data.h"
 
 namespace rb {
 

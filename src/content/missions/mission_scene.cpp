@@ -20,9 +20,9 @@
 #include "engine/platform/system_info.h"
 #include "engine/render/virtual_camera.h"
 #include "game/fighters/player.h"
-#include "game/level/game_manager.h"
-#include "game/level/task_collision_on_item.h"
-#include "game/level/task_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/task_collision_on_item.h"
+#include "game/flow/task_manager.h"
 
 namespace rb {
 

@@ -23,8 +23,8 @@
 #include "game/body/environment_object.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
-#include "game/level/game_manager.h"
-#include "game/level/world_bounds.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/world_bounds.h"
 
 namespace rb {
 

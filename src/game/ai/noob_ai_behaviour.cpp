@@ -15,8 +15,8 @@
 #include "game/effects/effect_manager.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
-#include "game/level/game_manager.h"
-#include "game/level/spawn_point_search.h"
+#include "game/flow/game_manager.h"
+#include "game/terrain/spawn_point_search.h"
 
 namespace rb {
 

@@ -4,8 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/fighters/player.h"
-#include "game/fighters/weapon.h"
 #include "game/input/key_bindings.h"
 #include "game/level/constants.h"
 
@@ -54,7 +52,6 @@ void AnimationHandler::Awake() {
         sprite->SetSortingOrder(kSpriteSortingOrder);
         sprite->color.a -= kSpriteAlphaDrop;
     }
-    player = GetComponentInParent<Player>();
     animator = GetComponentInParent<Animator>();
     if (testSword) testSword->SetActive(false);
 }
@@ -92,20 +89,18 @@ void AnimationHandler::ChooseWeaponPose(WeaponSet set) {
     if (leftArmIK) leftArmIK->SetLocalPosition({0, 0});
 }
 
-void AnimationHandler::MoveRightArmToHilt(Weapon* weapon, Transform* rightHand,
+void AnimationHandler::MoveRightArmToHilt(Component* weapon, Transform* hilt, Transform* rightHand,
                                           std::function<void()> callback) {
-    StartCoroutine(ReachHilt(weapon, weapon ? weapon->JointFirst().hilt : nullptr, rightHand, rightArmIK,
-                             std::move(callback)));
+    StartCoroutine(ReachHilt(weapon, weapon ? hilt : nullptr, rightHand, rightArmIK, std::move(callback)));
 }
 
-void AnimationHandler::MoveLeftArmToHilt(Weapon* weapon, Transform* leftHand,
+void AnimationHandler::MoveLeftArmToHilt(Component* weapon, Transform* hilt, Transform* leftHand,
                                          std::function<void()> callback) {
-    StartCoroutine(ReachHilt(weapon, weapon ? weapon->JointSecond().hilt : nullptr, leftHand, leftArmIK,
-                             std::move(callback)));
+    StartCoroutine(ReachHilt(weapon, weapon ? hilt : nullptr, leftHand, leftArmIK, std::move(callback)));
 }
 
 // Ends quietly if the weapon, its hilt or the hand goes while it waits.
-Routine AnimationHandler::ReachHilt(Ref<Weapon> weapon, Transform* hilt, Transform* hand, Transform* armIK,
+Routine AnimationHandler::ReachHilt(Ref<Component> weapon, Transform* hilt, Transform* hand, Transform* armIK,
                                     std::function<void()> callback) {
     if (!hilt || !hand || !armIK) co_return;
     Ref<GameObject> hiltObject = hilt->gameObject();

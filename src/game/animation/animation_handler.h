@@ -17,7 +17,6 @@ class GameObject;
 class Player;
 class SpriteRenderer;
 class Transform;
-class Weapon;
 
 class AnimationHandler : public Component {
 public:
@@ -30,6 +29,7 @@ public:
     GameObject* testSword = nullptr;
 
     rb::WeaponSet weaponSet = rb::WeaponSet::None;
+    // The fighter hands itself over when it wakes.
     Player* player = nullptr;
     Animator* animator = nullptr;
 
@@ -41,9 +41,12 @@ public:
     void SetDirectionView(int dir);
     void Idle();
     virtual void ChooseWeaponPose(rb::WeaponSet set);
-    // `callback` joins the weapon to the hand once it is there; it may be empty.
-    void MoveRightArmToHilt(Weapon* weapon, Transform* rightHand, std::function<void()> callback);
-    void MoveLeftArmToHilt(Weapon* weapon, Transform* leftHand, std::function<void()> callback);
+    // Carries the hand to `hilt`, held by `weapon`; the reach ends if either goes. `callback` joins the
+    // weapon to the hand once it is there; it may be empty.
+    void MoveRightArmToHilt(Component* weapon, Transform* hilt, Transform* rightHand,
+                            std::function<void()> callback);
+    void MoveLeftArmToHilt(Component* weapon, Transform* hilt, Transform* leftHand,
+                           std::function<void()> callback);
     void GotUp();
     void Dance();
     void Dance(const std::string& dance);
@@ -53,7 +56,7 @@ public:
 
 private:
     Routine IdleDelay(float delay);
-    Routine ReachHilt(Ref<Weapon> weapon, Transform* hilt, Transform* hand, Transform* armIK,
+    Routine ReachHilt(Ref<Component> weapon, Transform* hilt, Transform* hand, Transform* armIK,
                       std::function<void()> callback);
     Routine ReturnIk(Transform* armIK, float delay);
 

@@ -6,7 +6,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
-#include "game/fighters/player_behaviour.h"
 #include "game/input/mobile_input.h"
 
 namespace rb {
@@ -34,7 +33,6 @@ constexpr float kMaxFistAttackDelay = 0.5f;
 
 void NoobAnimationHandler::Awake() {
     animator = GetComponentInParent<Animator>();
-    playerBehaviour = GetComponentInParent<PlayerBehaviour>();
     if (animator) animator->SetFloat(kDir, 1);
 }
 

@@ -20,6 +20,7 @@ public:
     AnimationCurve angleToTimeCurve;
     float attackRate = 1.5f;
     Animator* animator = nullptr;
+    // The user's behaviour hands itself over when it wakes; null on a zombie.
     PlayerBehaviour* playerBehaviour = nullptr;
     rb::WeaponSet weaponSet = rb::WeaponSet::None;
     // Seconds since the last fist attack started.

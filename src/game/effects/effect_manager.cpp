@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "game/explosives/tnt.h"
 
 namespace rb {
 
@@ -19,9 +18,9 @@ void EffectManager::PunchEffect(Vec2 pos) {
     for (const Template& effect : Inst->punchEffectTemplates) Inst->scene().Instantiate(effect, pos, 0);
 }
 
-TNT* EffectManager::Punch(Vec2 pos) {
+GameObject* EffectManager::Punch(Vec2 pos) {
     if (!Inst) return nullptr;
-    return Inst->scene().Instantiate(Inst->TNTasPunchTemplate, pos, 0)->GetComponent<TNT>();
+    return Inst->scene().Instantiate(Inst->TNTasPunchTemplate, pos, 0);
 }
 
 void EffectManager::SpawnEffectZombie(Vec2 pos) {

@@ -8,7 +8,7 @@
 
 namespace rb {
 
-class TNT;
+class GameObject;
 
 class EffectManager : public Component {
 public:
@@ -21,8 +21,8 @@ public:
     Template spawnEffectZombieTemplate;
 
     static void PunchEffect(Vec2 pos);
-    // The new blast, for the caller to set its radius and flags; null outside a level.
-    static TNT* Punch(Vec2 pos);
+    // The new blast object, for the caller to set its charge's radius and flags; null outside a level.
+    static GameObject* Punch(Vec2 pos);
     static void SpawnEffectZombie(Vec2 pos);
 
     void Awake() override;

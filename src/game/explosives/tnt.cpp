@@ -14,7 +14,7 @@
 #include "game/effects/audio_manager.h"
 #include "game/explosives/blast_push.h"
 #include "game/fighters/player.h"
-#include "game/level/game_manager.h"
+#include "game/level/level_state.h"
 #include "game/terrain/world_destructor.h"
 
 namespace rb {
@@ -82,7 +82,7 @@ void TNT::AffectFighter(GameObject& hit) {
     }
     if (playerDamage && !fighter->NoobAIBehaviour()) {
         if (auto* health = fighter->GetComponent<HealthComponent>())
-            health->SetValue(health->Value() - static_cast<float>(HitRules::PlayerDamage(GameManager::Wave)));
+            health->SetValue(health->Value() - static_cast<float>(HitRules::PlayerDamage(LevelState::Wave)));
         playerDamage = false;
         if (Random::Range(0, 10) >= 5 && AudioManager::Instance)
             AudioManager::Instance->Screem(*fighter->Hip());

@@ -4,6 +4,7 @@
 // Serves both the placed charge and the punch blast.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/fighters/punch_charge.h"
 
 namespace rb {
 
@@ -11,22 +12,16 @@ class GameObject;
 class Rigidbody2D;
 class SpriteRenderer;
 
-class TNT : public Component {
+class TNT : public Component, public PunchCharge {
 public:
     // simple: every body in range is pushed; adaptive: only bodies in line of sight of the centre.
     enum class Mode { simple = 0, adaptive = 1 };
 
     bool useAsTNT = false;
-    // World units of the push, cells of the terrain disc.
-    int radius = 5;
     GameObject* effect = nullptr;
     SpriteRenderer* spriteRenderer = nullptr;
     Mode mode = Mode::simple;
     float power = 0;
-    bool spawnEffect = true;
-    int layerMask = ~0;
-    // The first user fighter reached loses health; cleared once used.
-    bool playerDamage = false;
 
     void Explosion2D(Vec3 position);
     bool CanUse(Vec3 position, Rigidbody2D* body) const;

@@ -8,10 +8,10 @@
 #include "engine/physics/fixed_joint2d.h"
 #include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "game/ai/noob_area_checker.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
 #include "game/body/trigger_component.h"
+#include "game/fighters/blade_triggers.h"
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
 
@@ -77,8 +77,7 @@ void Melee::Stick(const Collision2D& collision, Vec2 surface) {
     if (auto* victim = hp->GetComponentInParent<StickmanController>())
         victim->IgnoreCollision(collider, true);
     GameObject* victimRoot = hp->transform().root()->gameObject();
-    if (auto* area = victimRoot->GetComponentInChildren<NoobAreaChecker>(true))
-        area->IgnoreTriggers(collider);
+    if (auto* area = victimRoot->GetComponentInChildren<BladeTriggers>(true)) area->IgnoreTriggers(collider);
     const Vec2 point = jointBladeSettings.hilt ? jointBladeSettings.hilt->position() : transform().position();
     transform().SetPosition(surface + (transform().position() - point));
     EventsHolder::onMeleeStucked.Invoke(this);

@@ -10,8 +10,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "game/animation/animation_handler.h"
 #include "game/animation/noob_animation_handler.h"
-#include "game/body/collision_handler.h"
 #include "game/body/stickman_controller.h"
+#include "game/fighters/collision_handler.h"
 #include "game/level/events_holder.h"
 
 namespace rb {
@@ -31,6 +31,7 @@ void Player::Awake() {
     Weapons.clear();
     for (CollisionHandler* handler : GetComponentsInChildren<CollisionHandler>(true))
         handler->SetPlayer(this);
+    for (AnimationHandler* handler : GetComponentsInChildren<AnimationHandler>(true)) handler->player = this;
 }
 
 void Player::Start() {

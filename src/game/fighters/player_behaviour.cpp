@@ -7,14 +7,15 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/tilemap/tilemap.h"
-#include "game/body/animation_events.h"
+#include "game/animation/noob_animation_handler.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
 #include "game/effects/effect_manager.h"
+#include "game/fighters/animation_events.h"
 #include "game/fighters/player.h"
 #include "game/input/key_bindings.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
+#include "game/level/level_state.h"
 #include "game/profile/user.h"
 
 namespace rb {
@@ -22,6 +23,12 @@ namespace rb {
 namespace {
 constexpr float kDigRadius = 0.1f;
 }  // namespace
+
+void PlayerBehaviour::Awake() {
+    // The user's fighter runs and punches where a zombie walks and bites.
+    for (NoobAnimationHandler* animations : GetComponentsInChildren<NoobAnimationHandler>(true))
+        animations->playerBehaviour = this;
+}
 
 void PlayerBehaviour::Start() {
     player = GetComponent<Player>();
@@ -99,7 +106,7 @@ void PlayerBehaviour::LoadParameters() {
     const User& profile = User::Data();
     Log::Debug("{0}", profile.currentHP);
     hp->Init(static_cast<float>(profile.maxHP));
-    if (GameManager::Wave > 1) hp->SetValue(static_cast<float>(profile.currentHP));
+    if (LevelState::Wave > 1) hp->SetValue(static_cast<float>(profile.currentHP));
     player->critPower = profile.critPower;
     player->punchPower = profile.punchPower;
     // These two stand in fighter.json for every fighter; the one the player steers has its own.
@@ -114,7 +121,7 @@ void PlayerBehaviour::LoadParameters() {
 }
 
 void PlayerBehaviour::SaveParameters() {
-    if (GameManager::Wave <= 1 || !hp) return;
+    if (LevelState::Wave <= 1 || !hp) return;
     User::Data().currentHP = static_cast<int>(hp->Value());
     User::Data().ConvertToYG();
 }

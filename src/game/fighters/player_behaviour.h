@@ -25,6 +25,7 @@ public:
     void LoadParameters();
     void SaveParameters();
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -15,7 +15,7 @@
 #include "game/effects/blood_manager.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
-#include "game/level/game_manager.h"
+#include "game/level/level_state.h"
 
 namespace rb {
 
@@ -43,8 +43,9 @@ void Projectile::Init(Player* owner, int damageOfWeapon) {
     own_ = GetComponentInChildren<Collider2D>();
     hitsObjects.clear();
     hitsObjects.reserve(kHitsReserve);
-    if (owner && GameManager::Instance) {
-        for (const Ref<Player>& fighter : GameManager::Instance->allPlayers) {
+    LevelState* level = LevelState::Running();
+    if (owner && level) {
+        for (const Ref<Player>& fighter : level->allPlayers) {
             Player* mate = fighter.Get();
             if (!mate || mate->Team() != owner->Team()) continue;
             if (StickmanController* ragdoll = mate->Ragdoll())
@@ -58,7 +59,7 @@ void Projectile::Init(Player* owner, int damageOfWeapon) {
 
 void Projectile::Update() {
     Lifetime += Time::deltaTime;
-    if (Lifetime > kMaxLifetime && GameManager::DESTROY_BULLET) Disappear();
+    if (Lifetime > kMaxLifetime && LevelState::DESTROY_BULLET) Disappear();
 }
 
 void Projectile::OnCollisionEnter2D(const Collision2D& collision) {

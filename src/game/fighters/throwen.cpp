@@ -14,11 +14,11 @@ void Throwen::SetOwner(Player* player) {
     StickmanController* ragdoll = player->Ragdoll();
     if (AnimationHandler* handler = player->Handler(); handler && ragdoll) {
         Ref<Throwen> self(this);
-        handler->MoveRightArmToHilt(this, ragdoll->rightHandPoint, [self, ragdoll] {
+        handler->MoveRightArmToHilt(this, jointFirst.hilt, ragdoll->rightHandPoint, [self, ragdoll] {
             if (Throwen* held = self.Get())
                 held->CreateJoint(ragdoll->rightArm, ragdoll->rightHandPoint, held->jointFirst);
         });
-        handler->MoveLeftArmToHilt(this, ragdoll->leftHandPoint, [self, ragdoll] {
+        handler->MoveLeftArmToHilt(this, jointSecond.hilt, ragdoll->leftHandPoint, [self, ragdoll] {
             if (Throwen* held = self.Get())
                 held->CreateJoint(ragdoll->leftArm, ragdoll->leftHandPoint, held->jointSecond);
         });

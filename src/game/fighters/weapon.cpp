@@ -168,12 +168,13 @@ void Weapon::SetOwner(Player* player) {
     if (jointSecond.hilt && player->Handler() && ragdoll) {
         Ref<Weapon> self(this);
         Ref<Player> holder(player);
-        player->Handler()->MoveLeftArmToHilt(this, ragdoll->leftHandPoint, [self, holder, ragdoll] {
-            // Let go while the hand reached for the hilt, the weapon is no longer this fighter's.
-            Weapon* weapon = self.Get();
-            if (weapon && holder && weapon->IsTaked() && weapon->owner == holder.Get())
-                weapon->CreateJoint(ragdoll->leftArm, ragdoll->leftHandPoint, weapon->jointSecond);
-        });
+        player->Handler()->MoveLeftArmToHilt(
+            this, jointSecond.hilt, ragdoll->leftHandPoint, [self, holder, ragdoll] {
+                // Let go while the hand reached for the hilt, the weapon is no longer this fighter's.
+                Weapon* weapon = self.Get();
+                if (weapon && holder && weapon->IsTaked() && weapon->owner == holder.Get())
+                    weapon->CreateJoint(ragdoll->leftArm, ragdoll->leftHandPoint, weapon->jointSecond);
+            });
     }
     owner = player;
 }

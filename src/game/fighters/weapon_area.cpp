@@ -5,19 +5,17 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/ai/noob_ai_behaviour.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
+#include "game/level/level_state.h"
 
 namespace rb {
 
 void WeaponArea::Awake() {
     renderer = GetComponent<SpriteRenderer>();
     player = GetComponentInParent<Player>();
-    aIBehaviour = GetComponentInParent<NoobAIBehaviour>();
     zone_ = GetComponent<Collider2D>();
 }
 
@@ -28,6 +26,8 @@ void WeaponArea::SetZoneOn(bool on) {
 void WeaponArea::Start() {
     if (renderer) renderer->SetEnabled(false);
     SetZoneOn(false);
+    // The fighter names its zombie behaviour; references are in place by the first Start.
+    aIBehaviour = player ? player->NoobAIBehaviour() : nullptr;
     if (aIBehaviour && player && player->Team() == Team::Friendly)
         EventsHolder::onPlayerKeepItem.AddListener(this, [this](GameObject* item) { Item_Keeped(item); });
 }
@@ -41,7 +41,7 @@ void WeaponArea::IgnoreHeldWeapons(bool ignore) {
 }
 
 void WeaponArea::Item_Keeped(GameObject* item) {
-    if (GameManager::Instance && GameManager::Instance->startSimulated) return;
+    if (const LevelState* level = LevelState::Running(); level && level->startSimulated) return;
     if (item) {
         auto* weapon = item->GetComponent<Weapon>();
         if (!weapon) {

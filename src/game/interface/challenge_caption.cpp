@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/language.h"
+#include "game/level/language.h"
 #include "game/replay/challenge_code.h"
 
 namespace rb {

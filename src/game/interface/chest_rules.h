@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
-#include "game/interface/items_holder.h"
+#include "game/level/items_holder.h"
 #include "game/profile/user.h"
 
 namespace rb {

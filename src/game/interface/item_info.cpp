@@ -6,9 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/language.h"
 #include "game/interface/store_rules.h"
 #include "game/interface/weapon_level.h"
+#include "game/level/language.h"
 
 namespace rb {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "game/interface/items_holder.h"
+#include "game/level/items_holder.h"
 
 namespace rb {
 

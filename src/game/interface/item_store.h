@@ -3,7 +3,7 @@
 // (WeaponStore) showing its level and card progress and opening the upgrade view.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "game/interface/items_holder.h"
+#include "game/level/items_holder.h"
 
 namespace rb {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/language.h"
+#include "game/level/language.h"
 
 namespace rb {
 

@@ -2,7 +2,7 @@
 
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
-#include "game/level/game_manager.h"
+#include "game/flow/game_manager.h"
 
 namespace rb {
 

@@ -9,12 +9,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_text.h"
+#include "game/flow/game_manager.h"
 #include "game/interface/challenge_caption.h"
-#include "game/interface/language.h"
 #include "game/interface/level_rewards.h"
 #include "game/interface/panel_perks.h"
 #include "game/interface/perk_rules.h"
-#include "game/level/game_manager.h"
+#include "game/level/language.h"
 #include "game/services/advertising.h"
 
 namespace rb {

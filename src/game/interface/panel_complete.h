@@ -6,7 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/template.h"
-#include "game/interface/perk_data.h"
+#include "game/level/perk_data.h"
 
 namespace rb {
 

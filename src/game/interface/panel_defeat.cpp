@@ -5,9 +5,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
+#include "game/flow/game_manager.h"
 #include "game/interface/challenge_caption.h"
-#include "game/interface/language.h"
-#include "game/level/game_manager.h"
+#include "game/level/language.h"
 
 namespace rb {
 

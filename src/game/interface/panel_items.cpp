@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "game/interface/item_view.h"
+#include "game/control/item_view.h"
 #include "game/level/events_holder.h"
 #include "game/profile/user.h"
 

@@ -3,9 +3,9 @@
 #include "engine/core/contract.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "game/flow/game_manager.h"
 #include "game/interface/perk_rules.h"
 #include "game/interface/perk_view.h"
-#include "game/level/game_manager.h"
 
 namespace rb {
 

@@ -8,10 +8,10 @@
 #include "engine/input/input_focus.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
+#include "game/flow/game_manager.h"
 #include "game/input/key_bindings.h"
-#include "game/interface/language.h"
 #include "game/interface/settings_panel.h"
-#include "game/level/game_manager.h"
+#include "game/level/language.h"
 #include "game/replay/challenge_code.h"
 
 namespace rb {

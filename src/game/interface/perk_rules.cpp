@@ -6,7 +6,7 @@
 #include "game/body/health_component.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
-#include "game/level/game_manager.h"
+#include "game/flow/game_manager.h"
 
 namespace rb {
 

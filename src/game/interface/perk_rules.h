@@ -2,7 +2,7 @@
 // When a completed level offers perks, which three it offers, and what choosing one does.
 #include <vector>
 
-#include "game/interface/perk_data.h"
+#include "game/level/perk_data.h"
 #include "game/profile/user.h"
 
 namespace rb {

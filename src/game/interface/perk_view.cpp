@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/language.h"
+#include "game/level/language.h"
 
 namespace rb {
 

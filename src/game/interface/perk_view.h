@@ -2,7 +2,7 @@
 // One perk card of the results panel, and the detail view it opens.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "game/interface/perk_data.h"
+#include "game/level/perk_data.h"
 
 namespace rb {
 

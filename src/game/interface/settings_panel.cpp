@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 #include "game/input/key_bindings.h"
-#include "game/interface/language.h"
+#include "game/level/language.h"
 #include "game/settings/settings_store.h"
 
 namespace rb {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/interface/language.h"
+#include "game/level/language.h"
 
 namespace rb {
 

@@ -11,9 +11,9 @@
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
+#include "game/flow/game_manager.h"
 #include "game/input/key_bindings.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 
 namespace rb {
 

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/language.h"
+#include "game/level/language.h"
 #include "game/services/built_in_adverts.h"
 
 namespace rb {

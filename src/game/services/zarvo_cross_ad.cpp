@@ -4,7 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/url_opener.h"
 #include "engine/ui/button.h"
-#include "game/interface/language.h"
+#include "game/level/language.h"
 
 namespace rb {
 

@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "game/body/trigger_component.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
+#include "game/level/level_state.h"
 
 namespace rb {
 
@@ -35,7 +35,7 @@ void BlockHelper::SetEnableColliders(bool value) {
 }
 
 void BlockHelper::Item_Keeped(GameObject* item) {
-    if (GameManager::Instance && GameManager::Instance->startSimulated) return;
+    if (const LevelState* level = LevelState::Running(); level && level->startSimulated) return;
     if (!item) {
         SetEnableColliders(false);
         return;

@@ -9,8 +9,8 @@
 #include "content/props/prop_templates.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/flow/world_bounds.h"
 #include "game/interface/pause_menu.h"
-#include "game/level/world_bounds.h"
 #include "helpers/sandbox_test.h"
 
 namespace rb {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/assets/asset_loader.h"
-#include "game/interface/language.h"
+#include "game/level/language.h"
 
 namespace rb {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/interface/language.h"
+#include "game/level/language.h"
 #include "support/captured_log.h"
 
 namespace rb {

@@ -21,12 +21,12 @@
 #include "game/effects/parallax_2d_background.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
+#include "game/flow/game_manager.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
-#include "game/level/spawn_point_search.h"
 #include "game/terrain/blocks.h"
 #include "game/terrain/chunck.h"
 #include "game/terrain/generator.h"
+#include "game/terrain/spawn_point_search.h"
 #include "helpers/mission_scene_test.h"
 
 namespace rb {

@@ -17,9 +17,9 @@
 #include "engine/render/headless_backend.h"
 #include "engine/render/virtual_camera.h"
 #include "game/fighters/player.h"
+#include "game/flow/game_manager.h"
 #include "game/interface/hud.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 #include "support/game_test.h"
 
 namespace rb {

@@ -16,10 +16,10 @@
 #include "engine/tilemap/tilemap.h"
 #include "game/ai/noob_ai_behaviour.h"
 #include "game/fighters/player.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/task.h"
+#include "game/flow/task_manager.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
-#include "game/level/task.h"
-#include "game/level/task_manager.h"
 #include "helpers/mission_scene_test.h"
 #include "support/captured_log.h"
 

@@ -13,12 +13,12 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/virtual_camera.h"
 #include "game/body/stickman_controller.h"
-#include "game/effects/camera_controller.h"
+#include "game/control/input_handler.h"
 #include "game/explosives/bottle.h"
 #include "game/fighters/melee.h"
 #include "game/fighters/weapon.h"
-#include "game/input/input_handler.h"
-#include "game/level/world_bounds.h"
+#include "game/flow/camera_controller.h"
+#include "game/flow/world_bounds.h"
 #include "helpers/pointer_test.h"
 
 namespace rb {

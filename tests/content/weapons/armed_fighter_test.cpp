@@ -15,8 +15,8 @@
 #include "engine/physics/physics2d.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
+#include "game/flow/game_manager.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 #include "helpers/mission_scene_test.h"
 
 namespace rb {

@@ -12,7 +12,7 @@
 #include "game/body/stickman_controller.h"
 #include "game/explosives/tnt.h"
 #include "game/fighters/player.h"
-#include "game/level/game_manager.h"
+#include "game/flow/game_manager.h"
 #include "helpers/fighter_range_test.h"
 
 namespace rb {

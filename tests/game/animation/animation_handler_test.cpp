@@ -133,7 +133,7 @@ TEST_F(AnimationHandlerTest, AHandAlreadyAtTheHiltJoinsWithoutMovingTheTarget) {
         InertWeapon* weapon = MakeWeapon({2 + distance, 1});
         Vec2 targetBefore = handler->rightArmIK->localPosition();
         int joined = 0;
-        handler->MoveRightArmToHilt(weapon, hand, [&] { ++joined; });
+        handler->MoveRightArmToHilt(weapon, weapon->jointFirst.hilt, hand, [&] { ++joined; });
         RunFor(0.85f);
         EXPECT_EQ(joined, 0);
         RunFor(0.1f);
@@ -147,7 +147,7 @@ TEST_F(AnimationHandlerTest, TheTargetFollowsTheHiltUntilTheHandIsThere) {
     hand->SetPosition({0, 0});
     InertWeapon* weapon = MakeWeapon({1, 0.5f});
     bool joined = false;
-    handler->MoveRightArmToHilt(weapon, hand, [&] { joined = true; });
+    handler->MoveRightArmToHilt(weapon, weapon->jointFirst.hilt, hand, [&] { joined = true; });
     RunFor(1.0f);
     EXPECT_FALSE(joined);
     EXPECT_LT(Vec2::Distance(handler->rightArmIK->position(), {1, 0.5f}), 0.2f);
@@ -162,9 +162,9 @@ TEST_F(AnimationHandlerTest, TheTargetFollowsTheHiltUntilTheHandIsThere) {
 TEST_F(AnimationHandlerTest, ADestroyedWeaponEndsTheReachQuietly) {
     InertWeapon* weapon = MakeWeapon({3, 3});
     bool joined = false;
-    handler->MoveLeftArmToHilt(weapon, hand, [&] { joined = true; });
+    handler->MoveLeftArmToHilt(weapon, weapon->jointSecond.hilt, hand, [&] { joined = true; });
     weapon->jointSecond.hilt = weapon->jointFirst.hilt;
-    handler->MoveLeftArmToHilt(weapon, hand, [&] { joined = true; });
+    handler->MoveLeftArmToHilt(weapon, weapon->jointSecond.hilt, hand, [&] { joined = true; });
     RunFor(1.0f);
     scene.Destroy(weapon->gameObject());
     RunFor(0.5f);

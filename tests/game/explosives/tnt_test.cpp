@@ -15,7 +15,7 @@
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
-#include "game/level/game_manager.h"
+#include "game/flow/game_manager.h"
 #include "support/game_test.h"
 
 namespace rb {

@@ -26,8 +26,8 @@
 #include "game/fighters/player.h"
 #include "game/fighters/projectile.h"
 #include "game/fighters/throwen.h"
+#include "game/flow/game_manager.h"
 #include "game/level/events_holder.h"
-#include "game/level/game_manager.h"
 #include "helpers/standing_fighter_test.h"
 
 namespace rb {

@@ -10,7 +10,7 @@
 #include "engine/core/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
-#include "game/interface/item_view.h"
+#include "game/control/item_view.h"
 #include "game/interface/panel_items.h"
 #include "game/level/events_holder.h"
 #include "game/profile/user.h"

@@ -11,8 +11,8 @@
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
+#include "game/flow/game_manager.h"
 #include "game/interface/level_rewards.h"
-#include "game/level/game_manager.h"
 #include "support/game_test.h"
 
 namespace rb {

@@ -1,9 +1,0 @@
-#include "game/level/task_start_simulated.h"
-
-namespace rb {
-
-void TaskStartSimulated::Simulation_Started() {
-    if (Available()) Complete();
-}
-
-}  // namespace rb
