@@ -31,7 +31,8 @@ set(game_areas
 set(failures "")
 set(src "${SOURCE_DIR}/src")
 
-# Sets out_layer and out_area (empty outside game or in no folder of it) for a path under src/.
+# Sets out_layer and out_area (empty outside game or in no folder of it) for a path under src/;
+# a folder inside an area belongs to that area.
 function(place_of path)
     file(RELATIVE_PATH relative "${src}" "${path}")
     string(REPLACE "/" ";" parts "${relative}")

@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
-#include "game/interface/level_ui.h"
+#include "game/interface/hud/level_ui.h"
 #include "helpers/sandbox_test.h"
 
 namespace rb {

@@ -15,7 +15,11 @@ set(cases
     "quoted_layer_above|game/body/planted.cpp|#include \"content/thing.h\"|fail"
     "angled_layer_above|engine/core/planted.cpp|#include <game/level/enums.h>|fail"
     "relative_layer_above|engine/core/planted.cpp|#include \"../../game/level/enums.h\"|fail"
-    "area_not_in_order|game/unlisted/planted.cpp|#include \"engine/core/base.h\"|fail")
+    "area_not_in_order|game/unlisted/planted.cpp|#include \"engine/core/base.h\"|fail"
+    "inside_own_subfolder|game/fighters/hands/planted.cpp|#include \"../player.h\"|pass"
+    "subfolder_below|game/fighters/planted.cpp|#include \"game/body/parts/limb.h\"|pass"
+    "from_subfolder_area_above|game/body/parts/planted.cpp|#include \"game/fighters/player.h\"|fail"
+    "into_subfolder_area_above|game/body/planted.cpp|#include \"game/fighters/hands/grip.h\"|fail")
 
 set(failed "")
 foreach(case ${cases})
@@ -29,6 +33,9 @@ foreach(case ${cases})
     file(WRITE "${tree}/src/engine/core/base.h" "#pragma once\n")
     file(WRITE "${tree}/src/game/level/enums.h" "#pragma once\n#include \"engine/core/base.h\"\n")
     file(WRITE "${tree}/src/game/fighters/player.h" "#pragma once\n#include \"game/level/enums.h\"\n")
+    # Folders inside an area belong to it.
+    file(WRITE "${tree}/src/game/body/parts/limb.h" "#pragma once\n#include \"../../level/enums.h\"\n")
+    file(WRITE "${tree}/src/game/fighters/hands/grip.h" "#pragma once\n#include \"game/fighters/player.h\"\n")
     file(WRITE "${tree}/src/content/thing.h" "#pragma once\n#include <vector>\n")
     file(WRITE "${tree}/src/${planted}" "// Planted.\n#include <vector>\n${include_line}\n")
     execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${tree} -P "${CHECK}"

@@ -6,7 +6,7 @@
 #include "game/control/weapon_controls.h"
 #include "game/fighters/player.h"
 #include "game/flow/game_manager.h"
-#include "game/interface/level_ui.h"
+#include "game/interface/hud/level_ui.h"
 #include "game/level/events_holder.h"
 
 namespace rb {

@@ -8,8 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_pointers.h"
 #include "engine/ui/rect_transform.h"
-#include "game/interface/item_buy_cards.h"
-#include "game/interface/menu.h"
+#include "game/interface/menu/menu.h"
+#include "game/interface/store/item_buy_cards.h"
 
 namespace rb {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/control/item_view.h"
-#include "game/interface/panel_items.h"
+#include "game/interface/hud/panel_items.h"
 
 namespace rb {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/level_ui.h"
+#include "game/interface/hud/level_ui.h"
 #include "game/level/language.h"
 
 namespace rb {

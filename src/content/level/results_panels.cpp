@@ -11,10 +11,10 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/vertical_layout_group.h"
-#include "game/interface/panel_complete.h"
-#include "game/interface/panel_defeat.h"
-#include "game/interface/panel_perks.h"
-#include "game/interface/perk_view.h"
+#include "game/interface/perks/panel_perks.h"
+#include "game/interface/perks/perk_view.h"
+#include "game/interface/results/panel_complete.h"
+#include "game/interface/results/panel_defeat.h"
 #include "game/level/language.h"
 
 namespace rb {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/interface/card_offer.h"
+#include "game/interface/store/card_offer.h"
 
 namespace rb {
 

@@ -7,8 +7,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/language_fitter.h"
-#include "game/interface/language_set_text.h"
+#include "game/interface/labels/language_fitter.h"
+#include "game/interface/labels/language_set_text.h"
 #include "game/level/language.h"
 
 namespace rb {

@@ -12,9 +12,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/item_info.h"
-#include "game/interface/item_store.h"
-#include "game/interface/language_fitter.h"
+#include "game/interface/labels/language_fitter.h"
+#include "game/interface/store/item_info.h"
+#include "game/interface/store/item_store.h"
 
 namespace rb {
 

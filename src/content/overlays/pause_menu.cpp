@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
-#include "game/interface/pause_menu.h"
+#include "game/interface/pause/pause_menu.h"
 
 namespace rb {
 

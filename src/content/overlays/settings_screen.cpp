@@ -5,7 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/settings_panel.h"
+#include "game/interface/settings/settings_panel.h"
 
 namespace rb {
 

@@ -10,7 +10,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/flow/world_bounds.h"
-#include "game/interface/pause_menu.h"
+#include "game/interface/pause/pause_menu.h"
 #include "helpers/sandbox_test.h"
 
 namespace rb {

@@ -18,7 +18,7 @@
 #include "engine/render/virtual_camera.h"
 #include "game/fighters/player.h"
 #include "game/flow/game_manager.h"
-#include "game/interface/hud.h"
+#include "game/interface/hud/hud.h"
 #include "game/level/events_holder.h"
 #include "support/game_test.h"
 

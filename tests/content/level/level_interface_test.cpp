@@ -18,7 +18,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/game_manager.h"
-#include "game/interface/level_ui.h"
+#include "game/interface/hud/level_ui.h"
 #include "game/level/events_holder.h"
 #include "game/profile/user.h"
 #include "support/game_test.h"

@@ -1,7 +1,7 @@
 // The level's interface played through the real input path: TNT placed by the TNT button and a tap
 // on the world, the palette's selection placing its item, taps on buttons reaching only the
 // buttons, the wave banner and tutorial, the bars over every fighter, and the results panels.
-#include "game/interface/level_ui.h"
+#include "game/interface/hud/level_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,12 @@
 #include "game/effects/audio_manager.h"
 #include "game/explosives/tnt.h"
 #include "game/flow/game_manager.h"
-#include "game/interface/hud.h"
-#include "game/interface/panel_complete.h"
-#include "game/interface/panel_defeat.h"
-#include "game/interface/panel_items.h"
-#include "game/interface/panel_perks.h"
-#include "game/interface/progress_bar.h"
+#include "game/interface/hud/hud.h"
+#include "game/interface/hud/panel_items.h"
+#include "game/interface/hud/progress_bar.h"
+#include "game/interface/perks/panel_perks.h"
+#include "game/interface/results/panel_complete.h"
+#include "game/interface/results/panel_defeat.h"
 #include "game/profile/user.h"
 #include "helpers/pointer_test.h"
 

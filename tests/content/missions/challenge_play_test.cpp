@@ -15,7 +15,7 @@
 #include "engine/json/json.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/panel_challenge.h"
+#include "game/interface/menu/panel_challenge.h"
 #include "game/profile/user.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"

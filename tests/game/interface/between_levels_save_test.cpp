@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/key_value_store.h"
-#include "game/interface/chest_rules.h"
-#include "game/interface/level_rewards.h"
-#include "game/interface/perk_rules.h"
-#include "game/interface/store_rules.h"
-#include "game/interface/weapon_level.h"
+#include "game/interface/chest/chest_rules.h"
+#include "game/interface/perks/perk_rules.h"
+#include "game/interface/results/level_rewards.h"
+#include "game/interface/store/store_rules.h"
+#include "game/interface/store/weapon_level.h"
 #include "game/profile/profile_loader.h"
 #include "game/profile/user.h"
 #include "support/game_test.h"

@@ -9,8 +9,8 @@
 #include "engine/core/scene.h"
 #include "engine/platform/system_info.h"
 #include "engine/ui/ui_text.h"
-#include "game/interface/language_fitter.h"
-#include "game/interface/language_set_text.h"
+#include "game/interface/labels/language_fitter.h"
+#include "game/interface/labels/language_set_text.h"
 #include "support/game_test.h"
 
 namespace rb {

@@ -1,0 +1,72 @@
+#include "game/interface/store/store_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "game/interface/store/weapon_level.h"
+#include "support/game_test.h"
+
+namespace rb {
+namespace {
+
+using StoreRulesTest = test::GameTest;
+
+TEST_F(StoreRulesTest, BuyingSpendsThePriceAndMarksTheItemOwned) {
+    User profile;
+    profile.golda = 50;
+    profile.items.push_back({7, false});
+    EXPECT_FALSE(StoreRules::Owns(profile, 7));
+    EXPECT_TRUE(StoreRules::Buy(profile, 7, 30));
+    EXPECT_TRUE(StoreRules::Owns(profile, 7));
+    EXPECT_EQ(profile.items.size(), 2u) << "the record there is marked, not doubled";
+
+    EXPECT_TRUE(StoreRules::Buy(profile, 9, 20)) << "an item costing exactly the coins left";
+    EXPECT_EQ(profile.golda, 0);
+    EXPECT_EQ(profile.items.back(), (User::Item{9, true}));
+
+    const User before = profile;
+    EXPECT_FALSE(StoreRules::Buy(profile, 11, 1)) << "not enough coins";
+    EXPECT_EQ(profile, before);
+}
+
+TEST_F(StoreRulesTest, CardBundlesSellGeneralCardsForCoins) {
+    User profile;
+    EXPECT_TRUE(StoreRules::BuyCards(profile, 5, 100));
+    EXPECT_EQ(profile.golda, 0);
+    EXPECT_EQ(profile.countCards, 5);
+    EXPECT_FALSE(StoreRules::BuyCards(profile, 5, 100));
+    EXPECT_EQ(profile.countCards, 5);
+}
+
+TEST_F(StoreRulesTest, AnUpgradeSpendsEightCardsAndThePriceTimesTheLevelAndCarriesTheRestOver) {
+    struct Case {
+        int lvl, cards, coins;
+        bool upgrades;
+        int lvlAfter, cardsAfter, coinsAfter;
+    };
+    const int price = 100;
+    const Case cases[] = {
+        {1, 8, 100, true, 2, 0, 0},    // level 2: 0 of 16 cards, next price 200
+        {1, 11, 150, true, 2, 3, 50},  // surplus cards carried over
+        {2, 16, 200, true, 3, 0, 0},     {1, 8, 99, false, 1, 8, 99},  // enough cards, too few coins
+        {1, 7, 1000, false, 1, 7, 1000},                               // too few cards
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "lvl " << c.lvl << ", " << c.cards << " cards, " << c.coins << " coins");
+        User profile;
+        profile.golda = c.coins;
+        User::Weapon weapon{3, c.lvl, c.cards, price};
+        EXPECT_EQ(WeaponLevel::EnoughCards(weapon), c.cards >= 8 * c.lvl);
+        EXPECT_EQ(WeaponLevel::Upgrade(profile, weapon, price), c.upgrades);
+        EXPECT_EQ(weapon.lvl, c.lvlAfter);
+        EXPECT_EQ(weapon.countCards, c.cardsAfter);
+        EXPECT_EQ(profile.golda, c.coinsAfter);
+    }
+    const User::Weapon levelTwo{3, 2, 0, price};
+    EXPECT_EQ(WeaponLevel::CardsNeeded(levelTwo.lvl), 16);
+    EXPECT_EQ(WeaponLevel::Price(price, levelTwo.lvl), 200);
+    EXPECT_FLOAT_EQ(WeaponLevel::CardsProgress(User::Weapon{3, 1, 6, price}), 0.75f);
+}
+
+}  // namespace
+}  // namespace rb
