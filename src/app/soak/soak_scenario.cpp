@@ -306,7 +306,10 @@ private:
                     next.push_back(driver_.Click([menu] { return MenuDriver::LargestOfferButton(*menu); }));
                 next.push_back(driver_.Click(
                     [menu] { return MenuDriver::Child(menu->panelBuyCards, "panel/btnClose"); }));
-                if (mayBuy) std::ranges::move(ChestSteps(menu, false), std::back_inserter(next));
+                if (mayBuy) {
+                    auto chest = ChestSteps(menu, false);
+                    std::move(chest.begin(), chest.end(), std::back_inserter(next));
+                }
             }
             next.push_back(MenuDriver::Wait(kSettleFrames));
             driver_.Next(std::move(next));
