@@ -79,6 +79,12 @@ void Joint2D::DestroyJoint() {
     joint_ = nullptr;
 }
 
+bool Joint2D::ConnectedBodyGone() const {
+    const Rigidbody2D* connected = connectedBody_.Get();
+    return hadConnectedBody_ &&
+           (!connected || connected->IsDestroying() || connected->gameObject()->IsDestroying());
+}
+
 void Joint2D::Rebuild() {
     DestroyJoint();
     if (!isActiveAndEnabled() || IsDestroying() || broken_) return;
@@ -89,7 +95,7 @@ void Joint2D::Rebuild() {
         return;
     }
     Rigidbody2D* connected = connectedBody_.Get();
-    if (hadConnectedBody_ && (!connected || connected->IsDestroying())) {
+    if (ConnectedBodyGone()) {
         Log::Warning("Joint '{0}': its connected body is gone; not made", name);
         return;
     }

@@ -75,6 +75,8 @@ private:
     friend class PhysicsWorld;
 
     PhysicsWorld* World() const;
+    // Given a connected body that is gone or going: the joint can never be made again.
+    bool ConnectedBodyGone() const;
     void Rebuild();
     void DestroyJoint();
 

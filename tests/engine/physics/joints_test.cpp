@@ -135,5 +135,24 @@ TEST_F(JointsTest, DestroyingEitherSideInAnyOrderLeavesNothingDangling) {
     }
 }
 
+// A blade stuck in a fighter that goes: Box2D drops the joint with the fighter's body, and the joint
+// cannot be made again; the block hangs by nothing and nothing is reported.
+TEST_F(JointsTest, AJointWhoseConnectedBodyGoesLetsGoQuietly) {
+    for (const bool hiddenFirst : {false, true}) {
+        FixedJoint2D* joint = Hang(1, Mathf::Infinity);
+        Step();
+        ASSERT_TRUE(joint->isConnected());
+        if (hiddenFirst) anchor->SetActive(false);
+        scene.Destroy(anchor);
+        Step(3);
+        EXPECT_FALSE(joint->isConnected());
+        EXPECT_LT(block->transform().position().y, 4) << "falls free";
+        EXPECT_TRUE(logged.empty()) << (logged.empty() ? "" : logged.front());
+        scene.Destroy(block);
+        Step();
+        logged.clear();
+    }
+}
+
 }  // namespace
 }  // namespace rb
