@@ -25,6 +25,7 @@ Rigidbody2D* Joint2D::attachedRigidbody() const {
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     connectedBody_ = body;
     hadConnectedBody_ = body != nullptr;
+    made_ = false;
     SettingsChanged();
 }
 
@@ -96,7 +97,7 @@ void Joint2D::Rebuild() {
     }
     Rigidbody2D* connected = connectedBody_.Get();
     if (ConnectedBodyGone()) {
-        Log::Warning("Joint '{0}': its connected body is gone; not made", name);
+        if (!made_) Log::Warning("Joint '{0}': its connected body is gone; not made", name);
         return;
     }
     if (connected == own) {
@@ -122,7 +123,9 @@ void Joint2D::Rebuild() {
     const b2Vec2 ownLocal = ownBody->GetLocalPoint(ToB2(anchorWorld));
     const b2Vec2 otherLocal = otherBody->GetLocalPoint(ToB2(connectedWorld));
     joint_ = Create(world_->b2world(), otherBody, ownBody, FromB2(otherLocal), FromB2(ownLocal));
-    if (joint_) joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    if (!joint_) return;
+    joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    made_ = true;
 }
 
 }  // namespace rb

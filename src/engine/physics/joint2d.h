@@ -82,6 +82,8 @@ private:
 
     Ref<Rigidbody2D> connectedBody_;
     bool hadConnectedBody_ = false;
+    // Made since the connected body was set: a body that goes after that takes the joint quietly.
+    bool made_ = false;
     Vec2 anchor_;
     Vec2 connectedAnchor_;
     bool autoConfigure_ = true;

@@ -198,9 +198,6 @@ void PhysicsWorld::JointGone(b2Joint* joint) {
     auto* owner = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
     if (!owner) return;
     owner->joint_ = nullptr;
-    // A connected body that goes takes the joint with it for good; one that only lost its Box2D body
-    // gets the joint back.
-    if (owner->ConnectedBodyGone()) return;
     if (owner->isActiveAndEnabled() && !owner->IsDestroying()) QueueRebuild(*owner);
 }
 

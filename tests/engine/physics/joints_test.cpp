@@ -135,15 +135,18 @@ TEST_F(JointsTest, DestroyingEitherSideInAnyOrderLeavesNothingDangling) {
     }
 }
 
-// A blade stuck in a fighter that goes: Box2D drops the joint with the fighter's body, and the joint
-// cannot be made again; the block hangs by nothing and nothing is reported.
+// A blade stuck in a fighter that goes, or a dragged body that leaves the world: Box2D drops the
+// joint with the body, and the joint cannot be made again; the block hangs by nothing and nothing
+// is reported.
 TEST_F(JointsTest, AJointWhoseConnectedBodyGoesLetsGoQuietly) {
-    for (const bool hiddenFirst : {false, true}) {
+    enum class Going { Destroyed, HiddenThenDestroyed, RemadeWhileGoing };
+    for (const Going going : {Going::Destroyed, Going::HiddenThenDestroyed, Going::RemadeWhileGoing}) {
         FixedJoint2D* joint = Hang(1, Mathf::Infinity);
         Step();
         ASSERT_TRUE(joint->isConnected());
-        if (hiddenFirst) anchor->SetActive(false);
+        if (going == Going::HiddenThenDestroyed) anchor->SetActive(false);
         scene.Destroy(anchor);
+        if (going == Going::RemadeWhileGoing) joint->SetAnchor({0, 0.1f});
         Step(3);
         EXPECT_FALSE(joint->isConnected());
         EXPECT_LT(block->transform().position().y, 4) << "falls free";
