@@ -25,6 +25,7 @@ Rigidbody2D* Joint2D::attachedRigidbody() const {
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     connectedBody_ = body;
     hadConnectedBody_ = body != nullptr;
+    made_ = false;
     SettingsChanged();
 }
 
@@ -79,6 +80,12 @@ void Joint2D::DestroyJoint() {
     joint_ = nullptr;
 }
 
+bool Joint2D::ConnectedBodyGone() const {
+    const Rigidbody2D* connected = connectedBody_.Get();
+    return hadConnectedBody_ &&
+           (!connected || connected->IsDestroying() || connected->gameObject()->IsDestroying());
+}
+
 void Joint2D::Rebuild() {
     DestroyJoint();
     if (!isActiveAndEnabled() || IsDestroying() || broken_) return;
@@ -89,8 +96,8 @@ void Joint2D::Rebuild() {
         return;
     }
     Rigidbody2D* connected = connectedBody_.Get();
-    if (hadConnectedBody_ && (!connected || connected->IsDestroying())) {
-        Log::Warning("Joint '{0}': its connected body is gone; not made", name);
+    if (ConnectedBodyGone()) {
+        if (!made_) Log::Warning("Joint '{0}': its connected body is gone; not made", name);
         return;
     }
     if (connected == own) {
@@ -116,7 +123,9 @@ void Joint2D::Rebuild() {
     const b2Vec2 ownLocal = ownBody->GetLocalPoint(ToB2(anchorWorld));
     const b2Vec2 otherLocal = otherBody->GetLocalPoint(ToB2(connectedWorld));
     joint_ = Create(world_->b2world(), otherBody, ownBody, FromB2(otherLocal), FromB2(ownLocal));
-    if (joint_) joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    if (!joint_) return;
+    joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    made_ = true;
 }
 
 }  // namespace rb

@@ -75,11 +75,15 @@ private:
     friend class PhysicsWorld;
 
     PhysicsWorld* World() const;
+    // Given a connected body that is gone or going: the joint can never be made again.
+    bool ConnectedBodyGone() const;
     void Rebuild();
     void DestroyJoint();
 
     Ref<Rigidbody2D> connectedBody_;
     bool hadConnectedBody_ = false;
+    // Made since the connected body was set: a body that goes after that takes the joint quietly.
+    bool made_ = false;
     Vec2 anchor_;
     Vec2 connectedAnchor_;
     bool autoConfigure_ = true;

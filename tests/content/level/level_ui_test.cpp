@@ -245,6 +245,34 @@ TEST_F(LevelUiTest, AWonLevelOpensTheCompletionPanelWithPerksAndGoesOn) {
     EXPECT_TRUE(SceneManager::HasPendingLoad());
 }
 
+// The last task and the wave's count each raise the completion, and every fighter knocked out after
+// the count was reached raises it again: the level is still won once.
+TEST_F(LevelUiTest, ACompletionRaisedAgainOpensThePanelOnceAndLeadsOn) {
+    const int coinsBefore = User::Data().golda;
+    EventsHolder::onMissionComplete.Invoke();
+    Seconds(0.3f);
+    EventsHolder::onMissionComplete.Invoke();
+    Seconds(UI::kCompletionDelay - 0.1f);
+    ASSERT_TRUE(ui->panelComplete->panelPerks->gameObject()->activeInHierarchy());
+    const int coinsPaid = User::Data().golda - coinsBefore;
+    Tap(PixelsOn("Perk"));
+    ASSERT_TRUE(ui->panelComplete->btnNext->gameObject()->activeInHierarchy());
+
+    Seconds(1);
+    EXPECT_TRUE(ui->panelComplete->btnNext->gameObject()->activeInHierarchy()) << "the way on stays";
+    EXPECT_FALSE(ui->panelComplete->panelPerks->gameObject()->activeInHierarchy()) << "no second choice";
+    EXPECT_EQ(GameManager::Wave, 2) << "one wave passed";
+    EXPECT_EQ(User::Data().golda - coinsBefore, coinsPaid) << "paid once";
+    EventsHolder::onMissionComplete.Invoke();
+    Seconds(UI::kCompletionDelay + 0.5f);
+    EXPECT_EQ(GameManager::Wave, 2) << "a completion after the panel opened passes no wave";
+    ASSERT_TRUE(ui->panelComplete->btnNext->gameObject()->activeInHierarchy());
+
+    SceneManager::Register("First", [](Scene&) {});
+    Tap(PixelsOn("btnNext"));
+    EXPECT_TRUE(SceneManager::HasPendingLoad());
+}
+
 TEST_F(LevelUiTest, ADefeatDuringTheCompletionDelayKeepsTheCompletion) {
     EventsHolder::onMissionComplete.Invoke();
     Seconds(1);

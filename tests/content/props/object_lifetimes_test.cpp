@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/fixed_joint2d.h"
 #include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/virtual_camera.h"
@@ -114,6 +115,30 @@ TEST_F(ObjectLifetimesTest, AFighterThatGoesLetsGoOfItsWeapon) {
     user->TakeWeapon(blade);
     Frames(10);
     EXPECT_TRUE(blade->IsTaked()) << "free for another fighter";
+}
+
+// A zombie that teleports away, or falls out of the world, with a blade stuck in it.
+TEST_F(ObjectLifetimesTest, ABladeStuckInAFighterThatGoesFallsFreeForTheNextHand) {
+    Melee* blade = scene->FindObjectOfType<Melee>();
+    ASSERT_NE(blade, nullptr);
+    auto* stuck = blade->gameObject()->AddComponent<FixedJoint2D>();
+    stuck->SetConnectedBody(dummy->Hip()->gameObject()->GetComponent<Rigidbody2D>());
+    blade->bladeJoint = stuck;
+    Frames(2);
+    ASSERT_TRUE(stuck->isConnected());
+
+    dummy->gameObject()->SetActive(false);
+    scene->Destroy(dummy->gameObject());
+    dummy = user;  // nothing of the dummy is used from here on
+    Frames(60);
+
+    ASSERT_TRUE(Ref<Melee>(blade));
+    EXPECT_FALSE(stuck->isConnected());
+    EXPECT_FALSE(blade->IsTaked());
+    user->TakeWeapon(blade);
+    Frames(10);
+    EXPECT_TRUE(blade->IsTaked());
+    EXPECT_EQ(blade->owner.Get(), user);
 }
 
 TEST_F(ObjectLifetimesTest, AGrabbedBodyThatGoesLetsItsHoldersGo) {

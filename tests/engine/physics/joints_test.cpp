@@ -135,5 +135,27 @@ TEST_F(JointsTest, DestroyingEitherSideInAnyOrderLeavesNothingDangling) {
     }
 }
 
+// A blade stuck in a fighter that goes, or a dragged body that leaves the world: Box2D drops the
+// joint with the body, and the joint cannot be made again; the block hangs by nothing and nothing
+// is reported.
+TEST_F(JointsTest, AJointWhoseConnectedBodyGoesLetsGoQuietly) {
+    enum class Going { Destroyed, HiddenThenDestroyed, RemadeWhileGoing };
+    for (const Going going : {Going::Destroyed, Going::HiddenThenDestroyed, Going::RemadeWhileGoing}) {
+        FixedJoint2D* joint = Hang(1, Mathf::Infinity);
+        Step();
+        ASSERT_TRUE(joint->isConnected());
+        if (going == Going::HiddenThenDestroyed) anchor->SetActive(false);
+        scene.Destroy(anchor);
+        if (going == Going::RemadeWhileGoing) joint->SetAnchor({0, 0.1f});
+        Step(3);
+        EXPECT_FALSE(joint->isConnected());
+        EXPECT_LT(block->transform().position().y, 4) << "falls free";
+        EXPECT_TRUE(logged.empty()) << (logged.empty() ? "" : logged.front());
+        scene.Destroy(block);
+        Step();
+        logged.clear();
+    }
+}
+
 }  // namespace
 }  // namespace rb

@@ -247,7 +247,8 @@ void UI::ResetProfile() {
 }
 
 void UI::Mission_Complete() {
-    if (isDefeat) return;
+    if (isDefeat || completed_) return;
+    completed_ = true;
     Tweens::DelayedCall(
         kCompletionDelay,
         [this] {

@@ -100,6 +100,9 @@ private:
     void ResetProfile();
 
     Ref<Weapon> offered_;
+    // The completion may be raised again (the last task and the wave's count, each fighter knocked out
+    // after it): a second flow would pay again, pass another wave and draw new perks over the choice.
+    bool completed_ = false;
     // A defeat starts the profile afresh a second later, or as the level goes if that is sooner.
     int profileResetsDue_ = 0;
 };
