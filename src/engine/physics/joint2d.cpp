@@ -25,7 +25,7 @@ Rigidbody2D* Joint2D::attachedRigidbody() const {
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     connectedBody_ = body;
     hadConnectedBody_ = body != nullptr;
-    made_ = false;
+    connectedWasLive_ = body && !body->IsDestroying() && !body->gameObject()->IsDestroying();
     SettingsChanged();
 }
 
@@ -97,7 +97,7 @@ void Joint2D::Rebuild() {
     }
     Rigidbody2D* connected = connectedBody_.Get();
     if (ConnectedBodyGone()) {
-        if (!made_) Log::Warning("Joint '{0}': its connected body is gone; not made", name);
+        if (!connectedWasLive_) Log::Warning("Joint '{0}': its connected body is gone; not made", name);
         return;
     }
     if (connected == own) {
@@ -125,7 +125,6 @@ void Joint2D::Rebuild() {
     joint_ = Create(world_->b2world(), otherBody, ownBody, FromB2(otherLocal), FromB2(ownLocal));
     if (!joint_) return;
     joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
-    made_ = true;
 }
 
 }  // namespace rb

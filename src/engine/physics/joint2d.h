@@ -82,8 +82,9 @@ private:
 
     Ref<Rigidbody2D> connectedBody_;
     bool hadConnectedBody_ = false;
-    // Made since the connected body was set: a body that goes after that takes the joint quietly.
-    bool made_ = false;
+    // The connected body was there when it was given: if it goes later, the joint goes quietly;
+    // one given when already going is the caller's slip, and is reported.
+    bool connectedWasLive_ = false;
     Vec2 anchor_;
     Vec2 connectedAnchor_;
     bool autoConfigure_ = true;

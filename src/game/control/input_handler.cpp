@@ -96,7 +96,8 @@ void InputHandler::StartDrag(Vec2 world) {
     Collider2D* loose = nullptr;
     float limbGap = Mathf::Infinity, looseGap = Mathf::Infinity;
     for (const RaycastHit2D& hit : Physics2D::CircleCastAll(world, kGrabRadius, Vec2::zero(), 0)) {
-        if (!hit.collider->attachedRigidbody()) continue;
+        // A body on its way out (past the world's bounds, say) is not there to take.
+        if (!hit.collider->attachedRigidbody() || hit.collider->gameObject()->IsDestroying()) continue;
         const float gap = (hit.collider->ClosestPoint(world) - world).Magnitude();
         if (hit.collider->GetComponent<CollisionHandler>() && gap < limbGap) {
             limb = hit.collider;

@@ -139,11 +139,14 @@ TEST_F(JointsTest, DestroyingEitherSideInAnyOrderLeavesNothingDangling) {
 // joint with the body, and the joint cannot be made again; the block hangs by nothing and nothing
 // is reported.
 TEST_F(JointsTest, AJointWhoseConnectedBodyGoesLetsGoQuietly) {
-    enum class Going { Destroyed, HiddenThenDestroyed, RemadeWhileGoing };
-    for (const Going going : {Going::Destroyed, Going::HiddenThenDestroyed, Going::RemadeWhileGoing}) {
+    enum class Going { Destroyed, HiddenThenDestroyed, RemadeWhileGoing, BeforeItIsMade };
+    for (const Going going :
+         {Going::Destroyed, Going::HiddenThenDestroyed, Going::RemadeWhileGoing, Going::BeforeItIsMade}) {
         FixedJoint2D* joint = Hang(1, Mathf::Infinity);
-        Step();
-        ASSERT_TRUE(joint->isConnected());
+        if (going != Going::BeforeItIsMade) {
+            Step();
+            ASSERT_TRUE(joint->isConnected());
+        }
         if (going == Going::HiddenThenDestroyed) anchor->SetActive(false);
         scene.Destroy(anchor);
         if (going == Going::RemadeWhileGoing) joint->SetAnchor({0, 0.1f});
@@ -155,6 +158,17 @@ TEST_F(JointsTest, AJointWhoseConnectedBodyGoesLetsGoQuietly) {
         Step();
         logged.clear();
     }
+}
+
+TEST_F(JointsTest, AJointGivenABodyAlreadyGoingIsReported) {
+    FixedJoint2D* joint = Hang(1, Mathf::Infinity);
+    Step();
+    scene.Destroy(anchor);
+    joint->SetConnectedBody(anchor->GetComponent<Rigidbody2D>());
+    Step(2);
+    EXPECT_FALSE(joint->isConnected());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged.front().find("its connected body is gone"), std::string::npos) << logged.front();
 }
 
 }  // namespace

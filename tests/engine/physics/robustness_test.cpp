@@ -220,8 +220,8 @@ TEST_F(RobustnessTest, JointsThatCannotBeMadeSayWhyAndDoNothing) {
     GameObject* gone = Body({3, 5});
     GameObject* holder = Body({5, 5});
     auto* late = holder->AddComponent<FixedJoint2D>();
-    late->SetConnectedBody(gone->GetComponent<Rigidbody2D>());
-    scene.Destroy(gone);  // before the joint is made
+    scene.Destroy(gone);
+    late->SetConnectedBody(gone->GetComponent<Rigidbody2D>());  // given a body already going
     auto* hinge = holder->AddComponent<HingeJoint2D>();
     hinge->SetLimits({40, -40});  // swapped into order
     EXPECT_EQ(hinge->limits().min, -40);
