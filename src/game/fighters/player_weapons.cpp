@@ -61,9 +61,7 @@ void Player::OnDestroy() {
 }
 
 void Player::Weapon_Destroyed(Weapon* weapon) {
-    if (std::find(Weapons.begin(), Weapons.end(), weapon) == Weapons.end()) return;
-    std::erase(Weapons, weapon);
-    if (!weapon->IsTaked()) return;
+    if (std::erase(Weapons, weapon) == 0 || !weapon->IsTaked()) return;
     if (ragdoll) ragdoll->SetForceToArms(static_cast<float>(Constants::FORCE_ARMS));
     SetWeaponSet(rb::WeaponSet::None);
     EventsHolder::weaponThrowed.Invoke(this, weapon);
