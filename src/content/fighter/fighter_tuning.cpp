@@ -1,5 +1,8 @@
 #include "content/fighter/fighter_tuning.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
 #include <string>
 
 #include "content/assets/asset_loader.h"
@@ -11,32 +14,46 @@ namespace rb {
 
 namespace {
 
+constexpr std::string_view kShippedFile = "fighter/fighter.json";
+
+// A refused number falls back to the game's own file's value, so each number lives there alone;
+// that file must hold good numbers itself.
+TunableCheck Shipped(const nlohmann::json& shipped, const char* path, NumberRule rule) {
+    const nlohmann::json& value = shipped.at(nlohmann::json::json_pointer(path));
+    if (!value.is_number() || !rule.Accepts(value.get<double>()))
+        throw std::runtime_error(
+            fmt::format("{0}: {1} is {2}, must be {3}", kShippedFile, path, value.dump(), rule.Describe()));
+    return {path, rule, value.get<double>()};
+}
+
 const std::vector<TunableCheck>& TuningChecks() {
-    static const FighterTuning d;
     const NumberRule any = NumberRule::Finite();
     const NumberRule positive = NumberRule::Above(0);
     const NumberRule nonNegative = NumberRule::AtLeast(0);
-    static const std::vector<TunableCheck> checks = {
-        {"/player/groundedRayLength", positive, d.groundedRayLength},
-        {"/animationEvents/jumpPower", nonNegative, d.jumpPower},
-        {"/animationEvents/punchPower", nonNegative, d.eventPunchPower},
-        {"/animationEvents/physicsMoveSpeed", nonNegative, d.physicsMoveSpeed},
-        {"/ragdoll/musclePower", nonNegative, d.musclePower},
-        {"/ragdoll/maxMoveVelocity", nonNegative, d.maxMoveVelocity},
-        {"/ragdoll/stunThresold", nonNegative, d.stunThresold},
-        {"/ragdoll/startHP", positive, d.startHP},
-        {"/ragdoll/jointBreakForce", nonNegative, d.jointBreakForce},
-        {"/ragdoll/jointTorquePerForce", nonNegative, d.jointTorquePerForce},
-        {"/parts/decalRadius", positive, d.decalRadius},
-        {"/parts/decalAlong/0", NumberRule::Between(0, 1), d.decalAlong.x},
-        {"/parts/decalAlong/1", NumberRule::Between(0, 1), d.decalAlong.y},
-        {"/parts/bodyFriction", nonNegative, d.bodyFriction},
-        {"/parts/footFriction", nonNegative, d.footFriction},
-        {"/areas/lowOffset/*", any, 0},
-        {"/areas/lowSize/*", positive, 1},
-        {"/areas/topOffset/*", any, 0},
-        {"/areas/topSize/*", positive, 1},
-    };
+    static const std::vector<TunableCheck> checks = [&] {
+        const nlohmann::json shipped = LoadJsonAsset(kShippedFile);
+        return std::vector<TunableCheck>{
+            Shipped(shipped, "/player/groundedRayLength", positive),
+            Shipped(shipped, "/animationEvents/jumpPower", nonNegative),
+            Shipped(shipped, "/animationEvents/punchPower", nonNegative),
+            Shipped(shipped, "/animationEvents/physicsMoveSpeed", nonNegative),
+            Shipped(shipped, "/ragdoll/musclePower", nonNegative),
+            Shipped(shipped, "/ragdoll/maxMoveVelocity", nonNegative),
+            Shipped(shipped, "/ragdoll/stunThresold", nonNegative),
+            Shipped(shipped, "/ragdoll/startHP", positive),
+            Shipped(shipped, "/ragdoll/jointBreakForce", nonNegative),
+            Shipped(shipped, "/ragdoll/jointTorquePerForce", nonNegative),
+            Shipped(shipped, "/parts/decalRadius", positive),
+            Shipped(shipped, "/parts/decalAlong/0", NumberRule::Between(0, 1)),
+            Shipped(shipped, "/parts/decalAlong/1", NumberRule::Between(0, 1)),
+            Shipped(shipped, "/parts/bodyFriction", nonNegative),
+            Shipped(shipped, "/parts/footFriction", nonNegative),
+            {"/areas/lowOffset/*", any, 0},
+            {"/areas/lowSize/*", positive, 1},
+            {"/areas/topOffset/*", any, 0},
+            {"/areas/topSize/*", positive, 1},
+        };
+    }();
     return checks;
 }
 
@@ -78,7 +95,7 @@ FighterTuning FighterTuning::FromJson(const nlohmann::json& document, std::strin
 }
 
 const FighterTuning& DefaultFighterTuning() {
-    static const FighterTuning tuning = FighterTuning::FromJson(LoadJsonAsset("fighter/fighter.json"));
+    static const FighterTuning tuning = FighterTuning::FromJson(LoadJsonAsset(kShippedFile), kShippedFile);
     return tuning;
 }
 

@@ -72,15 +72,15 @@ WeaponDef ReadWeaponDef(const std::string& name, const nlohmann::json& json) {
     def.kind = ReadKind(json.at("kind").get<std::string>());
     def.mass = json.at("mass").get<float>();
     Require(def.mass > 0, "mass must be positive");
-    def.friction = json.value("friction", def.friction);
+    def.friction = json.at("friction").get<decltype(def.friction)>();
     def.damage = json.at("damage").get<float>();
     Require(def.damage >= 0, "damage must not be negative");
-    def.stepDamage = json.value("stepDamage", def.stepDamage);
-    def.distanceToAttack = json.value("distanceToAttack", def.distanceToAttack);
-    def.maxForce = json.value("maxForce", def.maxForce);
-    def.requaredForceArms = json.value("requaredForceArms", def.requaredForceArms);
-    def.sortingOrder = json.value("sortingOrder", def.sortingOrder);
-    def.sortingOrderThenUsed = json.value("sortingOrderThenUsed", def.sortingOrderThenUsed);
+    def.stepDamage = json.at("stepDamage").get<decltype(def.stepDamage)>();
+    def.distanceToAttack = json.at("distanceToAttack").get<decltype(def.distanceToAttack)>();
+    def.maxForce = json.at("maxForce").get<decltype(def.maxForce)>();
+    def.requaredForceArms = json.at("requaredForceArms").get<decltype(def.requaredForceArms)>();
+    def.sortingOrder = json.at("sortingOrder").get<decltype(def.sortingOrder)>();
+    def.sortingOrderThenUsed = json.at("sortingOrderThenUsed").get<decltype(def.sortingOrderThenUsed)>();
     def.restRotation = json.value("restRotation", def.restRotation);
     for (const auto& part : json.at("shapes")) def.shapes.push_back(ReadPart(part));
     Require(!def.shapes.empty(), "a weapon needs at least one collider shape");
@@ -92,8 +92,8 @@ WeaponDef ReadWeaponDef(const std::string& name, const nlohmann::json& json) {
     switch (def.kind) {
         case WeaponKind::Melee: {
             const auto& melee = json.at("melee");
-            def.attackRate = melee.value("attackRate", def.attackRate);
-            def.hitForce = melee.value("hitForce", def.hitForce);
+            def.attackRate = melee.at("attackRate").get<decltype(def.attackRate)>();
+            def.hitForce = melee.at("hitForce").get<decltype(def.hitForce)>();
             def.blade = ReadPart(melee.at("blade"));
             def.bladePoint = JsonVec2(melee.at("bladePoint"));
             break;
@@ -105,22 +105,22 @@ WeaponDef ReadWeaponDef(const std::string& name, const nlohmann::json& json) {
             def.type = type == "pistol" ? LongRange::LongRangeType::Pistol : LongRange::LongRangeType::Rifle;
             def.rateOfFire = gun.at("rateOfFire").get<float>();
             Require(def.rateOfFire > 0, "rateOfFire must be positive");
-            def.forceBack = gun.value("forceBack", def.forceBack);
+            def.forceBack = gun.at("forceBack").get<decltype(def.forceBack)>();
             def.muzzle = JsonVec2(gun.at("muzzle"));
             const auto& bullet = gun.at("bullet");
             def.bullet.mass = bullet.at("mass").get<float>();
             Require(def.bullet.mass > 0, "the bullet's mass must be positive");
             def.bullet.size = JsonVec2(bullet.at("size"));
-            def.bullet.damageValue = bullet.value("damageValue", def.bullet.damageValue);
-            def.bullet.gravityScale = bullet.value("gravityScale", def.bullet.gravityScale);
+            def.bullet.damageValue = bullet.at("damageValue").get<decltype(def.bullet.damageValue)>();
+            def.bullet.gravityScale = bullet.at("gravityScale").get<decltype(def.bullet.gravityScale)>();
             def.bullet.color = ParseHexColor(bullet.at("color").get<std::string>());
             def.flash = ReadLook(gun.at("flash"));
             break;
         }
         case WeaponKind::Throwen: {
             const auto& throwen = json.at("throwen");
-            def.powerForGotUp = throwen.value("powerForGotUp", def.powerForGotUp);
-            def.powerShot = throwen.value("powerShot", def.powerShot);
+            def.powerForGotUp = throwen.at("powerForGotUp").get<decltype(def.powerForGotUp)>();
+            def.powerShot = throwen.at("powerShot").get<decltype(def.powerShot)>();
             Require(def.second.has_value(), "a throwable needs two grips");
             break;
         }

@@ -30,9 +30,9 @@ struct GripDef {
 };
 
 struct BulletDef {
-    float mass = 0.05f;
-    Vec2 size{0.06f, 0.2f};
-    float damageValue = 1;
+    float mass = 0;
+    Vec2 size;
+    float damageValue = 0;
     float gravityScale = 0;
     Color color = Color::White();
 };
@@ -42,15 +42,16 @@ enum class WeaponKind { Melee, LongRange, Throwen };
 struct WeaponDef {
     std::string name;
     WeaponKind kind = WeaponKind::Melee;
-    float mass = 1;
-    float friction = 0.4f;
-    float damage = 5;
-    float stepDamage = 1;
-    float distanceToAttack = 1.8f;
-    float maxForce = 10;
-    int requaredForceArms = 100;
+    // The catalogue gives every tunable: a weapon's numbers have no fallback in the code.
+    float mass = 0;
+    float friction = 0;
+    float damage = 0;
+    float stepDamage = 0;
+    float distanceToAttack = 0;
+    float maxForce = 0;
+    int requaredForceArms = 0;
     int sortingOrder = 0;
-    int sortingOrderThenUsed = 1;
+    int sortingOrderThenUsed = 0;
     // Degrees a held weapon is turned to before any aim (a throwable keeps it: 180 lifts it onto
     // the hands that took it by its top).
     float restRotation = 0;
@@ -58,22 +59,22 @@ struct WeaponDef {
     std::vector<LookPart> look;
     GripDef first;
     std::optional<GripDef> second;
-    Vec2 takeArea{1.5f, 1.5f};
+    Vec2 takeArea;
     // Melee.
-    float attackRate = 0.3f;
-    int hitForce = 30;
+    float attackRate = 0;
+    int hitForce = 0;
     ColliderPart2D blade;
     Vec2 bladePoint;
     // Firearms.
     LongRange::LongRangeType type = LongRange::LongRangeType::Rifle;
-    float rateOfFire = 0.5f;
-    float forceBack = 18;
+    float rateOfFire = 0;
+    float forceBack = 0;
     Vec2 muzzle;
     BulletDef bullet;
     std::vector<LookPart> flash;
     // Throwables.
-    int powerForGotUp = 30;
-    int powerShot = 10;
+    int powerForGotUp = 0;
+    int powerShot = 0;
 };
 
 // Throws std::invalid_argument naming the field at fault; nlohmann's errors pass through.

@@ -23,9 +23,10 @@ public:
     // Seconds a pistol follows the arm's idle animation after pick-up or Idle().
     static constexpr float kIdleFollow = 1.5f;
 
-    // Seconds that currentRate must exceed before a shot.
-    float rateOfFire = 0.5f;
-    float forceBack = 18;
+    // From the catalogue entry, as every weapon tunable. Seconds that currentRate must exceed
+    // before a shot.
+    float rateOfFire = 0;
+    float forceBack = 0;
     Template projectileTemplate;
     Transform* muzzle = nullptr;
     LongRangeType type = LongRangeType::Rifle;

@@ -22,9 +22,10 @@ public:
     // A held blade sticks in this many of ten qualifying contacts.
     static constexpr int kHeldStickChances = 6;
 
-    // Seconds: the shortest time between two damaging hits.
-    float attackRate = 0.3f;
-    int hitForce = 30;
+    // From the catalogue entry, as every weapon tunable. Seconds: the shortest time between two
+    // damaging hits.
+    float attackRate = 0;
+    int hitForce = 0;
     // How the blade sticks: anchors of the fixed joint, and `hilt` the blade point put on the surface.
     JointSettings jointBladeSettings;
     // Set while held: copies the holder's rotation into RestRotation.

@@ -15,8 +15,9 @@ public:
     static constexpr float kReleaseDelay = 0.07f;
 
     // A fighter whose totalPower is greater than this raises the object overhead once it holds it.
-    int powerForGotUp = 30;
-    int powerShot = 10;
+    // From the catalogue entry, as every weapon tunable.
+    int powerForGotUp = 0;
+    int powerShot = 0;
     // Called when the object is fully held; the holder registers itself here.
     std::function<void(Throwen*)> captured;
     // Called after each grip joint is made.

@@ -44,14 +44,15 @@ public:
     Rigidbody2D* body = nullptr;
     Collider2D* collider = nullptr;
     std::vector<SpriteRenderer*> sprites;
-    float distanceToAttack = 1.8f;
-    float damage = 5;
-    float stepDamage = 1;
-    int sortingOrderThenUsed = 1;
+    // The tunables come from the weapon's catalogue entry, the one place its numbers live.
+    float distanceToAttack = 0;
+    float damage = 0;
+    float stepDamage = 0;
+    int sortingOrderThenUsed = 0;
     JointSettings jointFirst;
     JointSettings jointSecond;
-    float maxForce = 10;
-    int requaredForceArms = 100;
+    float maxForce = 0;
+    int requaredForceArms = 0;
     TriggerCallbacks* triggerCallbacks = nullptr;
     std::vector<Ref<Player>> playersTriggered;
     // Degrees: the body rotation a held weapon is turned towards.

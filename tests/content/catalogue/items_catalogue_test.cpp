@@ -50,5 +50,22 @@ TEST(ItemsCatalogue, ABadEntryIsRefusedByNameAndTheRestLoads) {
     EXPECT_NE(log.Errors()[1].find("laser"), std::string::npos) << log.Errors()[1];
 }
 
+
+// A weapon's numbers live in its entry alone: one left out refuses the entry rather than taking a
+// number from somewhere else.
+TEST(ItemsCatalogue, AWeaponEntryWithoutATunableIsRefusedNamingIt) {
+    for (const char* field : {"maxForce", "requaredForceArms", "friction", "distanceToAttack"}) {
+        nlohmann::json document = LoadJsonAsset("resources/ItemsHolder.json");
+        auto& entries = document.at("items");
+        const size_t total = entries.size();
+        entries[0]["weapon"].erase(field);
+        test::CapturedLog log;
+        const ItemsHolder holder = ReadItemsHolder(document);
+        EXPECT_EQ(holder.Items().size(), total - 1) << field;
+        ASSERT_EQ(log.Errors().size(), 1u) << field;
+        EXPECT_NE(log.Errors()[0].find(field), std::string::npos) << log.Errors()[0];
+    }
+}
+
 }  // namespace
 }  // namespace rb

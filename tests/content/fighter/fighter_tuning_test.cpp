@@ -11,18 +11,18 @@
 namespace rb {
 namespace {
 
-TEST(FighterTuningTest, BrokenTunablesKeepTheirDefaultsWithAWarningNamingTheField) {
+TEST(FighterTuningTest, BrokenTunablesTakeTheShippedValuesWithAWarningNamingTheField) {
     nlohmann::json tuning = LoadJsonAsset("fighter/fighter.json");
     tuning["ragdoll"]["startHP"] = -30;
     tuning["parts"]["decalAlong"][1] = 1.5;
     tuning["parts"]["bodyFriction"] = NAN;
     test::CapturedLog log;
     const FighterTuning read = FighterTuning::FromJson(tuning);
-    const FighterTuning defaults;
-    EXPECT_EQ(read.startHP, defaults.startHP);
-    EXPECT_EQ(read.decalAlong.y, defaults.decalAlong.y);
-    EXPECT_EQ(read.decalAlong.x, DefaultFighterTuning().decalAlong.x);
-    EXPECT_EQ(read.bodyFriction, defaults.bodyFriction);
+    const FighterTuning& shipped = DefaultFighterTuning();
+    EXPECT_EQ(read.startHP, shipped.startHP);
+    EXPECT_EQ(read.decalAlong.y, shipped.decalAlong.y);
+    EXPECT_EQ(read.decalAlong.x, shipped.decalAlong.x);
+    EXPECT_EQ(read.bodyFriction, shipped.bodyFriction);
     ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(log.lines()[0].text,
               "fighter/fighter.json: ragdoll.startHP is -30, must be > 0; used 30 instead");
