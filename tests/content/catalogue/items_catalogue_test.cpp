@@ -50,7 +50,6 @@ TEST(ItemsCatalogue, ABadEntryIsRefusedByNameAndTheRestLoads) {
     EXPECT_NE(log.Errors()[1].find("laser"), std::string::npos) << log.Errors()[1];
 }
 
-
 // A weapon's numbers live in its entry alone: one left out refuses the entry rather than taking a
 // number from somewhere else.
 TEST(ItemsCatalogue, AWeaponEntryWithoutATunableIsRefusedNamingIt) {
