@@ -17,7 +17,20 @@ add_custom_command(OUTPUT ${icon_files}
     COMMENT "Drawing the desktop icons")
 add_custom_target(ragbrawl_icons ALL DEPENDS ${icon_files})
 
-configure_file(packaging/ragbrawl.6 ${CMAKE_BINARY_DIR}/ragbrawl.6 @ONLY)
+# The manual page's options and keys come from the game's own lists, so they cannot drift.
+add_executable(ragbrawl_manual packaging/manual_main.cpp)
+target_link_libraries(ragbrawl_manual PRIVATE ragbrawl_app)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/ragbrawl.6
+    COMMAND ragbrawl_manual ${CMAKE_SOURCE_DIR}/packaging/ragbrawl.6.in ${CMAKE_BINARY_DIR}/ragbrawl.6
+    DEPENDS ragbrawl_manual ${CMAKE_SOURCE_DIR}/packaging/ragbrawl.6.in
+    COMMENT "Writing the manual page")
+add_custom_target(ragbrawl_manual_page ALL DEPENDS ${CMAKE_BINARY_DIR}/ragbrawl.6)
+# gzip -n: no name or time inside, so the same build installs the same bytes.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/ragbrawl.6.gz
+    COMMAND gzip -9n -c ${CMAKE_BINARY_DIR}/ragbrawl.6 > ${CMAKE_BINARY_DIR}/ragbrawl.6.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/ragbrawl.6
+    COMMENT "Compressing the manual page")
+add_custom_target(ragbrawl_manual_page_gz ALL DEPENDS ${CMAKE_BINARY_DIR}/ragbrawl.6.gz)
 
 install(TARGETS ragbrawl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/ragbrawl/assets)
@@ -26,4 +39,4 @@ foreach(size ${RAGBRAWL_ICON_SIZES})
     install(FILES ${icon_dir}/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ragbrawl.png)
 endforeach()
-install(FILES ${CMAKE_BINARY_DIR}/ragbrawl.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/ragbrawl.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth imagemagick clang-format
     clang libclang-rt-14-dev openssl
+    dpkg-dev lintian
 )
 
 missing=()

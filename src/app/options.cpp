@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "ragbrawl_build_id.h"
+
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -47,9 +49,9 @@ CLI::Validator SecondsInRange() {
 constexpr uint64_t kIntMax = std::numeric_limits<int>::max();
 }  // namespace
 
-std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
-    CLI::App app{"Ragbrawl: a ragdoll fighting sandbox"};
-    app.set_version_flag("--version", fmt::format("ragbrawl {0}", RAGBRAWL_VERSION));
+void DescribeOptions(CLI::App& app, Options& o) {
+    app.description("Ragbrawl: a ragdoll fighting sandbox");
+    app.set_version_flag("--version", VersionLine());
     app.add_flag("--headless", o.headless, "Run without a window");
     app.add_option("--frames", o.frames, "Frames to run")->check(WholeNumberIn(0, kIntMax));
     app.add_option("--seconds", o.seconds, "Game seconds to run")->check(SecondsInRange());
@@ -88,6 +90,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->excludes("--bot");
     challenge->excludes("--mission")->excludes("--wave")->excludes("--seed");
     for (auto* level : {record, replay, challenge}) level->excludes("--scenario");
+}
+
+std::string VersionLine() {
+    return fmt::format("ragbrawl {0} (source commit {1})", RAGBRAWL_VERSION, RAGBRAWL_SOURCE_COMMIT);
+}
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+    CLI::App app;
+    DescribeOptions(app, o);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace CLI {
+class App;
+}
+
 namespace rb {
 
 struct Options {
@@ -34,6 +38,12 @@ struct Options {
 
 // A bound that keeps every frame count derived from the seconds well inside 64 bits.
 inline constexpr double kMaxSeconds = 1e6;
+
+// The options of the command line on `app`, each writing into `options`: --help, the manual page
+// and the parser all read this one list.
+void DescribeOptions(CLI::App& app, Options& options);
+// "ragbrawl <version> (source commit <commit>)": what --version prints.
+std::string VersionLine();
 
 // Parses argv; returns the exit code to stop with when parsing ends the program (help, errors).
 std::optional<int> ParseOptions(int argc, char** argv, Options& options);

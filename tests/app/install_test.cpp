@@ -32,7 +32,7 @@ TEST(InstallTest, TheInstalledProgramRunsTheHeadlessSandboxFromAnywhere) {
     for (const char* file :
          {"bin/ragbrawl", "share/ragbrawl/assets/scenes/sandbox.json", "share/applications/ragbrawl.desktop",
           "share/icons/hicolor/16x16/apps/ragbrawl.png", "share/icons/hicolor/256x256/apps/ragbrawl.png",
-          "share/man/man6/ragbrawl.6"})
+          "share/man/man6/ragbrawl.6.gz", "share/doc/ragbrawl/copyright"})
         EXPECT_TRUE(std::filesystem::exists(root / file)) << file;
     EXPECT_NE(ReadAll(root / "share/applications/ragbrawl.desktop").find("Exec=ragbrawl"), std::string::npos);
 
@@ -47,7 +47,7 @@ TEST(InstallTest, TheInstalledProgramRunsTheHeadlessSandboxFromAnywhere) {
         << ReadAll(out);
 
     ASSERT_EQ(Shell("cd / && '" + program + "' --version > '" + out.string() + "' 2>&1"), 0);
-    EXPECT_EQ(ReadAll(out), "ragbrawl " RAGBRAWL_VERSION "\n");
+    EXPECT_EQ(ReadAll(out).rfind("ragbrawl " RAGBRAWL_VERSION " (source commit ", 0), 0u) << ReadAll(out);
 }
 
 }  // namespace

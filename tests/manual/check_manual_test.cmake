@@ -1,0 +1,51 @@
+# The manual page against the program and the README: every option --help lists is in the page's
+# synopsis and options, and every key of the page's controls is in the README, as are the mouse's.
+# Run with -DGAME=<ragbrawl> -DPAGE=<ragbrawl.6> -DREADME=<README.md> -DSOURCE_DIR=<sources>.
+execute_process(COMMAND ${GAME} --help OUTPUT_VARIABLE help RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "${GAME} --help failed")
+endif()
+string(REGEX MATCHALL "\n  (-[a-z],)?--[a-z-]+" help_options "${help}")
+list(TRANSFORM help_options REPLACE "\n  (-[a-z],)?" "")
+file(READ ${PAGE} page)
+string(REPLACE "\\-" "-" page "${page}")
+foreach(section SYNOPSIS OPTIONS)
+    string(REGEX MATCH "\\.SH ${section}\n(.*)" tail "${page}")
+    string(REGEX REPLACE "\n\\.SH .*" "" body "${CMAKE_MATCH_1}")
+    # Each option's own entry: "[\fB--name" in the synopsis, "\fB--name" opening a line below.
+    string(REGEX MATCHALL "[[\n]\\\\fB--[a-z-]+" page_options "${body}")
+    list(TRANSFORM page_options REPLACE "[[\n]\\\\fB" "")
+    if(NOT help_options STREQUAL page_options)
+        message(FATAL_ERROR "The manual's ${section} lists\n  ${page_options}\nwhile --help lists\n  ${help_options}")
+    endif()
+endforeach()
+
+string(REGEX MATCH "\\.SH CONTROLS\n(.*)" tail "${page}")
+string(REGEX REPLACE "\n\\.SH .*" "" controls "${CMAKE_MATCH_1}")
+string(REGEX MATCHALL "\\.TP\n\\.B [^\n]+" entries "${controls}")
+file(READ ${README} readme)
+foreach(entry ${entries})
+    string(REGEX REPLACE "\\.TP\n\\.B " "" control "${entry}")
+    if(control MATCHES " ")  # the pointer's entries, in words
+        continue()
+    endif()
+    string(REGEX MATCH "[| ]${control}[,:| ]" found "${readme}")
+    if(NOT found)
+        message(FATAL_ERROR "The manual's key ${control} is not in the README's tables of keys")
+    endif()
+endforeach()
+foreach(pointer "left button" "right button" "wheel")
+    string(FIND "${readme}" "${pointer}" in_readme)
+    string(FIND "${controls}" "${pointer}" in_page)
+    if(in_readme GREATER -1 AND in_page EQUAL -1)
+        message(FATAL_ERROR "The README's ${pointer} is not in the manual's controls")
+    endif()
+endforeach()
+
+# --version names the commit the program was built from.
+execute_process(COMMAND ${GAME} --version OUTPUT_VARIABLE version)
+execute_process(COMMAND git -C ${SOURCE_DIR} rev-parse --short=12 HEAD OUTPUT_VARIABLE commit
+    OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE no_git ERROR_QUIET)
+if(NOT no_git AND NOT version MATCHES "source commit ${commit}")
+    message(FATAL_ERROR "--version says '${version}', not the source commit ${commit}")
+endif()
