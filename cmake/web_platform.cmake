@@ -2,11 +2,27 @@
 # into RAGBRAWL_WEB_DEPS. Tests and benchmarks stay on the desktop; the browser test drives the page.
 set(RAGBRAWL_WEB_DEPS "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "Where the web dependencies are")
 set(RAGBRAWL_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "The bundled font")
+# The page carries only the font's letters it can need: the game's texts (English, Russian, their
+# punctuation, arrows, shapes) and room for names in Latin-based languages. A fifth of the download.
+set(RAGBRAWL_WEB_FONT_LETTERS "U+0020-007E,U+00A0-017F,U+0400-04FF,U+2000-206F,U+20AC,U+2190-21FF,U+2212,U+25A0-25FF,U+2660-2667,U+FFFD")
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+set(RAGBRAWL_WEB_FONT_SUBSET "${CMAKE_BINARY_DIR}/fonts/DejaVuSans.ttf")
+add_custom_command(OUTPUT ${RAGBRAWL_WEB_FONT_SUBSET}
+    COMMAND ${PYFTSUBSET} ${RAGBRAWL_WEB_FONT} --unicodes=${RAGBRAWL_WEB_FONT_LETTERS} --notdef-outline
+        --output-file=${RAGBRAWL_WEB_FONT_SUBSET}
+    DEPENDS ${RAGBRAWL_WEB_FONT}
+    COMMENT "Keeping the font's letters the page needs")
+add_custom_target(ragbrawl_web_font DEPENDS ${RAGBRAWL_WEB_FONT_SUBSET})
 set(RAGBRAWL_TESTS OFF CACHE BOOL "" FORCE)
 # Emscripten searches no system folders; stb's headers (Debian's libstb-dev) suit every platform.
 set(STB_INCLUDE_DIR "/usr/include/stb" CACHE PATH "Where stb's headers are")
 list(APPEND CMAKE_FIND_ROOT_PATH "${RAGBRAWL_WEB_DEPS}")
 list(APPEND CMAKE_PREFIX_PATH "${RAGBRAWL_WEB_DEPS}")
+
+# A phone downloads the page: optimised for size, at compile and link time (the figures are in the
+# README's browser section: the download shrinks and the frame's work stays well inside its budget).
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+add_link_options(-Os)
 
 # The game throws; Emscripten turns exceptions off unless asked, at compile and at link time.
 add_compile_options(-fexceptions)
@@ -51,8 +67,15 @@ function(ragbrawl_web_page target)
         "SHELL:--pre-js ${web}/frame_budget.js"
         "SHELL:--js-library ${web}/pixel_ratio.js"
         "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-        "SHELL:--preload-file ${RAGBRAWL_WEB_FONT}@/fonts/DejaVuSans.ttf")
+        "SHELL:--preload-file ${RAGBRAWL_WEB_FONT_SUBSET}@/fonts/DejaVuSans.ttf")
+    add_dependencies(${target} ragbrawl_web_font)
     file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/pre.js" "${web}/pixel_ratio.js" "${web}/frame_budget.js" "${web}/sdl_js_funcs.json" ${assets})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/pre.js" "${web}/pixel_ratio.js" "${web}/frame_budget.js" "${web}/sdl_js_funcs.json" ${RAGBRAWL_WEB_FONT_SUBSET} ${assets})
     configure_file("${web}/index.html" "${CMAKE_CURRENT_BINARY_DIR}/index.html" COPYONLY)
+    configure_file("${web}/manifest.webmanifest" "${CMAKE_CURRENT_BINARY_DIR}/manifest.webmanifest" COPYONLY)
+    file(COPY "${web}/icons" DESTINATION "${CMAKE_CURRENT_BINARY_DIR}")
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DWEB=${CMAKE_CURRENT_BINARY_DIR} -DWORKER=${web}/service-worker.js
+            -DBUILD_ID_HEADER=${CMAKE_BINARY_DIR}/generated/ragbrawl_build_id.h -P ${CMAKE_SOURCE_DIR}/cmake/web_offline.cmake
+        COMMENT "Naming the offline cache and precompressing the page")
 endfunction()

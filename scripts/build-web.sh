@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-packages=(emscripten cmake ninja-build make dpkg-dev tcl fonts-dejavu-core libfmt-dev nlohmann-json3-dev libcli11-dev libstb-dev)
+packages=(emscripten cmake ninja-build make dpkg-dev tcl fonts-dejavu-core libfmt-dev nlohmann-json3-dev libcli11-dev libstb-dev brotli fonttools)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 missing=()

@@ -67,6 +67,7 @@ void PublishPageStatus(double workSeconds) {
                              {"wave", GameManager::Wave},       {"profileWave", User::Data().Wave},
                              {"touchUi", SystemInfo::isPhone()}};
     Scene* scene = SceneManager::Current();
+    if (scene) status["scene"] = scene->name();
     PlayerBehaviour* mine = scene ? scene->FindObjectOfType<PlayerBehaviour>() : nullptr;
     if (mine && mine->player && mine->player->Hip()) {
         const Vec2 hip = mine->player->Hip()->position();

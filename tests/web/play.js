@@ -7,6 +7,7 @@ const fs = require('fs');
 const path = require('path');
 const { launchBrowser } = require('./browser');
 const { serve } = require('./serve');
+const app = require('./app_checks');
 
 const root = path.resolve(__dirname, '../..');
 const buildDir = path.resolve(process.argv[2] || path.join(root, 'build/web'));
@@ -67,6 +68,7 @@ async function main() {
     const chromium = await launchBrowser(landscape);
     const browser = chromium.browser;
     const errors = [];
+    const report = {};
     const figures = {
         wasm_bytes: fs.statSync(path.join(buildDir, 'ragbrawl.wasm')).size,
         data_bytes: fs.statSync(path.join(buildDir, 'ragbrawl.data')).size,
@@ -81,9 +83,21 @@ async function main() {
         page.on('response', (response) => {
             if (response.status() >= 400) errors.push(`${response.status()} for ${response.url()}`);
         });
+        // Headless Chromium lets sound start before any gesture, a phone does not: here too every
+        // audio context starts suspended, so only the game's own resume on the first touch starts it.
+        await page.evaluateOnNewDocument(() => {
+            const Real = window.AudioContext;
+            window.AudioContext = class extends Real {
+                constructor(...args) {
+                    super(...args);
+                    this.suspend();
+                }
+            };
+        });
         // The game opens on its menu; the sandbox has the controls this test taps.
         await startGame(page, figures, 'cold', () => page.goto(`${server.url}?scene=Sandbox`, { waitUntil: 'load' }));
         figures.audio_before_touch = await page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
+        if (figures.audio_before_touch !== 'suspended') fail(`the sound is ${figures.audio_before_touch} before any touch`);
         await page.screenshot({ path: path.join(shotDir, 'landscape.png') });
 
         await pause(3000);
@@ -156,11 +170,27 @@ async function main() {
         await page.touchscreen.tap(upright.jump.x, upright.jump.y);
         await waitFor(page, 'the jump upright', (s) => s.lastEvent === 'jump', 3000);
         if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
+
+        // The page as an app: installable, kept for offline play, quick over a slow link.
+        await page.setViewport(landscape);
+        const install = await app.installability(page);
+        report.installable = install.installabilityErrors.length === 0 && install.manifestErrors.length === 0;
+        if (!report.installable) fail(`the page is not installable: ${JSON.stringify(install)}`);
+        const offline = await app.offlineReload(page, server.url, shotDir);
+        report.offline_reload_ok = offline.ok;
+        if (!offline.ok) fail(`the page did not open offline: ${JSON.stringify(offline)}`);
+        const slow = await app.throttledLoad(browser, server);
+        report.throttled_first_frame_ms = slow.firstFrameMs;
+        report.transferred_bytes = slow.bytes;
+        report.transferred_bytes_to_first_frame = slow.bytesToFirstFrame;
+        report.sizes = app.encodedSizes(buildDir);
     } finally {
         await chromium.close();
         server.close();
     }
     fs.writeFileSync(path.join(shotDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+    fs.writeFileSync(path.join(shotDir, 'report.json'), JSON.stringify({ ...report, fps: figures.fps }, null, 2) + '\n');
+    console.log(JSON.stringify(report));
     console.log(JSON.stringify(figures));
     console.log(`web test passed; screenshots in ${shotDir}`);
 }

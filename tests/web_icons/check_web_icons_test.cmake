@@ -1,0 +1,17 @@
+# Draws the icon at the sizes the web page keeps and compares the bytes with web/icons: redraw them
+# with `ragbrawl_icon web/icons 192 512` when the icon changes.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(GLOB kept RELATIVE ${KEPT} ${KEPT}/*.png)
+if(NOT kept)
+    message(FATAL_ERROR "No icons in ${KEPT}")
+endif()
+foreach(name ${kept})
+    string(REPLACE ".png" "" size ${name})
+    execute_process(COMMAND ${DRAW} ${WORK} ${size} RESULT_VARIABLE failed)
+    file(SHA256 ${WORK}/${name} drawn)
+    file(SHA256 ${KEPT}/${name} stored)
+    if(failed OR NOT drawn STREQUAL stored)
+        message(FATAL_ERROR "web/icons/${name} is not the game's icon; redraw it: ragbrawl_icon web/icons ${size}")
+    endif()
+endforeach()
