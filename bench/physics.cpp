@@ -290,7 +290,7 @@ BENCHMARK(PhysicsStepRawBox2D)
 // fighters stand on the floor, half on every fourth stack. Arguments: fighters, boxes.
 constexpr int kStackHeight = 10;
 constexpr float kStackPitch = 1.5f;
-constexpr int kScaleWarmUpSteps = 100;
+constexpr int kScaleWarmUpSteps = 200;  // the stacks settle and sleep after about 150
 constexpr int kScaleTimedSteps = 200;
 
 Vec2 StackedBox(int i) {

@@ -76,8 +76,17 @@ void Joint2D::OnDisable() {
 }
 
 void Joint2D::DestroyJoint() {
-    if (joint_ && world_) world_->b2world().DestroyJoint(joint_);
+    if (joint_ && world_) {
+        BodiesWoken();
+        world_->b2world().DestroyJoint(joint_);
+    }
     joint_ = nullptr;
+}
+
+void Joint2D::BodiesWoken() {
+    if (!joint_ || !world_) return;
+    world_->NoteAwake(joint_->GetBodyA());
+    world_->NoteAwake(joint_->GetBodyB());
 }
 
 bool Joint2D::ConnectedBodyGone() const {

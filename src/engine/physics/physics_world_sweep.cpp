@@ -104,8 +104,8 @@ float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
 }  // namespace
 
 void PhysicsWorld::SweepFastBodies(float dt) {
-    for (Rigidbody2D* rb : bodies_) {
-        rb->sweepHeld_ = false;
+    held_.clear();
+    for (Rigidbody2D* rb : awake_.items()) {
         b2Body* body = rb->body_;
         if (!body || body->GetType() != b2_dynamicBody || !body->IsEnabled() || !body->IsAwake()) continue;
         const b2Vec2 v = body->GetLinearVelocity();
@@ -121,6 +121,7 @@ void PhysicsWorld::SweepFastBodies(float dt) {
         const b2Vec2 allowed = free * v;
         rb->sweepHeldVelocity_ = {v.x - allowed.x, v.y - allowed.y};
         rb->sweepHeld_ = true;
+        held_.push_back(rb);
         body->SetLinearVelocity(allowed);
     }
 }
