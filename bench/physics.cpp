@@ -161,6 +161,7 @@ struct OursFight {
         for (const Rigidbody2D* body : PhysicsWorld::Of(*scene).bodies()) awake += body->IsAwake();
         return awake;
     }
+    int Contacts() const { return PhysicsWorld::Of(*scene).b2world().GetContactCount(); }
 };
 
 // The same scene on Box2D alone, with or without its continuous collision.
@@ -250,6 +251,7 @@ struct RawFight {
             awake += body->GetType() != b2_staticBody && body->IsAwake();
         return awake;
     }
+    int Contacts() const { return world.GetContactCount(); }
 };
 
 template <typename Fight>
@@ -314,6 +316,7 @@ void RunScale(benchmark::State& state, Fight& fight) {
     for (int i = 0; i < kScaleWarmUpSteps; ++i) fight.Step();
     for (auto _ : state) fight.Step();
     state.counters["awake"] = fight.AwakeBodies();
+    state.counters["contacts"] = fight.Contacts();
 }
 
 void PhysicsScaleOurs(benchmark::State& state) {
