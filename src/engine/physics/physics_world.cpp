@@ -130,6 +130,8 @@ void PhysicsWorld::NoteAwake(b2Body* body) {
 }
 
 void PhysicsWorld::ColliderMoved(Collider2D& collider) {
+    // Those that ShowPose keeps in step need no look.
+    if (collider.attached_ == posing_ && posing_ && collider.syncedBeforeWriteBack_) return;
     if (collider.registered_) movedColliders_.Add(collider);
 }
 
@@ -437,9 +439,11 @@ void PhysicsWorld::ShowPose(Rigidbody2D& rb, Vec2 position, float degrees) {
     for (Collider2D* c : rb.colliders_)
         c->syncedBeforeWriteBack_ = c->syncedVersion_ == c->transform().version();
     Transform& t = rb.transform();
+    posing_ = &rb;
     t.SetPositionAndRotation(position, degrees);
+    posing_ = nullptr;
     rb.syncedVersion_ = t.version();
-    movedBodies_.Remove(rb);
+    movedBodies_.Remove(rb);  // carried along by a parent shown before it
     // The move takes the body's colliders along rigidly: those in step stay in step without a look.
     for (Collider2D* c : rb.colliders_)
         if (c->syncedBeforeWriteBack_) {

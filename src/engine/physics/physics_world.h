@@ -138,7 +138,9 @@ private:
     // have woken since the last step must be noted here: the step itself finds the ones it wakes.
     void NoteAwake(Rigidbody2D& body) { awake_.Add(body); }
     void NoteAwake(b2Body* body);
-    void BodyMoved(Rigidbody2D& body) { movedBodies_.Add(body); }
+    void BodyMoved(Rigidbody2D& body) {
+        if (&body != posing_) movedBodies_.Add(body);
+    }
     void ColliderMoved(Collider2D& collider);
     void MoveRequested(Rigidbody2D& body) { moveRequests_.Add(body); }
     // Adds the bodies woken by the step to the awake ones, and lets those that sleep now rest.
@@ -210,6 +212,8 @@ private:
     std::vector<Rigidbody2D*> stepBodies_, requests_, moving_, held_;
     std::vector<Collider2D*> stepColliders_;
     uint64_t visits_ = 0;
+    // The body whose pose ShowPose puts on its Transform at the moment.
+    const Rigidbody2D* posing_ = nullptr;
     ShownPose shownPose_;
 
     std::unordered_map<uint64_t, Pair> collisionPairs_;
