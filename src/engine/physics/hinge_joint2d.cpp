@@ -13,7 +13,7 @@ void HingeJoint2D::SetUseLimits(bool on) {
     useLimits_ = on;
     if (auto* j = static_cast<b2RevoluteJoint*>(joint())) {
         j->EnableLimit(on);
-        BodiesWoken();
+        BodiesStirred();
     }
 }
 
@@ -23,7 +23,7 @@ void HingeJoint2D::SetLimits(JointAngleLimits2D limits) {
     limits_ = limits;
     if (auto* j = static_cast<b2RevoluteJoint*>(joint())) {
         j->SetLimits(limits.min * Mathf::Deg2Rad, limits.max * Mathf::Deg2Rad);
-        BodiesWoken();
+        BodiesStirred();
     }
 }
 
@@ -31,7 +31,7 @@ void HingeJoint2D::SetUseMotor(bool on) {
     useMotor_ = on;
     if (auto* j = static_cast<b2RevoluteJoint*>(joint())) {
         j->EnableMotor(on);
-        BodiesWoken();
+        BodiesStirred();
     }
 }
 
@@ -42,7 +42,7 @@ void HingeJoint2D::SetMotor(JointMotor2D motor) {
     if (auto* j = static_cast<b2RevoluteJoint*>(joint())) {
         j->SetMotorSpeed(motor.motorSpeed * Mathf::Deg2Rad);
         j->SetMaxMotorTorque(motor.maxMotorTorque);
-        BodiesWoken();
+        BodiesStirred();
     }
 }
 

@@ -110,6 +110,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
     Unlist(bodies_, body);
     body.transform().RemoveWatcher(body);
     awake_.Remove(body);
+    fresh_.Remove(body);
     movedBodies_.Remove(body);
     moveRequests_.Remove(body);
     nested_.Remove(body);
@@ -126,7 +127,7 @@ void PhysicsWorld::UpdateNesting(Rigidbody2D& body) {
 
 void PhysicsWorld::NoteAwake(b2Body* body) {
     if (!body || body->GetType() == b2_staticBody) return;
-    if (auto* rb = reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer)) awake_.Add(*rb);
+    if (auto* rb = reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer)) NoteAwake(*rb);
 }
 
 void PhysicsWorld::ColliderMoved(Collider2D& collider) {
@@ -250,16 +251,19 @@ void PhysicsWorld::ForEachListed(std::initializer_list<const std::vector<Rigidbo
 }
 
 void PhysicsWorld::FindAwakeAfterStep() {
-    // Box2D wakes bodies in a step through the contacts and joints of awake ones; its contact calls
-    // have noted those woken as contacts began or ended. Bodies joining here are scanned in turn.
-    for (size_t i = 0; i < awake_.size(); ++i) {
-        b2Body* body = awake_[i]->body_;
+    // Box2D wakes bodies in a step through the touching contacts and the joints of awake ones; its
+    // contact calls have noted those woken as contacts began or ended. The awake bodies of the last
+    // step shared their islands with all they touch, so only fresh ones can have woken anyone, and
+    // bodies joining here are looked at in turn.
+    for (size_t i = 0; i < fresh_.size(); ++i) {
+        b2Body* body = fresh_[i]->body_;
         if (!body) continue;
         for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
             if (edge->other->IsAwake()) NoteAwake(edge->other);
         for (b2JointEdge* edge = body->GetJointList(); edge; edge = edge->next)
             if (edge->other->IsAwake()) NoteAwake(edge->other);
     }
+    fresh_.TakeAll(stepBodies_);
     // Leaving moves the last body into the gap: going backwards, that one was already looked at.
     for (size_t i = awake_.size(); i-- > 0;) {
         Rigidbody2D* rb = awake_[i];

@@ -136,7 +136,11 @@ private:
     void QueueMass(Rigidbody2D& body);
     // Bookkeeping that lets the passes skip what sleeps and what stands still. Every body Box2D may
     // have woken since the last step must be noted here: the step itself finds the ones it wakes.
-    void NoteAwake(Rigidbody2D& body) { awake_.Add(body); }
+    void NoteAwake(Rigidbody2D& body) {
+        if (awake_.Has(body)) return;
+        awake_.Add(body);
+        fresh_.Add(body);
+    }
     void NoteAwake(b2Body* body);
     void BodyMoved(Rigidbody2D& body) {
         if (&body != posing_) movedBodies_.Add(body);
@@ -200,6 +204,9 @@ private:
     std::vector<Rigidbody2D*> interpolated_;
     // Every awake body, and some that went to sleep since the last step.
     SlotList<Rigidbody2D, &Rigidbody2D::awakeSlot_> awake_;
+    // Those that joined it since the last step: only they can have a sleeping body touching or
+    // joined to them, which the step then wakes.
+    SlotList<Rigidbody2D, &Rigidbody2D::freshSlot_> fresh_;
     SlotList<Rigidbody2D, &Rigidbody2D::movedSlot_> movedBodies_;
     SlotList<Rigidbody2D, &Rigidbody2D::moveSlot_> moveRequests_;
     // Bodies below another Transform: a parent may carry them, asleep or not.

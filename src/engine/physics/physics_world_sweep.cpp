@@ -86,7 +86,6 @@ float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
                 continue;
             if (JoinedWithoutCollision(body, other->GetBody())) continue;
             for (int32 child = 0; child < other->GetShape()->GetChildCount(); ++child) {
-                if (Touching(*other, child, *own)) continue;  // its contact meets the body in full
                 b2ShapeCastInput input;
                 input.proxyA.Set(other->GetShape(), child);
                 input.proxyB.Set(own->GetShape(), 0);
@@ -94,7 +93,10 @@ float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
                 input.transformB = body->GetTransform();
                 input.translationB = translation;
                 b2ShapeCastOutput out;
-                if (b2ShapeCast(&out, &input)) free = std::min(free, out.lambda);
+                if (!b2ShapeCast(&out, &input) || out.lambda >= free) continue;
+                // Asked only of a hit that would shorten the path: most casts miss.
+                if (Touching(*other, child, *own)) continue;  // its contact meets the body in full
+                free = out.lambda;
             }
         }
     }

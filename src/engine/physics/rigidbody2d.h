@@ -158,9 +158,10 @@ private:
     bool synced_ = false;
     size_t worldSlot_ = 0;
     // Slots in the world's lists of bodies that may be awake, whose Transform changed, that hang
-    // below another Transform, that fell asleep since they were last shown, and that have a Move.
+    // below another Transform, that fell asleep since they were last shown, that have a Move, and
+    // that joined the awake ones since the last step.
     size_t awakeSlot_ = SIZE_MAX, movedSlot_ = SIZE_MAX, nestedSlot_ = SIZE_MAX, restingSlot_ = SIZE_MAX,
-           moveSlot_ = SIZE_MAX;
+           moveSlot_ = SIZE_MAX, freshSlot_ = SIZE_MAX;
     // Marks the body as taken in a pass over several of those lists.
     uint64_t visited_ = 0;
     // When the body joined the world, among its bodies: an order that memory layout cannot change.
