@@ -218,6 +218,7 @@ private:
     // Scratch of the step's passes.
     std::vector<Rigidbody2D*> stepBodies_, requests_, moving_, held_;
     std::vector<Collider2D*> stepColliders_;
+    std::vector<b2Fixture*> pathFixtures_;
     uint64_t visits_ = 0;
     // The body whose pose ShowPose puts on its Transform at the moment.
     const Rigidbody2D* posing_ = nullptr;

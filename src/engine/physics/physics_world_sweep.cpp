@@ -20,12 +20,14 @@ constexpr float kContinuousMinTravel = 0.01f;
 
 class PathCandidates : public b2QueryCallback {
 public:
-    explicit PathCandidates(const b2Body* self) : self_(self) {}
+    PathCandidates(const b2Body* self, std::vector<b2Fixture*>& scratch) : fixtures(scratch), self_(self) {
+        fixtures.clear();
+    }
     bool ReportFixture(b2Fixture* fixture) override {
         if (fixture->GetBody() != self_ && !fixture->IsSensor()) fixtures.push_back(fixture);
         return true;
     }
-    std::vector<b2Fixture*> fixtures;
+    std::vector<b2Fixture*>& fixtures;
 
 private:
     const b2Body* self_;
@@ -53,8 +55,9 @@ bool Touching(const b2Fixture& other, int32 child, const b2Fixture& own) {
     return out.distance <= 0;
 }
 
-// Fraction of `translation` the body can travel before touching something it collides with.
-float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
+// Fraction of `translation` the body can travel before touching something it collides with;
+// `scratch` holds the fixtures along the path.
+float FreePath(b2World& world, b2Body* body, b2Vec2 translation, std::vector<b2Fixture*>& scratch) {
     b2AABB path;
     bool any = false;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
@@ -71,7 +74,7 @@ float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
         any = true;
     }
     if (!any) return 1;
-    PathCandidates candidates(body);
+    PathCandidates candidates(body, scratch);
     world.QueryAABB(&candidates, path);
     std::sort(candidates.fixtures.begin(), candidates.fixtures.end());
     candidates.fixtures.erase(std::unique(candidates.fixtures.begin(), candidates.fixtures.end()),
@@ -117,7 +120,7 @@ void PhysicsWorld::SweepFastBodies(float dt) {
                                     : 0.5f * (rb->thickness_ + Physics2D::sweepThickness);
         if (travel <= threshold) continue;
         ++stats_.sweptBodies;
-        const float free = FreePath(*world_, body, dt * v);
+        const float free = FreePath(*world_, body, dt * v, pathFixtures_);
         if (free >= 1) continue;
         ++stats_.heldBackBodies;
         const b2Vec2 allowed = free * v;
