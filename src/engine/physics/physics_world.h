@@ -151,7 +151,7 @@ private:
     void FindAwakeAfterStep();
     // In strict runs, that no awake body is missing from the awake list.
     void CheckAwakeList() const;
-    // The bodies of several lists, each once; `visit` says which pass takes them.
+    // The bodies of several lists, each once.
     template <typename Each>
     void ForEachListed(std::initializer_list<const std::vector<Rigidbody2D*>*> lists, Each each);
     void SyncCollider(Collider2D& collider, bool refilterAll);
