@@ -29,6 +29,7 @@ constexpr int kWarmUpSteps = 50;
 constexpr int kTimedSteps = 200;
 constexpr float kBoneMass = 3;
 constexpr float kLimit = 45;
+constexpr int kFloorCells = 250;  // from x = -100
 
 // Twelve bones of a fighter about two cells tall, hip at the origin.
 struct BoneSpec {
@@ -96,14 +97,14 @@ struct OursFight {
     std::vector<HingeJoint2D*> hinges;
     int steps = 0;
 
-    OursFight() {
+    explicit OursFight(int floorCells = kFloorCells) {
         ResetEngine();
         scene = std::make_unique<Scene>("bench");
         Scene::SetActive(scene.get());
         GameObject* floor = scene->CreateObject("floor");
         floor->transform().SetPosition({-100, -2});
         auto* tiles = floor->AddComponent<Tilemap>();
-        for (int x = 0; x < 250; ++x)
+        for (int x = 0; x < floorCells; ++x)
             for (int y = 0; y < 2; ++y) tiles->SetTile({x, y}, 0);
         floor->AddComponent<TilemapCollider2D>();
     }
@@ -155,6 +156,12 @@ struct OursFight {
                                hinge->connectedBody()->transform().TransformPoint(hinge->connectedAnchor())));
         return worst;
     }
+    int AwakeBodies() const {
+        int awake = 0;
+        for (const Rigidbody2D* body : PhysicsWorld::Of(*scene).bodies()) awake += body->IsAwake();
+        return awake;
+    }
+    int Contacts() const { return PhysicsWorld::Of(*scene).b2world().GetContactCount(); }
 };
 
 // The same scene on Box2D alone, with or without its continuous collision.
@@ -163,12 +170,13 @@ struct RawFight {
     std::vector<b2Body*> bones;
     int steps = 0;
 
-    explicit RawFight(bool continuous) {
+    explicit RawFight(bool continuous, int floorCells = kFloorCells) {
         world.SetContinuousPhysics(continuous);
+        const float halfFloor = static_cast<float>(floorCells) / 2;
         b2BodyDef floorDef;
-        floorDef.position.Set(-100 + 125, -2 + 1);
+        floorDef.position.Set(-100 + halfFloor, -2 + 1);
         b2PolygonShape floorShape;
-        floorShape.SetAsBox(125, 1);
+        floorShape.SetAsBox(halfFloor, 1);
         world.CreateBody(&floorDef)->CreateFixture(&floorShape, 0);
     }
     b2Body* AddDebris(Vec2 position, bool bullet = false) {
@@ -237,6 +245,13 @@ struct RawFight {
             worst = std::max(worst, (j->GetAnchorA() - j->GetAnchorB()).Length());
         return worst;
     }
+    int AwakeBodies() {
+        int awake = 0;
+        for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+            awake += body->GetType() != b2_staticBody && body->IsAwake();
+        return awake;
+    }
+    int Contacts() const { return world.GetContactCount(); }
 };
 
 template <typename Fight>
@@ -271,6 +286,56 @@ BENCHMARK(PhysicsStepRawBox2D)
     ->Iterations(kTimedSteps)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The layer's cost as the scene grows: F fighters among B debris boxes in stacks of ten, apart, so
+// that the stacks no fighter stands on fall asleep, as most of a level's debris does. Half the
+// fighters stand on the floor, half on every fourth stack. Arguments: fighters, boxes.
+constexpr int kStackHeight = 10;
+constexpr float kStackPitch = 1.5f;
+constexpr int kScaleWarmUpSteps = 200;  // the stacks settle and sleep after about 150
+constexpr int kScaleTimedSteps = 200;
+
+Vec2 StackedBox(int i) {
+    return {10.5f + kStackPitch * static_cast<float>(i / kStackHeight),
+            0.5f + static_cast<float>(i % kStackHeight)};
+}
+Vec2 ScaleFighterHip(int i) {
+    return i % 2 == 0 ? Vec2{-2.0f - static_cast<float>(i) * 0.8f, 1.0f}
+                      : Vec2{10.5f + 4 * kStackPitch * static_cast<float>(i / 2),
+                             static_cast<float>(kStackHeight) + 1.0f};
+}
+int ScaleFloorCells(int boxes) {
+    return 150 + static_cast<int>(kStackPitch * static_cast<float>(boxes / kStackHeight));
+}
+
+template <typename Fight>
+void RunScale(benchmark::State& state, Fight& fight) {
+    const int fighters = static_cast<int>(state.range(0)), boxes = static_cast<int>(state.range(1));
+    for (int i = 0; i < boxes; ++i) fight.AddDebris(StackedBox(i));
+    for (int r = 0; r < fighters; ++r) fight.AddRagdoll(ScaleFighterHip(r));
+    for (int i = 0; i < kScaleWarmUpSteps; ++i) fight.Step();
+    for (auto _ : state) fight.Step();
+    state.counters["awake"] = fight.AwakeBodies();
+    state.counters["contacts"] = fight.Contacts();
+}
+
+void PhysicsScaleOurs(benchmark::State& state) {
+    OursFight fight(ScaleFloorCells(static_cast<int>(state.range(1))));
+    RunScale(state, fight);
+}
+void PhysicsScaleRaw(benchmark::State& state) {
+    RawFight fight(false, ScaleFloorCells(static_cast<int>(state.range(1))));
+    RunScale(state, fight);
+}
+const std::vector<std::vector<int64_t>> kScaleGrid = {{1, 4, 16, 32}, {0, 1000, 5000, 11000}};
+BENCHMARK(PhysicsScaleOurs)
+    ->ArgsProduct(kScaleGrid)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kScaleTimedSteps);
+BENCHMARK(PhysicsScaleRaw)
+    ->ArgsProduct(kScaleGrid)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kScaleTimedSteps);
 
 // A blast: 300 debris boxes thrown at 60 units/s through a row of 16 ragdolls at a one-cell wall.
 // Counters: the worst joint gap over the flight, and the boxes that ended beyond the wall.

@@ -4,6 +4,7 @@
 // each physics step, Update, LateUpdate, collision and trigger calls after each step, OnJointBreak2D,
 // OnDisable, OnDestroy.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -17,6 +18,8 @@ class Scene;
 class Collider2D;
 class Joint2D;
 struct Collision2D;
+
+enum class FramePhase { FixedUpdate, Update, LateUpdate };
 
 class Component : public Object {
 public:
@@ -49,9 +52,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions do nothing and say so, and the scene calls a component no more for a phase it
+    // does not override: an override never calls them.
+    virtual void FixedUpdate() { Lacks(FramePhase::FixedUpdate); }
+    virtual void Update() { Lacks(FramePhase::Update); }
+    virtual void LateUpdate() { Lacks(FramePhase::LateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The record is transient: copy what must outlive the call.
@@ -66,6 +71,10 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class RoutineScheduler;
+    friend class PhaseRoster;
+    static constexpr size_t kNoSlot = SIZE_MAX;
+
+    void Lacks(FramePhase phase) { lackedPhases_ |= static_cast<uint8_t>(1u << static_cast<int>(phase)); }
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -76,6 +85,8 @@ private:
     bool destroyQueued_ = false;
     int routineCount_ = 0;
     size_t sceneSlot_ = 0;
+    uint8_t lackedPhases_ = 0;
+    size_t phaseSlots_[3] = {kNoSlot, kNoSlot, kNoSlot};
 };
 
 }  // namespace rb

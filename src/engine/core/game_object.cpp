@@ -17,7 +17,9 @@ void GameObject::SetLayer(int layer) {
     RB_ASSERT(layer >= 0 && layer <= 31,
               "Layers are 0..31; LayerMask::NameToLayer gives -1 for a name it "
               "does not know, so check the name before setting it");
+    const int was = layer_;
     layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (layer_ != was) transform_.TellWatchers();
 }
 
 void GameObject::SetLayerRecursively(int layer) {

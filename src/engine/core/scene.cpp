@@ -67,6 +67,7 @@ GameObject* Scene::Instantiate(const Template& tmpl, Transform* parent) {
 void Scene::OnAttached(Component* component) {
     component->sceneSlot_ = components_.size();
     components_.push_back(component);
+    for (PhaseRoster* roster : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) roster->Join(*component);
     if (batchDepth_ > 0) {
         pendingAwake_.push_back(component);
         return;
@@ -118,26 +119,23 @@ void Scene::RunPendingStarts() {
     pendingStart_.clear();
 }
 
-template <typename Phase>
-void Scene::ForEachRunning(Phase phase) {
-    // Components added during the pass are not started yet and so are skipped.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->calledEnable_ || c->destroyQueued_) continue;
-        RunningComponent::Scope running(c);
-        phase(*c);
-    }
+template <typename Call>
+void Scene::ForEachRunning(PhaseRoster& roster, Call call) {
+    roster.ForEachRunning([&call](Component& c) {
+        RunningComponent::Scope running(&c);
+        call(c);
+    });
 }
 
 void Scene::FixedStep(float dt) {
     RunPendingStarts();
-    ForEachRunning([](Component& c) { c.FixedUpdate(); });
+    ForEachRunning(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(dt);
 }
 
 void Scene::Update() {
     RunPendingStarts();
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning(updaters_, [](Component& c) { c.Update(); });
 }
 
 void Scene::ResumeRoutines() {
@@ -145,7 +143,7 @@ void Scene::ResumeRoutines() {
 }
 
 void Scene::LateUpdate() {
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateFrame();
 }
 
@@ -230,6 +228,7 @@ void Scene::DestroyPending() {
     for (Component* c : dyingComponents) {
         c->MarkDead();
         components_[c->sceneSlot_] = nullptr;
+        for (PhaseRoster* roster : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) roster->Leave(*c);
         ++deadComponents_;
     }
     if (!pendingStart_.empty())

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/phase_roster.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_system.h"
 #include "engine/core/template.h"
@@ -116,13 +117,15 @@ private:
     void QueueDestroy(GameObject* object);
     void DestroyPending();
     void Compact();
-    template <typename Phase>
-    void ForEachRunning(Phase phase);
+    template <typename Call>
+    void ForEachRunning(PhaseRoster& roster, Call call);
 
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    PhaseRoster fixedUpdaters_{FramePhase::FixedUpdate}, updaters_{FramePhase::Update},
+        lateUpdaters_{FramePhase::LateUpdate};
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;

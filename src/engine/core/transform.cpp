@@ -61,9 +61,28 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_->HierarchyChanged();
 }
 
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher.nextWatcher_ = watchers_;
+    watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_)
+        if (*link == &watcher) {
+            *link = watcher.nextWatcher_;
+            watcher.nextWatcher_ = nullptr;
+            return;
+        }
+}
+
+void Transform::TellWatchers() {
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->TransformChanged();
+}
+
 void Transform::Invalidate() {
     dirty_ = true;
     ++version_;
+    TellWatchers();
     for (Transform* child : children_) child->Invalidate();
 }
 

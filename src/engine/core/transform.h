@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/transform_watcher.h"
 
 namespace rb {
 
@@ -54,6 +55,9 @@ public:
 
     // Bumped whenever the world pose may have changed, here or above; lets physics notice teleports.
     uint32_t version() const { return version_; }
+    // A watcher joins once and leaves before it goes.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
 
 private:
     struct World {
@@ -65,6 +69,7 @@ private:
     const World& world() const;
     void Invalidate();
     void Detach();
+    void TellWatchers();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -75,6 +80,7 @@ private:
     mutable World world_;
     mutable bool dirty_ = true;
     uint32_t version_ = 0;
+    TransformWatcher* watchers_ = nullptr;
 
     friend class GameObject;
     friend class Scene;

@@ -32,7 +32,15 @@ b2Transform PoseOf(const Transform& t) {
 
 Collider2D::Collider2D() : id_(NextColliderId()) {}
 
-Collider2D::~Collider2D() = default;
+Collider2D::Collider2D(FollowsOutside) : id_(NextColliderId()), followsOutside_(true) {}
+
+Collider2D::~Collider2D() {
+    if (world_) world_->RemoveCollider(*this);
+}
+
+void Collider2D::TransformChanged() {
+    if (world_) world_->ColliderMoved(*this);
+}
 
 PhysicsWorld* Collider2D::World() const {
     return world_ ? world_ : &PhysicsWorld::Of(gameObject()->scene());

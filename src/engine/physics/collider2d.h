@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/transform_watcher.h"
 
 class b2Body;
 class b2Fixture;
@@ -17,7 +18,7 @@ class PhysicsWorld;
 class Rigidbody2D;
 class ShapeSink;
 
-class Collider2D : public Component {
+class Collider2D : public Component, private TransformWatcher {
 public:
     Collider2D();
     ~Collider2D() override;
@@ -59,12 +60,19 @@ protected:
     virtual void BuildShapes(ShapeSink& sink) const = 0;
     // Call after any change of shape: the fixtures are rebuilt before the next step or query.
     void ShapeChanged();
-    // Asked before every step: true makes the world rebuild the shapes then.
+    // For a collider whose shapes follow something besides its own settings: ShapesOutdated is
+    // asked before every step, and true makes the world rebuild the shapes then.
+    struct FollowsOutside {};
+    explicit Collider2D(FollowsOutside);
     virtual bool ShapesOutdated() const { return false; }
 
 private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
+    template <typename T, size_t T::*Slot>
+    friend class SlotList;
+
+    void TransformChanged() override;
 
     PhysicsWorld* World() const;
     void Rebuild();
@@ -97,6 +105,10 @@ private:
     bool pending_ = false;
     bool registered_ = false;
     size_t worldSlot_ = 0;
+    const bool followsOutside_ = false;
+    // Slots in the world's lists of colliders whose Transform or layer changed, and of those that
+    // follow something outside.
+    size_t movedSlot_ = SIZE_MAX, followingSlot_ = SIZE_MAX;
     Placement placement_;
     uint32_t syncedVersion_ = 0;
     int syncedLayer_ = 0;

@@ -11,20 +11,28 @@ namespace rb {
 
 void HingeJoint2D::SetUseLimits(bool on) {
     useLimits_ = on;
-    if (auto* j = static_cast<b2RevoluteJoint*>(joint())) j->EnableLimit(on);
+    if (auto* j = static_cast<b2RevoluteJoint*>(joint())) {
+        j->EnableLimit(on);
+        BodiesStirred();
+    }
 }
 
 void HingeJoint2D::SetLimits(JointAngleLimits2D limits) {
     if (!std::isfinite(limits.min) || !std::isfinite(limits.max)) return;
     if (limits.min > limits.max) std::swap(limits.min, limits.max);
     limits_ = limits;
-    if (auto* j = static_cast<b2RevoluteJoint*>(joint()))
+    if (auto* j = static_cast<b2RevoluteJoint*>(joint())) {
         j->SetLimits(limits.min * Mathf::Deg2Rad, limits.max * Mathf::Deg2Rad);
+        BodiesStirred();
+    }
 }
 
 void HingeJoint2D::SetUseMotor(bool on) {
     useMotor_ = on;
-    if (auto* j = static_cast<b2RevoluteJoint*>(joint())) j->EnableMotor(on);
+    if (auto* j = static_cast<b2RevoluteJoint*>(joint())) {
+        j->EnableMotor(on);
+        BodiesStirred();
+    }
 }
 
 void HingeJoint2D::SetMotor(JointMotor2D motor) {
@@ -34,6 +42,7 @@ void HingeJoint2D::SetMotor(JointMotor2D motor) {
     if (auto* j = static_cast<b2RevoluteJoint*>(joint())) {
         j->SetMotorSpeed(motor.motorSpeed * Mathf::Deg2Rad);
         j->SetMaxMotorTorque(motor.maxMotorTorque);
+        BodiesStirred();
     }
 }
 

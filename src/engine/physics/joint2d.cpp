@@ -76,8 +76,17 @@ void Joint2D::OnDisable() {
 }
 
 void Joint2D::DestroyJoint() {
-    if (joint_ && world_) world_->b2world().DestroyJoint(joint_);
+    if (joint_ && world_) {
+        BodiesStirred();
+        world_->b2world().DestroyJoint(joint_);
+    }
     joint_ = nullptr;
+}
+
+void Joint2D::BodiesStirred() {
+    if (!joint_ || !world_) return;
+    world_->NoteAwake(joint_->GetBodyA());
+    world_->NoteAwake(joint_->GetBodyB());
 }
 
 bool Joint2D::ConnectedBodyGone() const {
@@ -124,6 +133,8 @@ void Joint2D::Rebuild() {
     const b2Vec2 otherLocal = otherBody->GetLocalPoint(ToB2(connectedWorld));
     joint_ = Create(world_->b2world(), otherBody, ownBody, FromB2(otherLocal), FromB2(ownLocal));
     if (!joint_) return;
+    // Box2D leaves both asleep, but a step that finds either awake wakes the other through the joint.
+    BodiesStirred();
     joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
 }
 

@@ -59,6 +59,8 @@ protected:
                             Vec2 ownAnchor) = 0;
     void SettingsChanged();
     b2Joint* joint() const { return joint_; }
+    // Tells the world that both bodies may be awake now, or woken through the joint in the next step.
+    void BodiesStirred();
     // Fills what every Box2D joint definition of ours shares.
     template <typename Def>
     void FillDefinition(Def& def, b2Body* connected, b2Body* own, Vec2 connectedAnchor,

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/contract.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -65,10 +66,12 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
 PhysicsWorld::~PhysicsWorld() {
     // Components normally go before the world; any left over must not reach freed Box2D memory.
     for (Rigidbody2D* body : bodies_) {
+        body->transform().RemoveWatcher(*body);
         body->body_ = nullptr;
         body->world_ = nullptr;
     }
     for (Collider2D* collider : colliders_) {
+        collider->transform().RemoveWatcher(*collider);
         collider->fixtures_.clear();
         collider->ownBody_ = nullptr;
         collider->Detach();
@@ -97,22 +100,57 @@ PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
     body.joinedAs_ = bodiesJoined_++;
     List(bodies_, body);
+    body.transform().AddWatcher(body);
+    UpdateNesting(body);
+    if (body.movePosition_ || body.moveRotation_) moveRequests_.Add(body);
 }
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+    const size_t slot = body.worldSlot_;
+    if (slot >= bodies_.size() || bodies_[slot] != &body) return;
     Unlist(bodies_, body);
+    body.transform().RemoveWatcher(body);
+    awake_.Remove(body);
+    fresh_.Remove(body);
+    movedBodies_.Remove(body);
+    moveRequests_.Remove(body);
+    nested_.Remove(body);
+    resting_.Remove(body);
     interpolated_.erase(std::remove(interpolated_.begin(), interpolated_.end(), &body), interpolated_.end());
+}
+
+void PhysicsWorld::UpdateNesting(Rigidbody2D& body) {
+    if (body.transform().parent())
+        nested_.Add(body);
+    else
+        nested_.Remove(body);
+}
+
+void PhysicsWorld::NoteAwake(b2Body* body) {
+    if (!body || body->GetType() == b2_staticBody) return;
+    if (auto* rb = reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer)) NoteAwake(*rb);
+}
+
+void PhysicsWorld::ColliderMoved(Collider2D& collider) {
+    // Those that ShowPose keeps in step need no look.
+    if (collider.attached_ == posing_ && posing_ && collider.syncedBeforeWriteBack_) return;
+    if (collider.registered_) movedColliders_.Add(collider);
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider.registered_) return;
     collider.registered_ = true;
     List(colliders_, collider);
+    collider.transform().AddWatcher(collider);
+    if (collider.followsOutside_) following_.Add(collider);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     if (!collider.registered_) return;
     collider.registered_ = false;
     Unlist(colliders_, collider);
+    collider.transform().RemoveWatcher(collider);
+    movedColliders_.Remove(collider);
+    following_.Remove(collider);
 }
 
 void PhysicsWorld::AddJoint(Joint2D& joint) {
@@ -179,11 +217,14 @@ void PhysicsWorld::FixedStep(float dt) {
     Flush();
     SyncFromTransforms(dt);
     Flush();
+    CheckAwakeList();
     SweepFastBodies(dt);
     RecordPosesBeforeStep();
     world_->SetGravity({Physics2D::gravity.x, Physics2D::gravity.y});
     world_->Step(dt, std::max(1, Physics2D::velocityIterations), std::max(1, Physics2D::positionIterations));
     lastInvDt_ = 1.0f / dt;
+    FindAwakeAfterStep();
+    CheckAwakeList();
     RestoreAfterStep(dt);
     WriteBackPoses();
     BreakOverloadedJoints(dt);
@@ -198,6 +239,52 @@ void PhysicsWorld::FixedStep(float dt) {
     ++steps_;
 }
 
+template <typename Each>
+void PhysicsWorld::ForEachListed(std::initializer_list<const std::vector<Rigidbody2D*>*> lists, Each each) {
+    const uint64_t visit = ++visits_;
+    for (const std::vector<Rigidbody2D*>* list : lists)
+        for (Rigidbody2D* rb : *list) {
+            if (rb->visited_ == visit) continue;
+            rb->visited_ = visit;
+            each(*rb);
+        }
+}
+
+void PhysicsWorld::FindAwakeAfterStep() {
+    // Box2D wakes bodies in a step through the touching contacts and the joints of awake ones; its
+    // contact calls have noted those woken as contacts began or ended. The awake bodies of the last
+    // step shared their islands with all they touch, so only fresh ones can have woken anyone, and
+    // bodies joining here are looked at in turn.
+    for (size_t i = 0; i < fresh_.size(); ++i) {
+        b2Body* body = fresh_[i]->body_;
+        if (!body) continue;
+        for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+            if (edge->other->IsAwake()) NoteAwake(edge->other);
+        for (b2JointEdge* edge = body->GetJointList(); edge; edge = edge->next)
+            if (edge->other->IsAwake()) NoteAwake(edge->other);
+    }
+    fresh_.TakeAll(stepBodies_);
+    // Leaving moves the last body into the gap: going backwards, that one was already looked at.
+    for (size_t i = awake_.size(); i-- > 0;) {
+        Rigidbody2D* rb = awake_[i];
+        const b2Body* body = rb->body_;
+        if (body && body->IsAwake()) continue;
+        if (body) {
+            rb->restPosition_ = {body->GetPosition().x, body->GetPosition().y};
+            rb->restAngle_ = body->GetAngle() * Mathf::Rad2Deg;
+            // Moved in this step, it was not written back: its Transform lags until it is shown.
+            if (rb->poseRecordedStep_ == steps_) resting_.Add(*rb);
+        }
+        awake_.Remove(*rb);
+    }
+}
+
+void PhysicsWorld::CheckAwakeList() const {
+    if (!Contract::Strict()) return;
+    for (const Rigidbody2D* rb : bodies_)
+        RB_ASSERT(!rb->body_ || !rb->body_->IsAwake() || awake_.Has(*rb),
+                  "A body woke without PhysicsWorld::NoteAwake; note it where its Box2D body is woken");
+}
 void PhysicsWorld::OrderStepEvents() {
     // Enters, then stays, then exits: an exit is what a trigger area shows until the next step.
     auto rank = [](const Event& e) {
@@ -220,108 +307,133 @@ void PhysicsWorld::OrderStepEvents() {
 }
 
 void PhysicsWorld::SyncFromTransforms(float dt) {
-    const bool refilterAll = matrixVersion_ != CollisionMatrix::version();
-    matrixVersion_ = CollisionMatrix::version();
-    for (Rigidbody2D* rb : bodies_) {
-        if (!rb->body_) continue;
-        rb->SyncPoseFromTransform();
-        rb->BeginMove(dt);
-    }
-    for (Collider2D* collider : colliders_) {
-        if (collider->pending_) continue;
-        if (collider->ShapesOutdated()) {
-            QueueRebuild(*collider);
+    // Teleports feed Box2D's contact search in the order they happen: keep the order of bodies_.
+    auto bySlot = [](const auto* a, const auto* b) { return a->worldSlot_ < b->worldSlot_; };
+    movedBodies_.TakeAll(stepBodies_);
+    moveRequests_.TakeAll(requests_);
+    stepBodies_.insert(stepBodies_.end(), requests_.begin(), requests_.end());
+    std::sort(stepBodies_.begin(), stepBodies_.end(), bySlot);
+    stepBodies_.erase(std::unique(stepBodies_.begin(), stepBodies_.end()), stepBodies_.end());
+    moving_.clear();
+    for (Rigidbody2D* rb : stepBodies_) {
+        UpdateNesting(*rb);
+        if (!rb->body_) {
+            if (rb->movePosition_ || rb->moveRotation_) moveRequests_.Add(*rb);  // waits for its body
             continue;
         }
-        if (collider->fixtures_.empty()) continue;
-        const Transform& t = collider->transform();
-        if (t.version() != collider->syncedVersion_) {
-            collider->syncedVersion_ = t.version();
-            if (collider->ownBody_) {
-                Vec2 p = t.position();
-                float angle = t.rotation() * Mathf::Deg2Rad;
-                if (geometry::IsUsable(p) && std::isfinite(angle))
-                    collider->ownBody_->SetTransform({p.x, p.y}, angle);
-            }
-            Collider2D::Placement now = collider->CurrentPlacement();
-            const Collider2D::Placement& was = collider->placement_;
-            constexpr float kTolerance = 1e-4f;
-            if (!Near(now.position, was.position, kTolerance) ||
-                std::fabs(now.rotation - was.rotation) > 1e-2f || !Near(now.scale, was.scale, kTolerance))
-                QueueRebuild(*collider);
+        rb->SyncPoseFromTransform();
+        rb->BeginMove(dt);
+        if (rb->movingPosition_ || rb->movingRotation_) {
+            NoteAwake(*rb);
+            moving_.push_back(rb);
         }
-        const int layer = collider->gameObject()->layer();
-        if (layer != collider->syncedLayer_ || refilterAll) {
-            collider->syncedLayer_ = layer;
-            for (b2Fixture* fixture : collider->fixtures_) fixture->Refilter();
+    }
+
+    const bool refilterAll = matrixVersion_ != CollisionMatrix::version();
+    matrixVersion_ = CollisionMatrix::version();
+    movedColliders_.TakeAll(stepColliders_);
+    if (refilterAll) {
+        for (Collider2D* collider : colliders_) SyncCollider(*collider, true);
+        return;
+    }
+    stepColliders_.insert(stepColliders_.end(), following_.items().begin(), following_.items().end());
+    std::sort(stepColliders_.begin(), stepColliders_.end(), bySlot);
+    stepColliders_.erase(std::unique(stepColliders_.begin(), stepColliders_.end()), stepColliders_.end());
+    for (Collider2D* collider : stepColliders_) SyncCollider(*collider, false);
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& collider, bool refilterAll) {
+    if (collider.pending_) return;
+    if (collider.ShapesOutdated()) {
+        QueueRebuild(collider);
+        return;
+    }
+    if (collider.fixtures_.empty()) return;
+    const Transform& t = collider.transform();
+    if (t.version() != collider.syncedVersion_) {
+        collider.syncedVersion_ = t.version();
+        if (collider.ownBody_) {
+            Vec2 p = t.position();
+            float angle = t.rotation() * Mathf::Deg2Rad;
+            if (geometry::IsUsable(p) && std::isfinite(angle))
+                collider.ownBody_->SetTransform({p.x, p.y}, angle);
         }
+        Collider2D::Placement now = collider.CurrentPlacement();
+        const Collider2D::Placement& was = collider.placement_;
+        constexpr float kTolerance = 1e-4f;
+        if (!Near(now.position, was.position, kTolerance) || std::fabs(now.rotation - was.rotation) > 1e-2f ||
+            !Near(now.scale, was.scale, kTolerance))
+            QueueRebuild(collider);
+    }
+    const int layer = collider.gameObject()->layer();
+    if (layer != collider.syncedLayer_ || refilterAll) {
+        collider.syncedLayer_ = layer;
+        for (b2Fixture* fixture : collider.fixtures_) fixture->Refilter();
     }
 }
 
 void PhysicsWorld::RestoreAfterStep(float dt) {
-    for (Rigidbody2D* rb : bodies_) {
-        if (!rb->body_) continue;
-        rb->EndMove(dt);
-        if (rb->sweepHeld_) {
-            const b2Vec2 v = rb->body_->GetLinearVelocity();
-            rb->body_->SetLinearVelocity({v.x + rb->sweepHeldVelocity_.x, v.y + rb->sweepHeldVelocity_.y});
-            rb->sweepHeld_ = false;
-        }
+    for (Rigidbody2D* rb : moving_) rb->EndMove(dt);
+    moving_.clear();
+    for (Rigidbody2D* rb : held_) {
+        if (!rb->body_ || !rb->sweepHeld_) continue;
+        const b2Vec2 v = rb->body_->GetLinearVelocity();
+        rb->body_->SetLinearVelocity({v.x + rb->sweepHeldVelocity_.x, v.y + rb->sweepHeldVelocity_.y});
+        rb->sweepHeld_ = false;
     }
+    held_.clear();
 }
 
 void PhysicsWorld::WriteBackPoses() {
     writeOrder_.clear();
     bool nested = false;
-    for (Rigidbody2D* rb : bodies_) {
-        b2Body* body = rb->body_;
-        if (!body || body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
-        rb->depth_ = Depth(rb->transform());
-        nested |= rb->depth_ > 0;
+    ForEachListed({&awake_.items(), &nested_.items()}, [&](Rigidbody2D& rb) {
+        b2Body* body = rb.body_;
+        if (!body || body->GetType() == b2_staticBody || !body->IsEnabled()) return;
+        rb.depth_ = Depth(rb.transform());
+        nested |= rb.depth_ > 0;
         // A sleeping top-level body has not moved; nested ones may have been carried by a parent.
-        if (rb->depth_ == 0 && !body->IsAwake()) continue;
-        writeOrder_.push_back(rb);
-    }
+        if (rb.depth_ == 0 && !body->IsAwake()) return;
+        writeOrder_.push_back(&rb);
+    });
     // Parents first: writing a parent moves its children, which then put themselves back.
     if (nested)
         std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
                          [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
     for (Rigidbody2D* rb : writeOrder_) {
-        // The write moves the body's colliders rigidly: those in step stay in step without a look.
-        for (Collider2D* c : rb->colliders_)
-            c->syncedBeforeWriteBack_ = c->syncedVersion_ == c->transform().version();
         const b2Vec2& p = rb->body_->GetPosition();
-        Transform& t = rb->transform();
-        t.SetPositionAndRotation({p.x, p.y}, rb->body_->GetAngle() * Mathf::Rad2Deg);
-        rb->syncedVersion_ = t.version();
-        for (Collider2D* c : rb->colliders_)
-            if (c->syncedBeforeWriteBack_) c->syncedVersion_ = c->transform().version();
+        ShowPose(*rb, {p.x, p.y}, rb->body_->GetAngle() * Mathf::Rad2Deg);
     }
 }
 
 void PhysicsWorld::RecordPosesBeforeStep() {
-    for (Rigidbody2D* rb : bodies_) {
-        const b2Body* body = rb->body_;
-        if (!body || body->GetType() == b2_staticBody) continue;
-        rb->poseBeforeStep_ = {body->GetPosition().x, body->GetPosition().y};
-        rb->angleBeforeStep_ = body->GetAngle() * Mathf::Rad2Deg;
-        rb->poseRecordedStep_ = steps_;
-    }
+    ForEachListed({&awake_.items(), &nested_.items()}, [this](Rigidbody2D& rb) {
+        const b2Body* body = rb.body_;
+        if (!body || body->GetType() == b2_staticBody) return;
+        rb.poseBeforeStep_ = {body->GetPosition().x, body->GetPosition().y};
+        rb.angleBeforeStep_ = body->GetAngle() * Mathf::Rad2Deg;
+        rb.poseRecordedStep_ = steps_;
+    });
 }
 
 void PhysicsWorld::CollectShownBodies(bool stepped) {
     interpolated_.clear();
     bool nested = false;
-    for (Rigidbody2D* rb : bodies_) {
-        b2Body* body = rb->body_;
-        if (!body || body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
-        if (stepped && (rb->poseRecordedStep_ < 0 || rb->poseRecordedStep_ != steps_ - 1)) continue;
+    auto consider = [&](Rigidbody2D& rb) {
+        b2Body* body = rb.body_;
+        if (!body || body->GetType() == b2_staticBody || !body->IsEnabled()) return;
+        // A body made since the last step has no pose from before it.
+        if (stepped && rb.poseRecordedStep_ < 0) return;
         // A Transform moved since the step is a teleport waiting for the next one: leave it alone.
-        if (rb->syncedVersion_ != rb->transform().version()) continue;
-        rb->depth_ = Depth(rb->transform());
-        nested |= rb->depth_ > 0;
-        interpolated_.push_back(rb);
-    }
+        if (rb.syncedVersion_ != rb.transform().version()) return;
+        rb.depth_ = Depth(rb.transform());
+        nested |= rb.depth_ > 0;
+        interpolated_.push_back(&rb);
+    };
+    if (stepped)
+        ForEachListed({&awake_.items(), &nested_.items(), &resting_.items()}, consider);
+    else
+        for (Rigidbody2D* rb : bodies_) consider(*rb);
     if (nested)
         std::stable_sort(interpolated_.begin(), interpolated_.end(),
                          [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
@@ -331,10 +443,17 @@ void PhysicsWorld::ShowPose(Rigidbody2D& rb, Vec2 position, float degrees) {
     for (Collider2D* c : rb.colliders_)
         c->syncedBeforeWriteBack_ = c->syncedVersion_ == c->transform().version();
     Transform& t = rb.transform();
+    posing_ = &rb;
     t.SetPositionAndRotation(position, degrees);
+    posing_ = nullptr;
     rb.syncedVersion_ = t.version();
+    movedBodies_.Remove(rb);  // carried along by a parent shown before it
+    // The move takes the body's colliders along rigidly: those in step stay in step without a look.
     for (Collider2D* c : rb.colliders_)
-        if (c->syncedBeforeWriteBack_) c->syncedVersion_ = c->transform().version();
+        if (c->syncedBeforeWriteBack_) {
+            c->syncedVersion_ = c->transform().version();
+            movedColliders_.Remove(*c);
+        }
 }
 
 void PhysicsWorld::BeforeDraw(float stepFraction) {
@@ -352,8 +471,10 @@ void PhysicsWorld::BeforeDraw(float stepFraction) {
         const b2Body* body = rb->body_;
         const Vec2 now{body->GetPosition().x, body->GetPosition().y};
         const float angle = body->GetAngle() * Mathf::Rad2Deg;
-        ShowPose(*rb, Vec2::Lerp(rb->poseBeforeStep_, now, stepFraction),
-                 Mathf::LerpUnclamped(rb->angleBeforeStep_, angle, stepFraction));
+        // Not recorded in the last step, it slept through it where it lies since.
+        const bool recorded = rb->poseRecordedStep_ == steps_ - 1;
+        ShowPose(*rb, Vec2::Lerp(recorded ? rb->poseBeforeStep_ : rb->restPosition_, now, stepFraction),
+                 Mathf::LerpUnclamped(recorded ? rb->angleBeforeStep_ : rb->restAngle_, angle, stepFraction));
     }
 }
 
@@ -363,6 +484,8 @@ void PhysicsWorld::AfterDraw() {
         const b2Body* body = rb->body_;
         if (!body) continue;
         ShowPose(*rb, {body->GetPosition().x, body->GetPosition().y}, body->GetAngle() * Mathf::Rad2Deg);
+        // Shown where it rests, it stays so until it wakes.
+        if (rb->poseRecordedStep_ != steps_ - 1) resting_.Remove(*rb);
     }
     interpolated_.clear();
 }

@@ -2,9 +2,11 @@
 // The Box2D world of one scene, made on first use. Each fixed step: make pending colliders and
 // joints, teleport bodies whose Transform moved, sweep fast bodies against tunnelling, step, write
 // poses back, break overloaded joints, then deliver contact, trigger and break calls. Box2D's own
-// callbacks only record; nothing reaches gameplay from inside the step.
+// callbacks only record; nothing reaches gameplay from inside the step. The passes look only at
+// bodies that may be awake and at what changed: most debris of a level sleeps.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -12,8 +14,11 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_system.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/raycast_hit2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/physics/slot_list.h"
 
 class b2Body;
 class b2Contact;
@@ -23,10 +28,8 @@ class b2World;
 
 namespace rb {
 
-class Collider2D;
 class Joint2D;
 class QueryShape;
-class Rigidbody2D;
 class Scene;
 
 class PhysicsWorld : public SceneSystem {
@@ -131,6 +134,28 @@ private:
     void QueueRebuild(Collider2D& collider);
     void QueueRebuild(Joint2D& joint);
     void QueueMass(Rigidbody2D& body);
+    // Bookkeeping that lets the passes skip what sleeps and what stands still. Every body Box2D may
+    // have woken since the last step must be noted here: the step itself finds the ones it wakes.
+    void NoteAwake(Rigidbody2D& body) {
+        if (awake_.Has(body)) return;
+        awake_.Add(body);
+        fresh_.Add(body);
+    }
+    void NoteAwake(b2Body* body);
+    void BodyMoved(Rigidbody2D& body) {
+        if (&body != posing_) movedBodies_.Add(body);
+    }
+    void ColliderMoved(Collider2D& collider);
+    void MoveRequested(Rigidbody2D& body) { moveRequests_.Add(body); }
+    // Adds the bodies woken by the step to the awake ones, and lets those that sleep now rest.
+    void FindAwakeAfterStep();
+    // In strict runs, that no awake body is missing from the awake list.
+    void CheckAwakeList() const;
+    // The bodies of several lists, each once.
+    template <typename Each>
+    void ForEachListed(std::initializer_list<const std::vector<Rigidbody2D*>*> lists, Each each);
+    void SyncCollider(Collider2D& collider, bool refilterAll);
+    void UpdateNesting(Rigidbody2D& body);
 
     void SyncFromTransforms(float dt);
     void SweepFastBodies(float dt);
@@ -141,7 +166,7 @@ private:
     // in the last step.
     void CollectShownBodies(bool stepped);
     // Puts the pose on the body's Transform as if the physics had written it there.
-    static void ShowPose(Rigidbody2D& rb, Vec2 position, float degrees);
+    void ShowPose(Rigidbody2D& rb, Vec2 position, float degrees);
     void BreakOverloadedJoints(float dt);
     void QueueTriggerStays();
     void FinishPendingExits();
@@ -177,6 +202,26 @@ private:
     std::vector<Ref<Rigidbody2D>> pendingMass_;
     std::vector<Rigidbody2D*> writeOrder_;
     std::vector<Rigidbody2D*> interpolated_;
+    // Every awake body, and some that went to sleep since the last step.
+    SlotList<Rigidbody2D, &Rigidbody2D::awakeSlot_> awake_;
+    // Those that joined it since the last step: only they can have a sleeping body touching or
+    // joined to them, which the step then wakes.
+    SlotList<Rigidbody2D, &Rigidbody2D::freshSlot_> fresh_;
+    SlotList<Rigidbody2D, &Rigidbody2D::movedSlot_> movedBodies_;
+    SlotList<Rigidbody2D, &Rigidbody2D::moveSlot_> moveRequests_;
+    // Bodies below another Transform: a parent may carry them, asleep or not.
+    SlotList<Rigidbody2D, &Rigidbody2D::nestedSlot_> nested_;
+    // Bodies that fell asleep in a step and were not shown since: their Transform may lag a step.
+    SlotList<Rigidbody2D, &Rigidbody2D::restingSlot_> resting_;
+    SlotList<Collider2D, &Collider2D::movedSlot_> movedColliders_;
+    SlotList<Collider2D, &Collider2D::followingSlot_> following_;
+    // Scratch of the step's passes.
+    std::vector<Rigidbody2D*> stepBodies_, requests_, moving_, held_;
+    std::vector<Collider2D*> stepColliders_;
+    std::vector<b2Fixture*> pathFixtures_;
+    uint64_t visits_ = 0;
+    // The body whose pose ShowPose puts on its Transform at the moment.
+    const Rigidbody2D* posing_ = nullptr;
     ShownPose shownPose_;
 
     std::unordered_map<uint64_t, Pair> collisionPairs_;

@@ -17,10 +17,13 @@ class PhysicsWorld::Callbacks : public b2ContactListener,
 public:
     explicit Callbacks(PhysicsWorld& world) : world_(world) {}
 
+    // Box2D wakes both bodies whenever a contact starts or stops touching.
     void BeginContact(b2Contact* contact) override {
+        NoteBodies(*contact);
         world_.ContactBegan(contact->GetFixtureA(), contact->GetFixtureB(), contact);
     }
     void EndContact(b2Contact* contact) override {
+        NoteBodies(*contact);
         world_.ContactEnded(contact->GetFixtureA(), contact->GetFixtureB());
     }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
@@ -32,6 +35,11 @@ public:
     void SayGoodbye(b2Fixture* fixture) override { world_.FixtureGone(fixture); }
 
 private:
+    void NoteBodies(b2Contact& contact) {
+        world_.NoteAwake(contact.GetFixtureA()->GetBody());
+        world_.NoteAwake(contact.GetFixtureB()->GetBody());
+    }
+
     PhysicsWorld& world_;
 };
 

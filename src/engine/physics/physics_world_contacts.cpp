@@ -195,6 +195,9 @@ void PhysicsWorld::FixtureGone(b2Fixture* fixture) {
 }
 
 void PhysicsWorld::JointGone(b2Joint* joint) {
+    // Box2D wakes both bodies of a joint it destroys.
+    NoteAwake(joint->GetBodyA());
+    NoteAwake(joint->GetBodyB());
     auto* owner = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
     if (!owner) return;
     owner->joint_ = nullptr;

@@ -20,12 +20,14 @@ constexpr float kContinuousMinTravel = 0.01f;
 
 class PathCandidates : public b2QueryCallback {
 public:
-    explicit PathCandidates(const b2Body* self) : self_(self) {}
+    PathCandidates(const b2Body* self, std::vector<b2Fixture*>& scratch) : fixtures(scratch), self_(self) {
+        fixtures.clear();
+    }
     bool ReportFixture(b2Fixture* fixture) override {
         if (fixture->GetBody() != self_ && !fixture->IsSensor()) fixtures.push_back(fixture);
         return true;
     }
-    std::vector<b2Fixture*> fixtures;
+    std::vector<b2Fixture*>& fixtures;
 
 private:
     const b2Body* self_;
@@ -53,8 +55,9 @@ bool Touching(const b2Fixture& other, int32 child, const b2Fixture& own) {
     return out.distance <= 0;
 }
 
-// Fraction of `translation` the body can travel before touching something it collides with.
-float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
+// Fraction of `translation` the body can travel before touching something it collides with;
+// `scratch` holds the fixtures along the path.
+float FreePath(b2World& world, b2Body* body, b2Vec2 translation, std::vector<b2Fixture*>& scratch) {
     b2AABB path;
     bool any = false;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
@@ -71,7 +74,7 @@ float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
         any = true;
     }
     if (!any) return 1;
-    PathCandidates candidates(body);
+    PathCandidates candidates(body, scratch);
     world.QueryAABB(&candidates, path);
     std::sort(candidates.fixtures.begin(), candidates.fixtures.end());
     candidates.fixtures.erase(std::unique(candidates.fixtures.begin(), candidates.fixtures.end()),
@@ -86,7 +89,6 @@ float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
                 continue;
             if (JoinedWithoutCollision(body, other->GetBody())) continue;
             for (int32 child = 0; child < other->GetShape()->GetChildCount(); ++child) {
-                if (Touching(*other, child, *own)) continue;  // its contact meets the body in full
                 b2ShapeCastInput input;
                 input.proxyA.Set(other->GetShape(), child);
                 input.proxyB.Set(own->GetShape(), 0);
@@ -94,7 +96,10 @@ float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
                 input.transformB = body->GetTransform();
                 input.translationB = translation;
                 b2ShapeCastOutput out;
-                if (b2ShapeCast(&out, &input)) free = std::min(free, out.lambda);
+                if (!b2ShapeCast(&out, &input) || out.lambda >= free) continue;
+                // Asked only of a hit that would shorten the path: most casts miss.
+                if (Touching(*other, child, *own)) continue;  // its contact meets the body in full
+                free = out.lambda;
             }
         }
     }
@@ -104,8 +109,8 @@ float FreePath(b2World& world, b2Body* body, b2Vec2 translation) {
 }  // namespace
 
 void PhysicsWorld::SweepFastBodies(float dt) {
-    for (Rigidbody2D* rb : bodies_) {
-        rb->sweepHeld_ = false;
+    held_.clear();
+    for (Rigidbody2D* rb : awake_.items()) {
         b2Body* body = rb->body_;
         if (!body || body->GetType() != b2_dynamicBody || !body->IsEnabled() || !body->IsAwake()) continue;
         const b2Vec2 v = body->GetLinearVelocity();
@@ -115,12 +120,13 @@ void PhysicsWorld::SweepFastBodies(float dt) {
                                     : 0.5f * (rb->thickness_ + Physics2D::sweepThickness);
         if (travel <= threshold) continue;
         ++stats_.sweptBodies;
-        const float free = FreePath(*world_, body, dt * v);
+        const float free = FreePath(*world_, body, dt * v, pathFixtures_);
         if (free >= 1) continue;
         ++stats_.heldBackBodies;
         const b2Vec2 allowed = free * v;
         rb->sweepHeldVelocity_ = {v.x - allowed.x, v.y - allowed.y};
         rb->sweepHeld_ = true;
+        held_.push_back(rb);
         body->SetLinearVelocity(allowed);
     }
 }

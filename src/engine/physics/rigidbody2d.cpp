@@ -36,7 +36,17 @@ constexpr float kMinMass = 1e-4f;
 
 }  // namespace
 
-Rigidbody2D::~Rigidbody2D() = default;
+Rigidbody2D::~Rigidbody2D() {
+    if (world_) world_->RemoveBody(*this);
+}
+
+void Rigidbody2D::TransformChanged() {
+    if (world_) world_->BodyMoved(*this);
+}
+
+void Rigidbody2D::Stirred() {
+    if (world_ && body_) world_->NoteAwake(*this);
+}
 
 PhysicsWorld* Rigidbody2D::World() const {
     return world_ ? world_ : &PhysicsWorld::Of(gameObject()->scene());
@@ -82,6 +92,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->b2world().CreateBody(&def);
     syncedVersion_ = t.version();
+    Stirred();
     world_->QueueMass(*this);
     return body_;
 }
@@ -96,6 +107,7 @@ void Rigidbody2D::SyncPoseFromTransform() {
     if (geometry::IsUsable(p) && std::isfinite(angle)) {
         body_->SetTransform(ToB2(p), angle);
         body_->SetAwake(true);  // a teleported body must not hang asleep where it landed
+        Stirred();
     } else
         Log::Error("Rigidbody2D '{0}': its Transform moved to a non-finite or far-off pose; ignored",
                    gameObject()->name());
@@ -104,6 +116,7 @@ void Rigidbody2D::SyncPoseFromTransform() {
 void Rigidbody2D::OnEnable() {
     EnsureBody();
     if (body_) body_->SetEnabled(simulated_);
+    Stirred();
     ClaimColliders();
 }
 
@@ -122,7 +135,8 @@ void Rigidbody2D::OnDisable() {
 void Rigidbody2D::OnDestroy() {
     if (!world_) return;
     if (body_) {
-        // Box2D takes the fixtures and joints along and tells their owners through the world.
+        // Box2D takes the fixtures and joints along and tells their owners through the world; the
+        // bodies it held or touched wake up.
         world_->b2world().DestroyBody(body_);
         body_ = nullptr;
         colliders_.clear();
@@ -135,6 +149,7 @@ void Rigidbody2D::OnDestroy() {
 void Rigidbody2D::ApplyType() {
     if (!body_) return;
     body_->SetType(ToB2(bodyType_));
+    Stirred();
     ApplyMass();
 }
 
@@ -241,6 +256,7 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     simulated_ = simulated;
     if (body_ && isActiveAndEnabled()) {
         body_->SetEnabled(simulated);
+        Stirred();
         if (world_) world_->DeliverEvents();
     }
 }
@@ -257,12 +273,14 @@ void Rigidbody2D::SetPosition(Vec2 position) {
     if (!Usable(position, "position") || !EnsureBody()) return;
     body_->SetTransform(ToB2(position), body_->GetAngle());
     body_->SetAwake(true);  // so the step writes the new pose back
+    Stirred();
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
     if (!Usable(degrees, "rotation") || !EnsureBody()) return;
     body_->SetTransform(body_->GetPosition(), degrees * Mathf::Deg2Rad);
     body_->SetAwake(true);
+    Stirred();
 }
 
 Vec2 Rigidbody2D::velocity() const {
@@ -272,6 +290,7 @@ Vec2 Rigidbody2D::velocity() const {
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     if (!Usable(velocity, "velocity") || !EnsureBody()) return;
     body_->SetLinearVelocity(ToB2(velocity));
+    Stirred();
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -281,6 +300,7 @@ float Rigidbody2D::angularVelocity() const {
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (!Usable(degreesPerSecond, "angular velocity") || !EnsureBody()) return;
     body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
+    Stirred();
 }
 
 Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
@@ -295,6 +315,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
         body_->ApplyLinearImpulseToCenter(ToB2(force), true);
     else
         body_->ApplyForceToCenter(ToB2(force), true);
+    Stirred();
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
@@ -304,6 +325,7 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
         body_->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
     else
         body_->ApplyForce(ToB2(force), ToB2(worldPoint), true);
+    Stirred();
 }
 
 void Rigidbody2D::AddRelativeForce(Vec2 localForce, ForceMode2D mode) {
@@ -317,16 +339,19 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
         body_->ApplyAngularImpulse(torque, true);
     else
         body_->ApplyTorque(torque, true);
+    Stirred();
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {
     if (!Usable(position, "move target")) return;
     movePosition_ = position;
+    if (world_) world_->MoveRequested(*this);
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
     if (!Usable(degrees, "move rotation")) return;
     moveRotation_ = degrees;
+    if (world_) world_->MoveRequested(*this);
 }
 
 void Rigidbody2D::BeginMove(float dt) {
@@ -400,6 +425,7 @@ bool Rigidbody2D::IsJoined() const {
 
 void Rigidbody2D::WakeUp() {
     if (body_) body_->SetAwake(true);
+    Stirred();
 }
 
 void Rigidbody2D::Sleep() {

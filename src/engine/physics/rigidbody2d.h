@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/transform_watcher.h"
 
 class b2Body;
 
@@ -23,7 +24,7 @@ enum class ForceMode2D { Force, Impulse };
 // for its size (see PhysicsWorld).
 enum class CollisionDetectionMode2D { Discrete, Continuous };
 
-class Rigidbody2D : public Component {
+class Rigidbody2D : public Component, private TransformWatcher {
 public:
     Rigidbody2D() = default;
     ~Rigidbody2D() override;
@@ -117,6 +118,12 @@ public:
 private:
     friend class Collider2D;
     friend class PhysicsWorld;
+    template <typename T, size_t T::*Slot>
+    friend class SlotList;
+
+    void TransformChanged() override;
+    // Tells the world that the body may be awake now.
+    void Stirred();
 
     void ApplyType();
     void ApplyMass();
@@ -150,6 +157,13 @@ private:
     uint32_t syncedVersion_ = 0;
     bool synced_ = false;
     size_t worldSlot_ = 0;
+    // Slots in the world's lists of bodies that may be awake, whose Transform changed, that hang
+    // below another Transform, that fell asleep since they were last shown, that have a Move, and
+    // that joined the awake ones since the last step.
+    size_t awakeSlot_ = SIZE_MAX, movedSlot_ = SIZE_MAX, nestedSlot_ = SIZE_MAX, restingSlot_ = SIZE_MAX,
+           moveSlot_ = SIZE_MAX, freshSlot_ = SIZE_MAX;
+    // Marks the body as taken in a pass over several of those lists.
+    uint64_t visited_ = 0;
     // When the body joined the world, among its bodies: an order that memory layout cannot change.
     uint64_t joinedAs_ = 0;
     int depth_ = 0;
@@ -157,6 +171,9 @@ private:
     Vec2 poseBeforeStep_;
     float angleBeforeStep_ = 0;
     int64_t poseRecordedStep_ = -1;
+    // Where it lies since it last fell asleep.
+    Vec2 restPosition_;
+    float restAngle_ = 0;
 
     std::optional<Vec2> movePosition_;
     std::optional<float> moveRotation_;

@@ -12,6 +12,7 @@ class Tilemap;
 
 class TilemapCollider2D : public Collider2D {
 public:
+    TilemapCollider2D() : Collider2D(FollowsOutside{}) {}
     // Rectangles the last build made.
     int rectangleCount() const { return rectangles_; }
 

@@ -51,6 +51,41 @@ TEST_F(LifecycleTest, CallsPhasesInOrderAcrossAFrame) {
                                                  "a.OnDestroy"}));
 }
 
+// Calls only the phase it overrides.
+class FixedRecorder : public Component {
+public:
+    explicit FixedRecorder(std::string name) : name_(std::move(name)) {}
+    void FixedUpdate() override { journal.push_back(name_ + ".FixedUpdate"); }
+
+private:
+    std::string name_;
+};
+
+TEST_F(LifecycleTest, PhasesReachOnlyTheComponentsThatOverrideThemInTheOrderTheyJoined) {
+    Time::fixedDeltaTime = 1.0f / 60.0f;
+    GameObject* a = scene.CreateObject("a");
+    a->AddComponent<FixedRecorder>("a");
+    // Silent components between them, enough that the ones leaving make the lists close their gaps.
+    for (int i = 0; i < 100; ++i) scene.CreateObject("silent")->AddComponent<Component>();
+    GameObject* b = scene.CreateObject("b");
+    b->AddComponent<Recorder>("b");
+    GameObject* c = scene.CreateObject("c");
+    c->AddComponent<FixedRecorder>("c");
+    loop.RunFrame(scene, 1.0f / 60.0f);
+    scene.Destroy(b);
+    loop.RunFrame(scene, 1.0f / 60.0f);
+    journal.clear();
+    scene.CreateObject("d")->AddComponent<Recorder>("d");
+    loop.RunFrame(scene, 1.0f / 60.0f);
+    loop.RunFrame(scene, 1.0f / 60.0f);
+    const std::vector<std::string> frame = {"a.FixedUpdate", "c.FixedUpdate", "d.FixedUpdate", "d.Update",
+                                            "d.LateUpdate"};
+    std::vector<std::string> expected = {"d.Awake", "d.OnEnable", "d.Start"};
+    expected.insert(expected.end(), frame.begin(), frame.end());
+    expected.insert(expected.end(), frame.begin(), frame.end());
+    EXPECT_EQ(journal, expected);
+}
+
 TEST_F(LifecycleTest, TemplateAwakesOnlyOnceTheTreeIsBuilt) {
     Template tmpl{"root", [](GameObject& root) {
                       root.AddComponent<Recorder>("root");
