@@ -14,7 +14,6 @@
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/render_system.h"
-#include "game/level/events_holder.h"
 #include "timed_scene.h"
 #include "zombie_wave.h"
 
@@ -37,12 +36,11 @@ enum class Frame { PhysicsOnly, Gameplay, Drawn };
 
 void StepWave(benchmark::State& state, Frame kind) {
     const bool gameplay = kind != Frame::PhysicsOnly;
-    EventsHolder::RemoveAllListeners();
-    Random::InitState(1);
     const MissionDef mission = FlatFirstMission();
     HeadlessBackend backend({1920, 1080});
     Graphics::Init(backend);
     TimedScene bench(kStep);
+    Random::InitState(1);
     FighterRole zombie = OpponentRole(*mission.opponent);
     if (gameplay) {
         BuildMissionWithoutWaves(bench.scene, mission);
