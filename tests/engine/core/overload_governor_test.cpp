@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/frame_loop.h"
+#include "engine/core/game_pause.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "support/fresh_statics_test.h"
@@ -42,6 +43,12 @@ TEST_F(OverloadGovernorTest, HandsOnTheShareOfTheFrameItsStepsFitIn) {
         OverloadGovernor governor;
         EXPECT_NEAR(governor.GameDelta(c.realDelta, c.steps, c.stepSeconds), c.realDelta * c.share, 1e-5);
     }
+}
+
+TEST_F(OverloadGovernorTest, APausedGameKeepsItsRealTime) {
+    GamePause::Hold(PauseReason::Menu);
+    OverloadGovernor governor;
+    EXPECT_EQ(governor.GameDelta(0.040f, 1, 0.030), 0.040f) << "the menu's own animations keep their pace";
 }
 
 TEST_F(OverloadGovernorTest, AFrameWithoutStepsKeepsTheLastStepCost) {
