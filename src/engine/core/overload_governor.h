@@ -2,8 +2,9 @@
 // Where frames cannot keep up, fewer fixed steps and a slower game rather than a slide show: the
 // real time a frame hands the frame loop is shortened so that its steps and the rest of the frame
 // fit in kFrameSeconds, down to kSlowestShare of it (half game speed); past that the frames take
-// longer instead. The loop's steps follow only from the time handed to it, so a run replayed from
-// the recorded times steps as the live one did, and headless runs (a virtual clock) never use it.
+// longer instead. It follows running costs, so a single slow frame does not slow the game. The loop's steps
+// follow only from the time handed to it, so a run replayed from the recorded times steps as the live one
+// did, and headless runs (a virtual clock) never use it.
 namespace rb {
 
 class FrameLoop;
@@ -20,8 +21,9 @@ public:
     float GameDelta(float realDelta, int steps, double stepSeconds);
 
 private:
-    // Real seconds of one fixed step, as last measured.
-    double stepSeconds_ = 0;
+    // Running real seconds of one fixed step and of the rest of a frame; below 0 until measured.
+    double stepSeconds_ = -1;
+    double restSeconds_ = -1;
 };
 
 }  // namespace rb

@@ -45,6 +45,15 @@ TEST_F(OverloadGovernorTest, HandsOnTheShareOfTheFrameItsStepsFitIn) {
     }
 }
 
+TEST_F(OverloadGovernorTest, OneSlowFrameAmongQuickOnesKeepsItsTimeAndALastingLoadTakesOver) {
+    OverloadGovernor governor;
+    for (int i = 0; i < 60; ++i) governor.GameDelta(1.0f / 60, 1, 0.002);
+    EXPECT_EQ(governor.GameDelta(0.080f, 1, 0.002), 0.080f) << "the system busy elsewhere for a moment";
+    float delta = 0;
+    for (int i = 0; i < 20; ++i) delta = governor.GameDelta(0.033f, 1, 0.015);
+    EXPECT_NEAR(delta, 0.033f * (1.0 / 32 - 0.018) / 0.015 * 0.02 * 32, 0.001);
+}
+
 TEST_F(OverloadGovernorTest, APausedGameKeepsItsRealTime) {
     GamePause::Hold(PauseReason::Menu);
     OverloadGovernor governor;
