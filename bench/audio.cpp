@@ -1,5 +1,9 @@
-// Start-up cost of synthesising every game sound, and one frame of many sources playing silently.
+// What synthesising every game sound costs (each is made when it first plays: `slowest_ms` is the
+// most one sound's first play waits), and one frame of many sources playing silently.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/audio_source.h"
@@ -13,16 +17,22 @@ namespace {
 
 void SynthesizeAllClips(benchmark::State& state) {
     double seconds = 0;
+    double slowest = 0;
     for (auto _ : state) {
         seconds = 0;
         for (const SoundRecipe& recipe : SoundRecipes())
             for (int v = 0; v < recipe.variants; ++v) {
+                const auto started = std::chrono::steady_clock::now();
                 const auto samples = recipe.synthesize(v);
-                seconds += static_cast<double>(samples.size()) / 44100.0;
                 benchmark::DoNotOptimize(samples.data());
+                slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
+                                                std::chrono::steady_clock::now() - started)
+                                                .count());
+                seconds += static_cast<double>(samples.size()) / 44100.0;
             }
     }
     state.counters["sound_seconds"] = seconds;
+    state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(SynthesizeAllClips)->Unit(benchmark::kMillisecond);
 

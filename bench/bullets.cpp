@@ -1,13 +1,16 @@
 // One 0.02 s frame (one physics step) of 16 fighters with 200 bullets in flight above them.
 // Bullets200 runs everything: fighters, the rifles they hold, pooled bullets with their per-frame
 // clock and contact handling, fired through the rifles so that 200 fly (a bullet that met
-// something is fired again the next frame). Bullets200PhysicsOnly steps the
+// something or left the world is fired again the next frame). Bullets200PhysicsOnly steps the
 // same fighters' bodies and 200 bare bodies of the bullet's size and speed, no gameplay components:
 // one that is about to leave the world starts again where it started, so 200 fly there too.
 // `physics_us` is the physics world's step (Box2D and our sweep and contact layer); `ours_us` is the
-// frame less that, the game's own cost per step.
+// frame less that, the game's own cost per step; `bullets` the bullets in flight after a frame, on
+// average (goal: at least 190).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "content/catalogue/items_catalogue.h"
@@ -21,7 +24,6 @@
 #include "fighter_row.h"
 #include "game/fighters/long_range.h"
 #include "game/fighters/player.h"
-#include "game/fighters/projectile.h"
 #include "game/flow/world_bounds.h"
 #include "timed_scene.h"
 
@@ -88,11 +90,15 @@ void StepBullets(benchmark::State& state, bool gameplay) {
     }
     const std::string bulletName = gameplay ? rifles.front()->projectileTemplate.name : "";
     ObjectPools& pools = ObjectPools::Of(scene);
+    const WorldBounds& bounds = *scene.FindObjectOfType<WorldBounds>();
+    // Taken from the pool, neither given back nor gone out of the world (the only thing it removes).
+    auto inFlight = [&] {
+        return pools.MadeCount(bulletName) - pools.FreeCount(bulletName) - bounds.removed();
+    };
     int shots = 0;
-    // Bullets that met something are fired again, so 200 stay in flight.
+    // Bullets that met something or left the world are fired again, so 200 stay in flight.
     auto refill = [&] {
-        for (int i = 0; i < kGunners && pools.MadeCount(bulletName) - pools.FreeCount(bulletName) < kBullets;
-             ++i) {
+        for (int i = 0; i < kGunners && inFlight() < kBullets; ++i) {
             LongRange* rifle = rifles[static_cast<size_t>(shots++ % kGunners)];
             rifle->currentRate = rifle->rateOfFire + 1;
             rifle->Attack(kAim);
@@ -106,12 +112,16 @@ void StepBullets(benchmark::State& state, bool gameplay) {
                 bullet.body->SetVelocity(kAim * kBulletSpeed);
             }
     };
+    // In flight at the end of each timed frame, on average.
+    int64_t flying = 0;
+    int64_t frames = 0;
     bench.Measure(state, kWarmUpFrames, [&] {
         gameplay ? refill() : relaunch();
         bench.RunFrame(!gameplay);
+        if (++frames > kWarmUpFrames) flying += gameplay ? inFlight() : static_cast<int>(BareBulletsIn(bare));
     });
     state.counters["bullets"] =
-        static_cast<double>(gameplay ? scene.FindObjectsOfType<Projectile>().size() : BareBulletsIn(bare));
+        static_cast<double>(flying) / static_cast<double>(std::max<int64_t>(frames - kWarmUpFrames, 1));
 }
 
 [[maybe_unused]] const bool registered =

@@ -1,14 +1,17 @@
 // The generated terrain. ChunkCreate: one 88 x 88 chunk made from scratch, as the generator does
 // once a frame at most: both noise layers for every cell, the cells, the merged collider and the
 // renderer's 16 x 16 blocks. Goal: under 1.5 ms.
-// WorstBlast: 16 fighters on solid ground and a radius-30 charge just under them; the figures are
-// the physics step's cost over the 3 s after the blast (goal: 95th percentile under 4 ms, never
-// over 8). WorstBlast4x: 64 fighters and four such charges at once (goal: under 16 ms), with the
-// debris budget visibly shedding bodies into flying pictures. WorldBoundsStep: the world's bounds
-// check of one fixed step among the bodies of such a blast.
+// WorstBlast: 16 fighters on solid ground and a radius-30 charge just under them; over the 3 s after
+// the blast, `step_ms_*` is the physics step's cost (goal: 95th percentile under 4 ms, never over 8)
+// and `frame_ms_*` the whole frame's beside it: every system, the debris and the scene drawn into the
+// counting backend. WorstBlast4x: 64 fighters and four such charges at once (goal: step under 16
+// ms), with the debris budget visibly shedding bodies into flying pictures. WorldBoundsStep: the world's
+// bounds check of one fixed step among the bodies of such a blast.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 #include <vector>
 
 #include "content/fighter/fighter_builder.h"
@@ -26,6 +29,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/headless_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/render/tilemap_renderer.h"
 #include "engine/tilemap/tilemap.h"
 #include "engine/tilemap/tilemap_collider2d.h"
@@ -149,6 +153,13 @@ void RunFor(FrameLoop& loop, Scene& scene, double seconds) {
     while (Time::time < end) loop.RunFrame(scene, 1.0f / 60);
 }
 
+// The 95th percentile and the largest of `samples` as `<name>_p95` and `<name>_max`.
+void ReportSpread(benchmark::State& state, const std::string& name, std::vector<double>& samples) {
+    std::sort(samples.begin(), samples.end());
+    state.counters[name + "_p95"] = samples.empty() ? 0 : samples[samples.size() * 95 / 100];
+    state.counters[name + "_max"] = samples.empty() ? 0 : samples.back();
+}
+
 void BM_WorstBlast(benchmark::State& state) {
     const int sites = static_cast<int>(state.range(0));
     HeadlessBackend backend(PixelSize{1280, 720});
@@ -162,13 +173,18 @@ void BM_WorstBlast(benchmark::State& state) {
         WorldDestructor* destructor = world.destructor;
         const float surface = BuildBlastSites(scene, *world.generator, sites);
         FrameLoop loop;
+        loop.render = [&backend](Scene& drawn) { RenderSystem::Of(drawn).Draw(backend); };
         RunFor(loop, scene, kSettleSeconds);
         state.counters["budget_min"] = destructor->budget.limit();
         FireCharges(scene, sites, surface);
-        std::vector<float> steps;
+        std::vector<double> steps, frames;
         const double end = Time::time + kAfterSeconds;
         while (Time::time < end) {
+            const auto frameStart = std::chrono::steady_clock::now();
             loop.RunFrame(scene, 1.0f / 60);
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
+                    .count());
             if (loop.stepsLastFrame() > 0) {
                 steps.push_back(PhysicsWorld::Of(scene).lastStepStats().milliseconds);
                 state.counters["contacts_max"] = std::max<double>(
@@ -181,9 +197,8 @@ void BM_WorstBlast(benchmark::State& state) {
             state.counters["budget_min"] =
                 std::min<double>(state.counters["budget_min"], destructor->budget.limit());
         }
-        std::sort(steps.begin(), steps.end());
-        state.counters["step_ms_p95"] = steps.empty() ? 0 : steps[steps.size() * 95 / 100];
-        state.counters["step_ms_max"] = steps.empty() ? 0 : steps.back();
+        ReportSpread(state, "step_ms", steps);
+        ReportSpread(state, "frame_ms", frames);
         state.counters["fighters"] = sites * kFightersPerSite;
         int settled = 0;
         for (const Ref<Block>& block : destructor->blocks) settled += block && block->settled();

@@ -1,9 +1,10 @@
 #pragma once
-// The scene of a frame benchmark: named "Bench", active while the object lives, on a fresh clock
-// with no tweens left. The systems the scene gains between the construction and EndTimedSystems run
-// between the stopwatches (the physics world first of all); Measure then runs the benchmark's
-// frames through TimeFrames, its counters over the scene's bodies as they are when it starts (the
-// world's bounds may remove some of them on the way).
+// The scene of a frame benchmark: named "Bench", active while the object lives, made on the state of
+// a fresh process as the tests' fixtures are (the profile too: a fight the last run left in the
+// profile or the engine's statics would change the next one's). The systems the scene gains between the
+// construction and EndTimedSystems run between the stopwatches (the physics world first of all); Measure then
+// runs the benchmark's frames through TimeFrames, its counters over the scene's bodies as they are when it
+// starts (the world's bounds may remove some of them on the way).
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -14,18 +15,23 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
-#include "engine/core/tween.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/statics/game_statics.h"
 #include "stopwatch_systems.h"
 
 namespace rb {
 
 class TimedScene {
+    // Before the scene is made and after it is gone.
+    struct FreshStatics {
+        FreshStatics() { GameStatics::Reset(); }
+        ~FreshStatics() { GameStatics::Reset(); }
+        FreshStatics(const FreshStatics&) = delete;
+        FreshStatics& operator=(const FreshStatics&) = delete;
+    } fresh_;
+
 public:
     explicit TimedScene(float step) : step_(step) {
-        Time::Reset();
-        Tweens::Clear();
         Scene::SetActive(&scene);
         scene.AddSystem<StopwatchStart>(systems_);
     }

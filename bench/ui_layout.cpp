@@ -1,5 +1,6 @@
 // A busy interface: a column of 30 rows, each a horizontal group of 8 buttons with labels (about
-// 500 elements). Layout of the whole tree, and one pointer raycast, which lays out first.
+// 500 elements). UiLayout: a layout of the whole tree. UiRaycast: the same layout, then one pointer
+// raycast, in every iteration.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -64,7 +65,10 @@ void UiRaycast(benchmark::State& state) {
     BuildMenu(scene);
     UiSystem& ui = UiSystem::Of(scene);
     size_t hits = 0;
-    for (auto _ : state) hits += ui.RaycastAll({960, 540}).size();
+    for (auto _ : state) {
+        ui.UpdateLayout();
+        hits += ui.RaycastAll({960, 540}).size();
+    }
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(UiRaycast)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include "app/screenshots.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
+#include "engine/core/overload_governor.h"
 #include "engine/core/time.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/render_system.h"
@@ -44,13 +45,16 @@ nlohmann::ordered_json RunWindowed(const Options& options, FrameLoop& loop, Wind
     const double capRate = window.HasVsync() ? refresh * kClaimedVsyncSlack : refresh;
     // Launch to the end of the first frame presented: what the player waits before the first screen.
     auto firstFrameSeconds = std::make_shared<double>(-1);
+    auto governor = std::make_shared<OverloadGovernor>();
     DriveFrames(capRate, [&loop, &window, hooks, frameLimit, secondsLimit, firstFrame, firstGameTime,
-                          firstFrameSeconds](float realDelta) {
+                          firstFrameSeconds, governor](float realDelta) {
         if (!window.IsOpen()) return false;
         if (frameLimit > 0 && Time::frameCount - firstFrame >= frameLimit) return false;
         if (secondsLimit > 0 && Time::time - firstGameTime >= secondsLimit) return false;
         const auto frameStart = std::chrono::steady_clock::now();
-        loop.RunFrame(hooks ? hooks->BeforeFrame(realDelta) : realDelta);
+        // The governed time is what a recording keeps, so its replay steps as this run did.
+        const float delta = governor->GameDelta(realDelta, loop);
+        loop.RunFrame(hooks ? hooks->BeforeFrame(delta) : delta);
         const bool ended = hooks && hooks->AfterFrame();
         if (*firstFrameSeconds < 0) {
             *firstFrameSeconds = SecondsSinceLaunch();

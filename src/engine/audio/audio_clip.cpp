@@ -14,6 +14,20 @@ AudioClip::AudioClip(std::string name, int frequency, std::vector<float> samples
       samples_(std::move(samples)),
       id_(nextClipId++) {}
 
+AudioClip::AudioClip(std::string name, int frequency, std::function<std::vector<float>()> make)
+    : AudioClip(std::move(name), frequency, std::vector<float>{}) {
+    make_ = std::move(make);
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (make_) {
+        const auto make = std::move(make_);
+        make_ = nullptr;
+        samples_ = make();
+    }
+    return samples_;
+}
+
 AudioClip::~AudioClip() {
     Audio::ForgetClip(*this);
 }

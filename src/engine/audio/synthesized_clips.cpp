@@ -1,6 +1,7 @@
 #include "engine/audio/synthesized_clips.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/audio/audio_clips.h"
@@ -272,7 +273,10 @@ void RegisterSynthesizedClips() {
             name += '_';
             name += std::to_string(v);
             if (AudioClips::Has(name)) continue;
-            AudioClips::Register(std::make_shared<AudioClip>(name, kSampleRate, recipe.synthesize(v)));
+            AudioClips::Register(std::make_shared<AudioClip>(
+                name, kSampleRate, std::function<std::vector<float>()>([synthesize = recipe.synthesize, v] {
+                    return synthesize(v);
+                })));
         }
     }
 }

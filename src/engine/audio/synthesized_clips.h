@@ -1,5 +1,6 @@
 #pragma once
-// The game's sounds, synthesised at start-up and registered with AudioClips under these base names:
+// The game's sounds, registered with AudioClips at start-up under these base names, each synthesised
+// when it first plays (making them all would hold up the first frame):
 //   punch        a fist landing on a body
 //   scream       a fighter crying out, several voices
 //   explosion    a charge going off
@@ -20,7 +21,7 @@ struct SoundRecipe {
 };
 
 const std::vector<SoundRecipe>& SoundRecipes();
-// Builds every variant of every recipe and registers it; a second call changes nothing.
+// Registers every variant of every recipe, to be made when first used; a second call changes nothing.
 void RegisterSynthesizedClips();
 
 }  // namespace rb

@@ -1,6 +1,7 @@
 #include "engine/core/frame_loop.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/game_pause.h"
 #include "engine/core/scene.h"
@@ -34,6 +35,7 @@ void FrameLoop::RunFrame(Scene& scene, float realDelta) {
 
     accumulator_ += Time::deltaTime;
     stepsLastFrame_ = 0;
+    const auto stepsStarted = std::chrono::steady_clock::now();
     while (Time::fixedDeltaTime > 0 && accumulator_ >= Time::fixedDeltaTime) {
         if (stepsLastFrame_ == Time::maximumFixedStepsPerFrame) {
             // Overloaded: the backlog is dropped rather than spiralling, and so is the game time it
@@ -56,6 +58,8 @@ void FrameLoop::RunFrame(Scene& scene, float realDelta) {
         accumulator_ -= step;
         ++stepsLastFrame_;
     }
+    stepSecondsLastFrame_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - stepsStarted).count();
 
     scene.Update();
     scene.ResumeRoutines();

@@ -19,6 +19,9 @@ public:
     void RunFrame(float realDelta);
     void RunFrame(Scene& scene, float realDelta);
     int stepsLastFrame() const { return stepsLastFrame_; }
+    // Real seconds the fixed steps of the last frame took together (read only for pacing: the
+    // steps themselves never depend on it).
+    double stepSecondsLastFrame() const { return stepSecondsLastFrame_; }
     // Real time run past the last fixed step, in steps (0..1): how far between the last two steps
     // the picture of this frame lies.
     float stepFraction() const;
@@ -26,6 +29,7 @@ public:
 private:
     double accumulator_ = 0;
     int stepsLastFrame_ = 0;
+    double stepSecondsLastFrame_ = 0;
 };
 
 }  // namespace rb

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
@@ -57,6 +58,26 @@ TEST(FrameLoop, AnOverloadedGameRunsSlowerOnOneClockInsteadOfDroppingFrames) {
     EXPECT_NEAR(busy->updateSeconds, Time::time, 1e-3);
     EXPECT_NEAR(busy->waitedAtPhysicsTime, 1.0, 0.07) << "a 1 s wait lasts 50 steps, not 1 s of real time";
     EXPECT_NEAR(busy->steps * Time::fixedDeltaTime, Time::fixedTime, 1e-3);
+}
+
+// A step that takes 2 ms of real time.
+class Slow : public Component {
+public:
+    void FixedUpdate() override {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+        while (std::chrono::steady_clock::now() < end) {
+        }
+    }
+};
+
+TEST(FrameLoop, MeasuresTheRealTimeOfItsSteps) {
+    Time::Reset();
+    Scene scene;
+    scene.CreateObject("slow")->AddComponent<Slow>();
+    FrameLoop loop;
+    loop.RunFrame(scene, 0.045f);
+    ASSERT_EQ(loop.stepsLastFrame(), 2);
+    EXPECT_GE(loop.stepSecondsLastFrame(), 0.004);
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class BloodManagerTest : public ::testing::Test {
+class BloodManagerTest : public test::GameTest {
 protected:
     void SetUp() override {
         Random::InitState(7);

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/core/scene.h"
-#include "engine/core/tween.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "game/body/stickman_controller.h"
@@ -22,15 +21,14 @@
 #include "game/flow/task_weapon_picked.h"
 #include "game/level/events_holder.h"
 #include "helpers/inert_weapon.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class TasksTest : public ::testing::Test {
+class TasksTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Tweens::Clear();
-        EventsHolder::RemoveAllListeners();
         EventsHolder::onMissionComplete.AddListener([this] { ++won; });
         scene = std::make_unique<Scene>();
         scene->CreateObject("Game Manager")->AddComponent<GameManager>();
@@ -43,10 +41,7 @@ protected:
         weapon = scene->CreateObject("Sword");
         weapon->AddComponent<InertWeapon>();
     }
-    void TearDown() override {
-        scene.reset();
-        EventsHolder::RemoveAllListeners();
-    }
+    void TearDown() override { scene.reset(); }
     Player* MakeFighter(Team team) {
         GameObject* root = scene->CreateObject("Fighter");
         auto* player = root->AddComponent<Player>();

@@ -16,13 +16,14 @@
 #include "engine/tilemap/tilemap_collider2d.h"
 #include "game/terrain/blocks.h"
 #include "game/terrain/chunck.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
 constexpr uint64_t kSeedOneWorld = 4554431637812013914ull;
 
-class GeneratorTest : public ::testing::Test {
+class GeneratorTest : public test::GameTest {
 protected:
     void SetUp() override {
         Scene::SetActive(&scene);

@@ -10,7 +10,6 @@
 #include "content/weapons/charge_templates.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/physics2d.h"
@@ -27,16 +26,14 @@
 #include "game/terrain/disc.h"
 #include "game/terrain/fps_counter.h"
 #include "game/terrain/generator.h"
+#include "support/game_test.h"
 
 namespace rb {
 namespace {
 
-class WorldDestructorTest : public ::testing::Test {
+class WorldDestructorTest : public test::GameTest {
 protected:
     void SetUp() override {
-        Time::Reset();
-        EventsHolder::RemoveAllListeners();
-        Physics2D::ResetSettings();
         Scene::SetActive(&scene);
         GameObject* world = scene.CreateObject("Generator");
         generator = world->AddComponent<Generator>();
