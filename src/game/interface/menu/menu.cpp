@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/saturating.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 #include "game/input/key_bindings.h"
@@ -32,7 +33,7 @@ void Menu::Start() {
 
 void Menu::Update() {
     if (!KeyBindings::Held(GameAction::AddCoins)) return;
-    User::Data().golda += kCheatCoinsPerFrame;
+    User::Data().golda = SaturatingAdd(User::Data().golda, kCheatCoinsPerFrame);
     UpdateCoins();
 }
 

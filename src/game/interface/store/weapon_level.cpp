@@ -19,7 +19,7 @@ bool WeaponLevel::Upgrade(User& profile, User::Weapon& weapon, int basePrice) {
     if (!CanUpgrade(profile, weapon, basePrice)) return false;
     const int level = weapon.lvl;
     profile.golda -= Price(basePrice, level);
-    weapon.lvl = level + 1;
+    weapon.lvl = SaturatingAdd(level, 1);
     weapon.countCards -= CardsNeeded(level);
     return true;
 }
