@@ -13,7 +13,6 @@
 #include "game/interface/perks/panel_perks.h"
 #include "game/interface/perks/perk_rules.h"
 #include "game/interface/results/challenge_caption.h"
-#include "game/interface/results/level_rewards.h"
 #include "game/level/language.h"
 #include "game/services/advertising.h"
 
@@ -48,14 +47,19 @@ void PanelComplete::BtnNext_Cliked() {
     SceneManager::LoadScene(0);
 }
 
+void PanelComplete::Pay() {
+    if (paid_) return;
+    paid_ = true;
+    rewards_ = GameManager::Instance ? LevelRewards::Of(*GameManager::Instance) : LevelRewards{};
+    rewards_.PayInto(User::Data());
+}
+
 void PanelComplete::CreteStats() {
-    const LevelRewards rewards =
-        GameManager::Instance ? LevelRewards::Of(*GameManager::Instance) : LevelRewards{};
-    AddStat(fmt::format("{0} {1}", Language::Text("Total damage"), rewards.totalDamage));
-    AddStat(fmt::format("{0} {1}", Language::Text("Living noobs"), rewards.alive));
-    rewards.PayInto(User::Data());
-    labelCoin->text = fmt::format("{0}", rewards.coins);
-    labelCards->text = fmt::format("{0}", rewards.cards);
+    Pay();
+    AddStat(fmt::format("{0} {1}", Language::Text("Total damage"), rewards_.totalDamage));
+    AddStat(fmt::format("{0} {1}", Language::Text("Living noobs"), rewards_.alive));
+    labelCoin->text = fmt::format("{0}", rewards_.coins);
+    labelCards->text = fmt::format("{0}", rewards_.cards);
     LayoutToFix();
 }
 

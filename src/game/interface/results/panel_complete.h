@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/template.h"
+#include "game/interface/results/level_rewards.h"
 #include "game/level/perk_data.h"
 
 namespace rb {
@@ -40,12 +41,18 @@ public:
     void Init();
     void Perk_Clicked(const PerkData& data);
     void BtnNext_Cliked();
-    // Lists the level's statistics and pays its coins and cards into the profile in memory.
+    // Pays the level's coins and cards into the profile in memory, once per panel: the win calls it
+    // so the save at the win holds them; the panel then shows what was paid.
+    void Pay();
+    // Lists the level's statistics and its payout, paying it first when the win did not.
     void CreteStats();
     void LayoutToFix();
 
 private:
     void AddStat(const std::string& text);
+
+    LevelRewards rewards_;
+    bool paid_ = false;
 };
 
 }  // namespace rb
