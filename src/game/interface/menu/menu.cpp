@@ -10,6 +10,7 @@
 #include "game/interface/chest/chest_rules.h"
 #include "game/interface/chest/panel_chest_reward.h"
 #include "game/interface/labels/layout_fix.h"
+#include "game/interface/labels/save_trouble_line.h"
 #include "game/interface/menu/panel_challenge.h"
 #include "game/interface/menu/panel_missions.h"
 #include "game/interface/store/item_buy_cards.h"
@@ -29,6 +30,7 @@ void Menu::Start() {
     btnStore->onClick.AddListener(this, [this] { BtnStore_Clicked(); });
     btnChest->onClick.AddListener(this, [this] { BtnChest_Clicked(); });
     UpdateCoins();
+    ShowSaveTrouble(txtSaveTrouble, saveTrouble);
 }
 
 void Menu::Update() {
@@ -66,6 +68,7 @@ void Menu::BtnChest_Clicked() {
 void Menu::Profile_Changed() {
     UpdateCoins();
     User::Data().ConvertToYG();
+    ShowSaveTrouble(txtSaveTrouble, saveTrouble);
 }
 
 }  // namespace rb

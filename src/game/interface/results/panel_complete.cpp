@@ -10,6 +10,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_text.h"
 #include "game/flow/game_manager.h"
+#include "game/interface/labels/save_trouble_line.h"
 #include "game/interface/perks/panel_perks.h"
 #include "game/interface/perks/perk_rules.h"
 #include "game/interface/results/challenge_caption.h"
@@ -29,6 +30,7 @@ void PanelComplete::Init() {
     txtComplete->text = fmt::format("{0} {1} {2}", Language::Say("Wave", "Волна"), wave,
                                     Language::Say("Complete!", "Завершена!"));
     ShowChallengeCode(txtCode);
+    ShowSaveTrouble(txtSaveTrouble);
     btnNext->onClick.RemoveAllListeners();
     btnNext->onClick.AddListener(this, [this] { BtnNext_Cliked(); });
     // Without this a won level would pay nothing; the completion flow's save follows Init.

@@ -34,6 +34,8 @@ public:
     UiText* labelCards = nullptr;
     // The level's challenge code; hidden when it has none.
     UiText* txtCode = nullptr;
+    // Why the win could not be saved; hidden when it was.
+    UiText* txtSaveTrouble = nullptr;
     std::vector<LayoutGroup*> layoutsToFix;
     // Raised once a perk was chosen; the level's interface saves the profile then.
     Event<> perkClicked;
