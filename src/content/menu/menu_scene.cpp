@@ -321,7 +321,9 @@ void BuildVersionCheck(Scene& scene, Transform& root, const MenuSceneSettings& s
 
 void BuildSaveTrouble(Scene& scene, Transform& root, Menu& menu) {
     RectTransform* notice =
-        MenuFramedBox(scene, root, "saveTrouble", {{0, 0}, {1000, 70}, {40, 60}}, Color::Rgb(150, 40, 40));
+        MenuFramedBox(scene, root, "saveTrouble", {{0.5f, 0}, {1100, 70}, {0, 200}}, Color::Rgb(150, 40, 40));
+    // A notice, not a button: clicks go through it.
+    notice->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
     menu.txtSaveTrouble = MenuLabel(scene, notice->transform(), 30);
     menu.saveTrouble = notice->gameObject();
     notice->gameObject()->SetActive(false);

@@ -28,7 +28,7 @@ public:
 private:
     std::filesystem::path folder_;
     State state_ = State::Unavailable;
-    int fd_ = -1;
+    [[maybe_unused]] int fd_ = -1;  // the lock file's; a browser has none
 };
 
 }  // namespace rb

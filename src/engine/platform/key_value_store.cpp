@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -21,6 +22,8 @@ constexpr const char* kSetUp =
     "PRAGMA synchronous=FULL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;";
 constexpr int kBusyTimeoutMs = 500;
+// Below this a save of the profile, its good copies and the journal may not fit.
+constexpr std::uintmax_t kLeastFreeBytes = 256 * 1024;
 // Journals SQLite keeps next to the database hold data of it and move with it. The shared-memory
 // index ("-shm") is rebuilt from them and stays for SQLite to clean up.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-journal"};
@@ -44,7 +47,15 @@ bool IsEnvironmentError(int code) {
     }
 }
 
-SaveTrouble TroubleOf(int code) {
+bool DiskFull(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto space = std::filesystem::space(folder, ec);
+    return !ec && !BrowserPage::exists() && space.available < kLeastFreeBytes;
+}
+
+// A full disk shows itself as SQLITE_FULL only on some writes; on others (the journal's index) as
+// an I/O error, so the free space decides.
+SaveTrouble TroubleOf(int code, const std::filesystem::path& folder) {
     switch (code & 0xff) {
         case SQLITE_FULL:
             return SaveTrouble::DiskFull;
@@ -52,7 +63,7 @@ SaveTrouble TroubleOf(int code) {
         case SQLITE_LOCKED:
             return SaveTrouble::InUse;
         default:
-            return SaveTrouble::ReadOnly;
+            return DiskFull(folder) ? SaveTrouble::DiskFull : SaveTrouble::ReadOnly;
     }
 }
 
@@ -247,7 +258,16 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     int code = SQLITE_OK;
     std::string error;
     auto failed = OpenFile(file, code, error);
-    if (code == SQLITE_OK) return failed;
+    if (code == SQLITE_OK) {
+        // A full disk still opens a store that exists and refuses only its first save; the player
+        // is told from the start. A browser's store has no disk of its own to ask.
+        if (DiskFull(folder)) {
+            Log::Warning("The disk of the preference store {0} is full: progress may not be saved",
+                         file.string());
+            failed->trouble_ = SaveTrouble::DiskFull;
+        }
+        return failed;
+    }
 
     if (IsEnvironmentError(code)) {
         failed.reset();
@@ -256,12 +276,12 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
             Log::Warning(
                 "The preference store {0} cannot be written ({1}): it is read, but progress cannot be saved",
                 file.string(), error);
-            readOnly->trouble_ = TroubleOf(code);
+            readOnly->trouble_ = TroubleOf(code, folder);
             return readOnly;
         }
         Log::Error("Cannot open the preference store {0}: {1} ({2}); progress is kept in memory only",
                    file.string(), error, readError);
-        return inMemory(TroubleOf(code));
+        return inMemory(TroubleOf(code, folder));
     }
     std::filesystem::path aside;
     const bool moved = MoveAside(file, aside, ec);
@@ -281,7 +301,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     if (code == SQLITE_OK) return store;
     Log::Error("Cannot create the preference store {0}: {1}; progress is kept in memory only", file.string(),
                retryError);
-    return inMemory(IsEnvironmentError(code) ? TroubleOf(code) : SaveTrouble::Unusable);
+    return inMemory(IsEnvironmentError(code) ? TroubleOf(code, folder) : SaveTrouble::Unusable);
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::ReadInUse(const std::filesystem::path& folder) {
@@ -334,7 +354,7 @@ bool KeyValueStore::Save() {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         if (!IsEnvironmentError(rc)) return StartAfresh(error);
         Log::Error("Could not save preferences to {0}: {1}", path_.string(), error);
-        trouble_ = TroubleOf(rc);
+        trouble_ = TroubleOf(rc, path_.parent_path());
         return false;
     }
     pending_.clear();
@@ -377,7 +397,7 @@ bool KeyValueStore::StartAfresh(const std::string& why) {
             file.string(), why, aside.string(), error.empty() ? commitError : error);
         Close();
         path_.clear();
-        trouble_ = IsEnvironmentError(code) ? TroubleOf(code) : SaveTrouble::Unusable;
+        trouble_ = IsEnvironmentError(code) ? TroubleOf(code, file.parent_path()) : SaveTrouble::Unusable;
         return false;
     }
     Log::Error(

@@ -31,7 +31,8 @@ public:
     // used as a store (damaged, not a database, a `prefs` of another shape) is renamed aside
     // (".bad-<time>") and a new store is started in its place; a store the disk will not let us
     // write is read and then kept in memory; when the folder cannot hold a store at all, the store
-    // lives in memory only. Each fallback writes one line.
+    // lives in memory only. Each fallback writes one line and sets saveTrouble(), as does a disk
+    // too full for a save.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& folder);
     // Reads the store of a folder another instance of the game holds, and keeps it in memory: that
     // instance saves there, this one must not (SaveTrouble::InUse).
