@@ -312,9 +312,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::ReadInUse(const std::filesystem::p
     if (!store) store = InMemory();
     store->trouble_ = SaveTrouble::InUse;
     Log::Warning(
-        "Another instance of the game holds the data folder {0}: its progress is {1}, but this one's cannot "
-        "be "
-        "saved",
+        "Another instance of the game holds the data folder {0}: its progress is {1}, "
+        "but this one's cannot be saved",
         folder.string(), error.empty() ? "read" : fmt::format("not read ({0})", error));
     return store;
 }
@@ -371,9 +370,8 @@ bool KeyValueStore::StartAfresh(const std::string& why) {
     std::error_code ec;
     if (!MoveAside(file, aside, ec)) {
         Log::Error(
-            "The preference store {0} refuses to save ({1}) and cannot be moved aside ({2}); progress is "
-            "kept "
-            "in memory only",
+            "The preference store {0} refuses to save ({1}) and cannot be moved aside ({2}); "
+            "progress is kept in memory only",
             file.string(), why, ec.message());
         trouble_ = SaveTrouble::Unusable;
         return false;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/interface/store/store_rules.h"
 #include "game/level/language.h"
 
 namespace rb {
@@ -12,7 +13,7 @@ float WeaponLevel::CardsProgress(const User::Weapon& weapon) {
 }
 
 bool WeaponLevel::CanUpgrade(const User& profile, const User::Weapon& weapon, int basePrice) {
-    return EnoughCards(weapon) && profile.golda >= Price(basePrice, weapon.lvl);
+    return EnoughCards(weapon) && StoreRules::CanAfford(profile, Price(basePrice, weapon.lvl));
 }
 
 bool WeaponLevel::Upgrade(User& profile, User::Weapon& weapon, int basePrice) {

@@ -79,6 +79,9 @@ TEST_F(StoreRulesTest, ANegativePriceBuysNothingAndPaysNothing) {
     EXPECT_EQ(profile.golda, 0);
     EXPECT_EQ(profile.countCards, 0);
     EXPECT_FALSE(StoreRules::Owns(profile, 7));
+    User::Weapon weapon{3, 1, 8, -1000};
+    EXPECT_FALSE(WeaponLevel::Upgrade(profile, weapon, -1000));
+    EXPECT_EQ(profile.golda, 0);
 }
 
 // Near the bounds every sum of coins, cards and levels stops at INT_MAX instead of wrapping into
