@@ -49,7 +49,7 @@ TEST(ItemsCatalogue, ABadEntryIsRefusedByNameAndTheRestLoads) {
     ASSERT_EQ(log.Errors().size(), 5u);
     // The third error is entry 3's, whose id entry 2 took first.
     for (const int refused : {4, 5}) {
-        const std::string& line = log.Errors()[static_cast<size_t>(refused) - 1];
+        const std::string line = log.Errors()[static_cast<size_t>(refused) - 1];
         EXPECT_NE(line.find(entries[refused]["title"].get<std::string>()), std::string::npos) << line;
         EXPECT_NE(line.find("price"), std::string::npos) << line;
     }
