@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/key_value_store.h"
 #include "game/profile/user.h"
 #include "support/temp_folder.h"
@@ -55,6 +56,30 @@ TEST(SharedStoreSetupTest, TheGameStartsOnTheSavedProfile) {
     OpenSharedStore(options);
     EXPECT_EQ(User::Data().golda, 777);
     KeyValueStore::SetShared(nullptr);
+    User::SetData(User{});
+}
+
+// Two windows on one profile: the last save won. A second instance reads the progress and plays
+// without saving over it.
+TEST(SharedStoreSetupTest, ASecondInstanceOnTheSameFolderReadsButNeverSaves) {
+    test::TempFolder folder;
+    {
+        auto first = KeyValueStore::Open(folder.path());
+        first->SetString(User::kDataKey, R"({"golda":777})");
+        ASSERT_TRUE(first->Save());
+    }
+    FolderLock firstInstance(folder.path());
+    ASSERT_EQ(firstInstance.state(), FolderLock::State::Held);
+    Options options;
+    options.dataDir = folder.path().string();
+    OpenSharedStore(options);
+    EXPECT_EQ(KeyValueStore::Shared().saveTrouble(), SaveTrouble::InUse);
+    EXPECT_FALSE(KeyValueStore::Shared().IsPersistent());
+    EXPECT_EQ(User::Data().golda, 777) << "the saved progress is read";
+    User::Data().golda = 5;
+    User::Data().ConvertToYG();
+    KeyValueStore::SetShared(nullptr);
+    EXPECT_EQ(KeyValueStore::Open(folder.path())->GetString(User::kDataKey), R"({"golda":777})");
     User::SetData(User{});
 }
 

@@ -1,5 +1,7 @@
 #include "content/catalogue/items_catalogue.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -59,6 +61,9 @@ Catalogue ReadCatalogue(const nlohmann::json& document) {
                 throw std::invalid_argument("its id is taken by an earlier entry");
             data.price = entry.at("price").get<int>();
             if (data.price < 0) throw std::invalid_argument("its price is negative");
+            if (data.price > ItemsHolder::kMostPrice)
+                throw std::invalid_argument(
+                    fmt::format("its price {0} is above {1}", data.price, ItemsHolder::kMostPrice));
             data.isWeapon = entry.at("isWeapon").get<bool>();
             data.iconName = IconName(data.id);
             std::vector<LookPart> icon;

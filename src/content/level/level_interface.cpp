@@ -22,6 +22,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "game/control/input_handler.h"
 #include "game/input/mobile_input.h"
 #include "game/interface/hud/hearts_panel.h"
@@ -83,6 +84,16 @@ Template HeartTemplate(float size) {
                     }};
 }
 
+Template HeartCountTemplate(float size) {
+    return Template{"HeartCount", [size](GameObject& root) {
+                        RequireRectTransform(root).SetSizeDelta({size * 4, size});
+                        auto* label = root.AddComponent<UiText>();
+                        label->fontSize = size * 0.75f;
+                        label->alignment = TextAnchor::MiddleLeft;
+                        label->raycastTarget = false;
+                    }};
+}
+
 HUD* BuildHud(Scene& scene, Transform& canvas) {
     RectTransform* area = Element(scene, "HUD", canvas);
     area->Stretch();
@@ -108,6 +119,7 @@ HeartsPanel* BuildHearts(Scene& scene, Transform& canvas) {
     auto* panel = row->gameObject()->AddComponent<HeartsPanel>();
     panel->parent = &row->transform();
     panel->heartTemplate = HeartTemplate(size);
+    panel->countTemplate = HeartCountTemplate(size);
     panel->emptyHeart = Graphics::GetSprite("Icon/HeartEmpty");
     panel->Init();
     return panel;

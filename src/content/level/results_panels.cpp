@@ -134,6 +134,8 @@ PanelComplete* BuildPanelComplete(Scene& scene, Transform& canvas) {
     panel->labelCards = Line(scene, window, {{1, 1}, {220, 80}, {-120, -270}}, "", 54);
     Line(scene, window, {{1, 1}, {160, 80}, {-360, -270}}, Language::Say("Cards", "Карты"), 40);
     panel->txtCode = Line(scene, window, {{0.5f, 1}, {1200, 56}, {0, -340}}, "", 40);
+    panel->txtSaveTrouble = Line(scene, window, {{0.5f, 1}, {1200, 36}, {0, -396}}, "", 28);
+    panel->txtSaveTrouble->color = Color::Rgb(230, 90, 80);
 
     panel->labelToDoChoose = Line(scene, window, {{0.5f, 0}, {1200, 80}, {0, 410}},
                                   Language::Say("Choose a perk", "Выберите улучшение"), 50)

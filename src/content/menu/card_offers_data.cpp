@@ -2,6 +2,7 @@
 
 #include "content/assets/asset_loader.h"
 #include "content/fighter/fighter_rig.h"
+#include "game/level/items_holder.h"
 
 namespace rb {
 
@@ -16,9 +17,10 @@ std::vector<CardOffer> ReadCardOffers(const nlohmann::json& document) {
 }
 
 const std::vector<CardOffer>& TheCardOffers() {
-    static const std::vector<CardOffer> offers = ReadCardOffers(LoadJsonAsset(
-        "interface/card_offers.json", {{"offers/*/count", NumberRule::AtLeast(1), std::nullopt},
-                                       {"offers/*/price", NumberRule::AtLeast(0), std::nullopt}}));
+    static const std::vector<CardOffer> offers = ReadCardOffers(
+        LoadJsonAsset("interface/card_offers.json",
+                      {{"offers/*/count", NumberRule::AtLeast(1), std::nullopt},
+                       {"offers/*/price", NumberRule::Between(0, ItemsHolder::kMostPrice), std::nullopt}}));
     return offers;
 }
 

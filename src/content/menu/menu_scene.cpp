@@ -319,6 +319,16 @@ void BuildVersionCheck(Scene& scene, Transform& root, const MenuSceneSettings& s
     });
 }
 
+void BuildSaveTrouble(Scene& scene, Transform& root, Menu& menu) {
+    RectTransform* notice =
+        MenuFramedBox(scene, root, "saveTrouble", {{0.5f, 0}, {1100, 70}, {0, 200}}, Color::Rgb(150, 40, 40));
+    // A notice, not a button: clicks go through it.
+    notice->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
+    menu.txtSaveTrouble = MenuLabel(scene, notice->transform(), 30);
+    menu.saveTrouble = notice->gameObject();
+    notice->gameObject()->SetActive(false);
+}
+
 void BuildAdvertCard(Scene& scene, const MenuSceneSettings& settings) {
     auto* canvas = scene.CreateObject("Advert Canvas")->AddComponent<Canvas>();
     canvas->matchWidthOrHeight = 1;
@@ -365,6 +375,7 @@ void BuildMenuScene(Scene& scene, const MenuSceneSettings& settings) {
     BuildMainButtons(scene, root, *menu, settings);
     BuildChallengeButton(scene, root, *menu);
     BuildVersionCheck(scene, root, settings);
+    BuildSaveTrouble(scene, root, *menu);
     menu->panelBuyCards = BuildCardOffers(scene, root, *menu);
     menu->panelChestReward = BuildChestReward(scene, root);
     menu->store = BuildStore(scene, root);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -21,6 +22,8 @@ constexpr const char* kSetUp =
     "PRAGMA synchronous=FULL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;";
 constexpr int kBusyTimeoutMs = 500;
+// Below this a save of the profile, its good copies and the journal may not fit.
+constexpr std::uintmax_t kLeastFreeBytes = 256 * 1024;
 // Journals SQLite keeps next to the database hold data of it and move with it. The shared-memory
 // index ("-shm") is rebuilt from them and stays for SQLite to clean up.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-journal"};
@@ -42,6 +45,33 @@ bool IsEnvironmentError(int code) {
         default:
             return false;
     }
+}
+
+bool DiskFull(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto space = std::filesystem::space(folder, ec);
+    return !ec && !BrowserPage::exists() && space.available < kLeastFreeBytes;
+}
+
+// A full disk shows itself as SQLITE_FULL only on some writes; on others (the journal's index) as
+// an I/O error, so the free space decides.
+SaveTrouble TroubleOf(int code, const std::filesystem::path& folder) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return SaveTrouble::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return SaveTrouble::InUse;
+        default:
+            return DiskFull(folder) ? SaveTrouble::DiskFull : SaveTrouble::ReadOnly;
+    }
+}
+
+SaveTrouble TroubleOf(const std::error_code& ec) {
+    if (ec == std::errc::read_only_file_system || ec == std::errc::permission_denied)
+        return SaveTrouble::ReadOnly;
+    if (ec == std::errc::no_space_on_device) return SaveTrouble::DiskFull;
+    return SaveTrouble::NoFolder;
 }
 
 std::string ErrorText(sqlite3* db, int code) {
@@ -124,9 +154,15 @@ std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
 }
 
 KeyValueStore::~KeyValueStore() {
+    Close();
+}
+
+void KeyValueStore::Close() {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
     sqlite3_close(db_);
+    upsert_ = remove_ = nullptr;
+    db_ = nullptr;
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenFile(const std::filesystem::path& file, int& errorCode,
@@ -200,24 +236,38 @@ std::unique_ptr<KeyValueStore> KeyValueStore::ReadOnly(const std::filesystem::pa
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& folder) {
+    const auto inMemory = [](SaveTrouble trouble) {
+        auto store = InMemory();
+        store->trouble_ = trouble;
+        return store;
+    };
     if (folder.empty()) {
         Log::Error(
             "No data folder is known (neither XDG_DATA_HOME nor HOME is set): progress is kept in memory "
             "only");
-        return InMemory();
+        return inMemory(SaveTrouble::NoFolder);
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder)) {
         Log::Error("Cannot use the data folder {0}: {1}; progress is kept in memory only", folder.string(),
                    ec ? ec.message() : "not a folder");
-        return InMemory();
+        return inMemory(ec ? TroubleOf(ec) : SaveTrouble::NoFolder);
     }
     const auto file = folder / kFileName;
     int code = SQLITE_OK;
     std::string error;
     auto failed = OpenFile(file, code, error);
-    if (code == SQLITE_OK) return failed;
+    if (code == SQLITE_OK) {
+        // A full disk still opens a store that exists and refuses only its first save; the player
+        // is told from the start. A browser's store has no disk of its own to ask.
+        if (DiskFull(folder)) {
+            Log::Warning("The disk of the preference store {0} is full: progress may not be saved",
+                         file.string());
+            failed->trouble_ = SaveTrouble::DiskFull;
+        }
+        return failed;
+    }
 
     if (IsEnvironmentError(code)) {
         failed.reset();
@@ -226,11 +276,12 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
             Log::Warning(
                 "The preference store {0} cannot be written ({1}): it is read, but progress cannot be saved",
                 file.string(), error);
+            readOnly->trouble_ = TroubleOf(code, folder);
             return readOnly;
         }
         Log::Error("Cannot open the preference store {0}: {1} ({2}); progress is kept in memory only",
                    file.string(), error, readError);
-        return InMemory();
+        return inMemory(TroubleOf(code, folder));
     }
     std::filesystem::path aside;
     const bool moved = MoveAside(file, aside, ec);
@@ -241,7 +292,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
             "in "
             "memory only",
             file.string(), error, ec.message());
-        return InMemory();
+        return inMemory(SaveTrouble::Unusable);
     }
     Log::Error("The preference store {0} is unreadable ({1}); kept it as {2} and started a new one",
                file.string(), error, aside.string());
@@ -250,7 +301,21 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     if (code == SQLITE_OK) return store;
     Log::Error("Cannot create the preference store {0}: {1}; progress is kept in memory only", file.string(),
                retryError);
-    return InMemory();
+    return inMemory(IsEnvironmentError(code) ? TroubleOf(code, folder) : SaveTrouble::Unusable);
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::ReadInUse(const std::filesystem::path& folder) {
+    const auto file = folder / kFileName;
+    std::string error;
+    std::unique_ptr<KeyValueStore> store;
+    if (std::filesystem::exists(file)) store = ReadOnly(file, error);
+    if (!store) store = InMemory();
+    store->trouble_ = SaveTrouble::InUse;
+    Log::Warning(
+        "Another instance of the game holds the data folder {0}: its progress is {1}, "
+        "but this one's cannot be saved",
+        folder.string(), error.empty() ? "read" : fmt::format("not read ({0})", error));
+    return store;
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const {
@@ -283,17 +348,66 @@ bool KeyValueStore::Save() {
     if (!db_) return false;
     if (pending_.empty()) return true;
     std::string error;
-    if (!CommitPending(error)) {
+    const int rc = CommitPending(error);
+    if (rc != SQLITE_OK) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!IsEnvironmentError(rc)) return StartAfresh(error);
         Log::Error("Could not save preferences to {0}: {1}", path_.string(), error);
+        trouble_ = TroubleOf(rc, path_.parent_path());
         return false;
     }
     pending_.clear();
+    trouble_ = SaveTrouble::None;
     BrowserPage::FlushSavedFiles();
     return true;
 }
 
-bool KeyValueStore::CommitPending(std::string& error) {
+bool KeyValueStore::StartAfresh(const std::string& why) {
+    const std::filesystem::path file = path_;
+    Close();
+    path_.clear();
+    std::filesystem::path aside;
+    std::error_code ec;
+    if (!MoveAside(file, aside, ec)) {
+        Log::Error(
+            "The preference store {0} refuses to save ({1}) and cannot be moved aside ({2}); "
+            "progress is kept in memory only",
+            file.string(), why, ec.message());
+        trouble_ = SaveTrouble::Unusable;
+        return false;
+    }
+    int code = SQLITE_OK;
+    std::string error;
+    auto fresh = OpenFile(file, code, error);
+    std::string commitError;
+    if (code == SQLITE_OK) {
+        std::swap(db_, fresh->db_);
+        std::swap(upsert_, fresh->upsert_);
+        std::swap(remove_, fresh->remove_);
+        path_ = file;
+        for (const auto& [key, value] : values_) pending_.insert(key);
+        code = CommitPending(commitError);
+    }
+    if (code != SQLITE_OK) {
+        Log::Error(
+            "The preference store {0} refuses to save ({1}); kept it as {2}, but a new one cannot be made "
+            "({3}); progress is kept in memory only",
+            file.string(), why, aside.string(), error.empty() ? commitError : error);
+        Close();
+        path_.clear();
+        trouble_ = IsEnvironmentError(code) ? TroubleOf(code, file.parent_path()) : SaveTrouble::Unusable;
+        return false;
+    }
+    Log::Error(
+        "The preference store {0} refuses to save ({1}); kept it as {2} and saved everything to a new one",
+        file.string(), why, aside.string());
+    pending_.clear();
+    trouble_ = SaveTrouble::None;
+    BrowserPage::FlushSavedFiles();
+    return true;
+}
+
+int KeyValueStore::CommitPending(std::string& error) {
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto key = pending_.begin(); rc == SQLITE_OK && key != pending_.end(); ++key) {
         const auto value = values_.find(*key);
@@ -309,7 +423,7 @@ bool KeyValueStore::CommitPending(std::string& error) {
     }
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) error = ErrorText(db_, rc);
-    return rc == SQLITE_OK;
+    return rc;
 }
 
 namespace {

@@ -28,6 +28,9 @@ struct ItemStoreData {
 class ItemsHolder {
 public:
     static constexpr const char* kResourceName = "ItemsHolder";
+    // No entry or card bundle costs more: a price past it is a slip in the data, and sums of
+    // such prices would run past what the coins can hold.
+    static constexpr int kMostPrice = 1'000'000;
 
     std::vector<ItemStoreData> items;
 

@@ -2,6 +2,7 @@
 
 #include "engine/json/json.h"
 #include "engine/platform/key_value_store.h"
+#include "game/profile/profile_ranges.h"
 #include "game/profile/profile_slot.h"
 
 namespace rb {
@@ -18,6 +19,7 @@ User& User::Data() {
 }
 
 void User::SetData(User profile) {
+    ProfileRanges::Clamp(profile);
     Current() = std::make_unique<User>(std::move(profile));
 }
 

@@ -67,6 +67,7 @@ public:
 
     // The current profile; reading it when there is none makes a default one current.
     static User& Data();
+    // Every number of `profile` is held to its range (ProfileRanges) as it becomes current.
     static void SetData(User profile);
 
     // Writes the current profile (not necessarily this record) under "Data", with the checksum and

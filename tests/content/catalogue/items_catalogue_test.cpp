@@ -41,10 +41,18 @@ TEST(ItemsCatalogue, ABadEntryIsRefusedByNameAndTheRestLoads) {
     entries[0]["weapon"]["mass"] = -1;
     entries[1]["weapon"]["kind"] = "laser";
     entries[2]["id"] = entries[3]["id"];
+    entries[4]["price"] = -1000;
+    entries[5]["price"] = 2147483647;
     test::CapturedLog log;
     const ItemsHolder holder = ReadItemsHolder(document);
-    EXPECT_EQ(holder.Items().size(), total - 3);
-    ASSERT_EQ(log.Errors().size(), 3u);
+    EXPECT_EQ(holder.Items().size(), total - 5);
+    ASSERT_EQ(log.Errors().size(), 5u);
+    // The third error is entry 3's, whose id entry 2 took first.
+    for (const int refused : {4, 5}) {
+        const std::string line = log.Errors()[static_cast<size_t>(refused) - 1];
+        EXPECT_NE(line.find(entries[refused]["title"].get<std::string>()), std::string::npos) << line;
+        EXPECT_NE(line.find("price"), std::string::npos) << line;
+    }
     EXPECT_NE(log.Errors()[0].find(entries[0]["title"].get<std::string>()), std::string::npos)
         << log.Errors()[0];
     EXPECT_NE(log.Errors()[1].find("laser"), std::string::npos) << log.Errors()[1];

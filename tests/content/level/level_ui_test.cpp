@@ -12,6 +12,8 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/tween.h"
+#include "engine/json/json.h"
+#include "engine/platform/key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -27,6 +29,7 @@
 #include "game/interface/perks/panel_perks.h"
 #include "game/interface/results/panel_complete.h"
 #include "game/interface/results/panel_defeat.h"
+#include "game/profile/profile_slot.h"
 #include "game/profile/user.h"
 #include "helpers/pointer_test.h"
 
@@ -271,6 +274,27 @@ TEST_F(LevelUiTest, ACompletionRaisedAgainOpensThePanelOnceAndLeadsOn) {
     SceneManager::Register("First", [](Scene&) {});
     Tap(PixelsOn("btnNext"));
     EXPECT_TRUE(SceneManager::HasPendingLoad());
+}
+
+// A quit, a crash or the end of a headless run in the 3 s before the panel lost the raised wave and
+// the payout; the store holds them from the frame of the win, and the panel pays nothing more.
+TEST_F(LevelUiTest, AWinIsSavedAtOnceAndThePanelShowsWhatWasPaid) {
+    if (GameManager::Instance) GameManager::Instance->totalDamage = 780;
+    const int coinsBefore = User::Data().golda;
+    EventsHolder::onMissionComplete.Invoke();
+    Frames(1);
+    const User saved = Json::Deserialize<User>(ProfileSlot(KeyValueStore::Shared(), User::kDataKey).Text());
+    EXPECT_EQ(saved.Wave, 2);
+    EXPECT_GE(saved.golda, coinsBefore + 10);
+    EXPECT_GE(saved.countCards, 1);
+    EXPECT_EQ(User::Data(), saved);
+
+    Seconds(UI::kCompletionDelay + 0.2f);
+    ASSERT_TRUE(ui->panelComplete->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ui->panelComplete->txtComplete->text, "Wave 1 Complete!") << "the wave just completed";
+    EXPECT_EQ(User::Data().golda, saved.golda) << "paid once";
+    EXPECT_EQ(User::Data().countCards, saved.countCards);
+    EXPECT_EQ(ui->panelComplete->labelCoin->text, std::to_string(saved.golda - coinsBefore));
 }
 
 TEST_F(LevelUiTest, ADefeatDuringTheCompletionDelayKeepsTheCompletion) {

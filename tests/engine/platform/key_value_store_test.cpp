@@ -173,6 +173,47 @@ TEST(KeyValueStoreTest, EveryDatabaseThatCannotServeAsTheStoreIsKeptAside) {
     }
 }
 
+// Such a file opens and reads, and only its first write fails; it used to fail every save for ever.
+TEST(KeyValueStoreTest, AStoreThatRefusesWritesIsKeptAsideAndEveryValueGoesToANewOne) {
+    struct Case {
+        const char* name;
+        const char* sql;
+    };
+    const Case cases[] = {
+        {"a check constraint",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL CHECK (length(value) < 9)) "
+         "WITHOUT ROWID; INSERT INTO prefs VALUES ('old', 'kept');"},
+        {"a trigger that aborts writes",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+         "INSERT INTO prefs VALUES ('old', 'kept');"
+         "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no writes'); END;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const fs::path file = folder.path() / "prefs.sqlite3";
+        MakeDatabase(file, c.sql);
+        auto store = KeyValueStore::Open(folder.path());
+        ASSERT_EQ(store->GetString("old"), "kept");
+        store->SetString("Data", "the profile in memory");
+        test::CapturedLog log;
+
+        EXPECT_TRUE(store->Save());
+
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find("kept it as"), std::string::npos) << log.Errors()[0];
+        EXPECT_EQ(store->saveTrouble(), SaveTrouble::None);
+        EXPECT_EQ(FilesStartingWith(folder.path(), "prefs.sqlite3.bad-").size(), 1u);
+        store->SetString("Data.more", "later");
+        EXPECT_TRUE(store->Save()) << "the new store takes the saves after it";
+        store.reset();
+        auto reopened = KeyValueStore::Open(folder.path());
+        EXPECT_EQ(reopened->GetString("Data"), "the profile in memory");
+        EXPECT_EQ(reopened->GetString("old"), "kept") << "values read from the old store go with it";
+        EXPECT_EQ(reopened->GetString("Data.more"), "later");
+    }
+}
+
 TEST(KeyValueStoreTest, RemovedKeysAreGoneAfterASaveAndKeysListByPrefix) {
     test::TempFolder folder;
     {
@@ -213,7 +254,8 @@ TEST(KeyValueStoreTest, AStoreThatCannotBeWrittenIsStillRead) {
             auto store = KeyValueStore::Open(folder);
             const bool read = store->GetString("Data") == "saved progress";
             const bool warned = log.lines().size() == 1 && log.lines()[0].level == LogLevel::Warning &&
-                                log.lines()[0].text.find("cannot be saved") != std::string::npos;
+                                log.lines()[0].text.find("cannot be saved") != std::string::npos &&
+                                store->saveTrouble() == SaveTrouble::ReadOnly;
             store->SetString("Data", "played in memory");
             const bool playsInMemory = !store->IsPersistent() && !store->Save() &&
                                        store->GetString("Data") == "played in memory" &&
@@ -254,6 +296,7 @@ TEST(KeyValueStoreTest, AFolderThatCannotHoldAStoreGivesAStoreInMemory) {
 
         EXPECT_EQ(log.Errors().size(), 1u);
         EXPECT_FALSE(store->IsPersistent());
+        EXPECT_NE(store->saveTrouble(), SaveTrouble::None) << "the player is told";
         store->SetString("Data", "kept for this run");
         EXPECT_EQ(store->GetString("Data"), "kept for this run");
         EXPECT_FALSE(store->Save());

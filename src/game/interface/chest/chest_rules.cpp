@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/saturating.h"
 #include "game/interface/store/store_rules.h"
 #include "game/level/events_holder.h"
 
@@ -25,7 +26,7 @@ std::optional<ChestReward> ChestRules::Reward(User& profile, const std::vector<C
     const ChestWeapon& weapon = weapons[reward.weapon];
     User::Weapon* record = StoreRules::WeaponRecord(profile, weapon.id);
     if (record) {
-        record->countCards += reward.cards;
+        record->countCards = SaturatingAdd(record->countCards, reward.cards);
     } else {
         profile.weapons.push_back({weapon.id, 1, reward.cards, weapon.price});
         profile.items.push_back({weapon.id, true});

@@ -1,10 +1,14 @@
 #include "game/interface/hud/hearts_panel.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "game/body/health_component.h"
 #include "game/fighters/player.h"
 #include "game/level/events_holder.h"
@@ -32,11 +36,16 @@ void HeartsPanel::UpdateHearts() {
     if (!parent) return;
     // Halves go to the even neighbour, as the round-to-nearest-even mode of the FPU does.
     const float full = hp ? std::nearbyint(hp->Value()) : 0.0f;
-    for (int i = 0; i < User::Data().maxHP; ++i) {
+    const int most = User::Data().maxHP;
+    for (int i = 0; i < std::min(most, kMostHearts); ++i) {
         GameObject* heart = scene().Instantiate(heartTemplate, parent);
         if (static_cast<float>(i) >= full)
             if (auto* image = heart->GetComponent<UiImage>()) image->sprite = emptyHeart;
     }
+    if (most <= kMostHearts || !countTemplate.build) return;
+    GameObject* count = scene().Instantiate(countTemplate, parent);
+    if (auto* label = count->GetComponentInChildren<UiText>(true))
+        label->text = fmt::format("{0}/{1}", static_cast<long long>(full), most);
 }
 
 void HeartsPanel::Clear() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/saturating.h"
 #include "engine/core/scene.h"
 #include "engine/core/tween.h"
 #include "engine/input/input.h"
@@ -249,16 +250,20 @@ void UI::ResetProfile() {
 void UI::Mission_Complete() {
     if (isDefeat || completed_) return;
     completed_ = true;
+    // Saved at the win, not when the panel opens: a quit, a crash or the end of a headless run in
+    // the delay keeps the wave and the payout.
+    if (panelComplete) panelComplete->Pay();
+    User::Data().Wave = SaturatingAdd(GameManager::Wave, 1);
+    User::Data().ConvertToYG();
     Tweens::DelayedCall(
         kCompletionDelay,
         [this] {
+            // The panel shows the wave just done.
             if (panelComplete) {
                 Show(panelComplete->gameObject(), true);
                 panelComplete->Init();
             }
-            GameManager::Wave += 1;
-            User::Data().Wave = GameManager::Wave;
-            User::Data().ConvertToYG();
+            GameManager::Wave = SaturatingAdd(GameManager::Wave, 1);
         },
         this);
 }

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/saturating.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 #include "game/input/key_bindings.h"
 #include "game/interface/chest/chest_rules.h"
 #include "game/interface/chest/panel_chest_reward.h"
 #include "game/interface/labels/layout_fix.h"
+#include "game/interface/labels/save_trouble_line.h"
 #include "game/interface/menu/panel_challenge.h"
 #include "game/interface/menu/panel_missions.h"
 #include "game/interface/store/item_buy_cards.h"
@@ -28,11 +30,12 @@ void Menu::Start() {
     btnStore->onClick.AddListener(this, [this] { BtnStore_Clicked(); });
     btnChest->onClick.AddListener(this, [this] { BtnChest_Clicked(); });
     UpdateCoins();
+    ShowSaveTrouble(txtSaveTrouble, saveTrouble);
 }
 
 void Menu::Update() {
     if (!KeyBindings::Held(GameAction::AddCoins)) return;
-    User::Data().golda += kCheatCoinsPerFrame;
+    User::Data().golda = SaturatingAdd(User::Data().golda, kCheatCoinsPerFrame);
     UpdateCoins();
 }
 
@@ -65,6 +68,7 @@ void Menu::BtnChest_Clicked() {
 void Menu::Profile_Changed() {
     UpdateCoins();
     User::Data().ConvertToYG();
+    ShowSaveTrouble(txtSaveTrouble, saveTrouble);
 }
 
 }  // namespace rb

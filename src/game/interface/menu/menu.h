@@ -33,6 +33,9 @@ public:
     UiText* allCards = nullptr;
     GameObject* panelBuyCards = nullptr;
     LayoutFix* goldaLayout = nullptr;
+    // Why progress cannot be saved, in its frame; hidden while it can.
+    UiText* txtSaveTrouble = nullptr;
+    GameObject* saveTrouble = nullptr;
 
     void Start() override;
     void Update() override;

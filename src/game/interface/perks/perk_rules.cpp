@@ -7,6 +7,7 @@
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
 #include "game/flow/game_manager.h"
+#include "game/profile/profile_ranges.h"
 
 namespace rb {
 
@@ -61,6 +62,8 @@ void PerkRules::Apply(const PerkData& perk, User& profile, HealthComponent* loca
         default:
             break;
     }
+    // A perk on a number at its bound leaves it there.
+    ProfileRanges::Clamp(profile);
 }
 
 HealthComponent* PerkRules::LocalFighterHealth(const GameManager& manager) {

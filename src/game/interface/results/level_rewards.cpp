@@ -1,5 +1,6 @@
 #include "game/interface/results/level_rewards.h"
 
+#include "engine/core/saturating.h"
 #include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 #include "game/flow/game_manager.h"
@@ -7,7 +8,9 @@
 namespace rb {
 
 LevelRewards LevelRewards::For(int totalDamage, int countParts, int alive) {
-    return {totalDamage, alive, totalDamage / kDamagePerCoin + countParts * kCoinsPerPart, alive + 1};
+    return {totalDamage, alive,
+            SaturatingAdd(totalDamage / kDamagePerCoin, SaturatingMul(countParts, kCoinsPerPart)),
+            SaturatingAdd(alive, 1)};
 }
 
 LevelRewards LevelRewards::Of(const GameManager& manager) {
@@ -22,8 +25,8 @@ LevelRewards LevelRewards::Of(const GameManager& manager) {
 }
 
 void LevelRewards::PayInto(User& profile) const {
-    profile.golda += coins;
-    profile.countCards += cards;
+    profile.golda = SaturatingAdd(profile.golda, coins);
+    profile.countCards = SaturatingAdd(profile.countCards, cards);
 }
 
 }  // namespace rb

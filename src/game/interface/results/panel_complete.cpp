@@ -10,10 +10,10 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_text.h"
 #include "game/flow/game_manager.h"
+#include "game/interface/labels/save_trouble_line.h"
 #include "game/interface/perks/panel_perks.h"
 #include "game/interface/perks/perk_rules.h"
 #include "game/interface/results/challenge_caption.h"
-#include "game/interface/results/level_rewards.h"
 #include "game/level/language.h"
 #include "game/services/advertising.h"
 
@@ -30,6 +30,7 @@ void PanelComplete::Init() {
     txtComplete->text = fmt::format("{0} {1} {2}", Language::Say("Wave", "Волна"), wave,
                                     Language::Say("Complete!", "Завершена!"));
     ShowChallengeCode(txtCode);
+    ShowSaveTrouble(txtSaveTrouble);
     btnNext->onClick.RemoveAllListeners();
     btnNext->onClick.AddListener(this, [this] { BtnNext_Cliked(); });
     // Without this a won level would pay nothing; the completion flow's save follows Init.
@@ -48,14 +49,19 @@ void PanelComplete::BtnNext_Cliked() {
     SceneManager::LoadScene(0);
 }
 
+void PanelComplete::Pay() {
+    if (paid_) return;
+    paid_ = true;
+    rewards_ = GameManager::Instance ? LevelRewards::Of(*GameManager::Instance) : LevelRewards{};
+    rewards_.PayInto(User::Data());
+}
+
 void PanelComplete::CreteStats() {
-    const LevelRewards rewards =
-        GameManager::Instance ? LevelRewards::Of(*GameManager::Instance) : LevelRewards{};
-    AddStat(fmt::format("{0} {1}", Language::Text("Total damage"), rewards.totalDamage));
-    AddStat(fmt::format("{0} {1}", Language::Text("Living noobs"), rewards.alive));
-    rewards.PayInto(User::Data());
-    labelCoin->text = fmt::format("{0}", rewards.coins);
-    labelCards->text = fmt::format("{0}", rewards.cards);
+    Pay();
+    AddStat(fmt::format("{0} {1}", Language::Text("Total damage"), rewards_.totalDamage));
+    AddStat(fmt::format("{0} {1}", Language::Text("Living noobs"), rewards_.alive));
+    labelCoin->text = fmt::format("{0}", rewards_.coins);
+    labelCards->text = fmt::format("{0}", rewards_.cards);
     LayoutToFix();
 }
 

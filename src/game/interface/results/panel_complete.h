@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/template.h"
+#include "game/interface/results/level_rewards.h"
 #include "game/level/perk_data.h"
 
 namespace rb {
@@ -33,6 +34,8 @@ public:
     UiText* labelCards = nullptr;
     // The level's challenge code; hidden when it has none.
     UiText* txtCode = nullptr;
+    // Why the win could not be saved; hidden when it was.
+    UiText* txtSaveTrouble = nullptr;
     std::vector<LayoutGroup*> layoutsToFix;
     // Raised once a perk was chosen; the level's interface saves the profile then.
     Event<> perkClicked;
@@ -40,12 +43,18 @@ public:
     void Init();
     void Perk_Clicked(const PerkData& data);
     void BtnNext_Cliked();
-    // Lists the level's statistics and pays its coins and cards into the profile in memory.
+    // Pays the level's coins and cards into the profile in memory, once per panel: the win calls it
+    // so the save at the win holds them; the panel then shows what was paid.
+    void Pay();
+    // Lists the level's statistics and its payout, paying it first when the win did not.
     void CreteStats();
     void LayoutToFix();
 
 private:
     void AddStat(const std::string& text);
+
+    LevelRewards rewards_;
+    bool paid_ = false;
 };
 
 }  // namespace rb

@@ -1,5 +1,7 @@
 #include "game/interface/store/store_rules.h"
 
+#include "engine/core/saturating.h"
+
 namespace rb {
 
 namespace {
@@ -40,7 +42,7 @@ bool StoreRules::Buy(User& profile, int id, int price) {
 bool StoreRules::BuyCards(User& profile, int count, int price) {
     if (!CanAfford(profile, price)) return false;
     profile.golda -= price;
-    profile.countCards += count;
+    profile.countCards = SaturatingAdd(profile.countCards, count);
     return true;
 }
 

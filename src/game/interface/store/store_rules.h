@@ -11,7 +11,8 @@ struct StoreRules {
     // The weapon record with the id; null when the weapon was never given.
     static User::Weapon* WeaponRecord(User& profile, int id);
     static const User::Weapon* WeaponRecord(const User& profile, int id);
-    static bool CanAfford(const User& profile, int price) { return profile.golda >= price; }
+    // A negative price would pay the buyer; it buys nothing.
+    static bool CanAfford(const User& profile, int price) { return price >= 0 && profile.golda >= price; }
     // Spends the price and marks the item owned (adding its record when there is none); false and
     // nothing changed when the coins do not reach the price.
     static bool Buy(User& profile, int id, int price);

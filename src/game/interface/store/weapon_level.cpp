@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/interface/store/store_rules.h"
 #include "game/level/language.h"
 
 namespace rb {
@@ -12,14 +13,14 @@ float WeaponLevel::CardsProgress(const User::Weapon& weapon) {
 }
 
 bool WeaponLevel::CanUpgrade(const User& profile, const User::Weapon& weapon, int basePrice) {
-    return EnoughCards(weapon) && profile.golda >= Price(basePrice, weapon.lvl);
+    return EnoughCards(weapon) && StoreRules::CanAfford(profile, Price(basePrice, weapon.lvl));
 }
 
 bool WeaponLevel::Upgrade(User& profile, User::Weapon& weapon, int basePrice) {
     if (!CanUpgrade(profile, weapon, basePrice)) return false;
     const int level = weapon.lvl;
     profile.golda -= Price(basePrice, level);
-    weapon.lvl = level + 1;
+    weapon.lvl = SaturatingAdd(level, 1);
     weapon.countCards -= CardsNeeded(level);
     return true;
 }

@@ -3,6 +3,8 @@
 // cards beyond the need carry over to the next level.
 #include <string>
 
+#include "engine/core/saturating.h"
+
 #include "game/profile/user.h"
 
 namespace rb {
@@ -10,8 +12,8 @@ namespace rb {
 struct WeaponLevel {
     static constexpr int kCardsPerLevel = 8;
 
-    static int CardsNeeded(int lvl) { return kCardsPerLevel * lvl; }
-    static int Price(int basePrice, int lvl) { return basePrice * lvl; }
+    static int CardsNeeded(int lvl) { return SaturatingMul(kCardsPerLevel, lvl); }
+    static int Price(int basePrice, int lvl) { return SaturatingMul(basePrice, lvl); }
     static bool EnoughCards(const User::Weapon& weapon) {
         return weapon.countCards >= CardsNeeded(weapon.lvl);
     }

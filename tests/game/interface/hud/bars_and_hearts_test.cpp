@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "game/body/health_component.h"
 #include "game/interface/hud/hearts_panel.h"
 #include "game/interface/hud/hud.h"
@@ -50,6 +51,26 @@ TEST_F(BarsAndHeartsTest, HeartsShowHealthAgainstTheProfilesMaximum) {
     panel->UpdateHearts();
     Frames(1);
     EXPECT_EQ(panel->parent->childCount(), 7) << "old hearts are gone, the row follows the maximum";
+}
+
+// One object per point of a maximum of two billion took gigabytes; the row stays ten hearts long
+// whatever the maximum.
+TEST_F(BarsAndHeartsTest, AMaximumPastTenShowsTenHeartsAndTheHealthAsANumber) {
+    auto* panel = scene->FindObjectOfType<HeartsPanel>();
+    ASSERT_NE(panel, nullptr);
+    User::Data().maxHP = 1000;
+    health->SetValue(3);
+    Frames(1);
+    int hearts = 0;
+    std::string count;
+    for (Transform* child : panel->parent->children()) {
+        if (auto* label = child->gameObject()->GetComponentInChildren<UiText>(true))
+            count = label->text;
+        else
+            ++hearts;
+    }
+    EXPECT_EQ(hearts, HeartsPanel::kMostHearts);
+    EXPECT_EQ(count, "3/1000");
 }
 
 TEST_F(BarsAndHeartsTest, EveryFighterHasABarThatFollowsItAndShowsItsHealth) {

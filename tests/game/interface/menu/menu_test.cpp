@@ -13,6 +13,7 @@
 #include "engine/input/scripted_input.h"
 #include "engine/json/json.h"
 #include "engine/platform/key_value_store.h"
+#include "engine/platform/system_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -27,6 +28,7 @@
 #include "game/profile/user.h"
 #include "game/replay/challenge_code.h"
 #include "support/game_test.h"
+#include "support/temp_folder.h"
 
 namespace rb {
 namespace {
@@ -151,6 +153,25 @@ TEST_F(MenuTest, BuyingFromAnOfferRefreshesItAndTheDisplayTheOtherWhenShownAgain
     EXPECT_EQ(BuyColor(1), Color::Rgb(90, 90, 90));
     menu->itemsBuyCards[1]->btnBuy->onClick.Invoke();  // not interactable on screen; the rule refuses too
     EXPECT_EQ(User::Data().countCards, 15);
+}
+
+// A disk that takes no writes, or another window on the same progress, was told only in the log.
+TEST_F(MenuTest, TheMenuSaysWhenProgressCannotBeSavedAndWhy) {
+    menu->saveTrouble = scene.CreateObject("saveTrouble", &menu->transform());
+    menu->txtSaveTrouble = Text("txtSaveTrouble", menu->saveTrouble->transform());
+    test::TempFolder folder;
+    KeyValueStore::SetShared(KeyValueStore::ReadInUse(folder.path()));
+    SystemInfo::SetLanguageOverride("ru");
+    Frame();
+    SystemInfo::SetLanguageOverride("");
+    EXPECT_TRUE(menu->saveTrouble->activeSelf());
+    EXPECT_EQ(menu->txtSaveTrouble->text, "Прогресс не сохраняется: игра уже запущена в другом окне");
+
+    KeyValueStore::SetShared(KeyValueStore::Open(folder.path()));
+    menu->panelBuyCards->SetActive(true);
+    User::Data().golda = 500;
+    menu->itemsBuyCards[0]->btnBuy->onClick.Invoke();
+    EXPECT_FALSE(menu->saveTrouble->activeSelf()) << "a store that saves says nothing";
 }
 
 // A level reloads the saved profile when it starts, so what the menu changes is saved at once.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/key_value_store.h"
 #include "engine/platform/system_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
@@ -19,6 +21,7 @@
 #include "game/replay/challenge_code.h"
 #include "game/services/advertising.h"
 #include "support/game_test.h"
+#include "support/temp_folder.h"
 
 namespace rb {
 namespace {
@@ -40,6 +43,7 @@ protected:
         complete->labelCoin = Text("labelCoin", root);
         complete->labelCards = Text("labelCards", root);
         complete->txtCode = Text("txtCode", root);
+        complete->txtSaveTrouble = Text("txtSaveTrouble", root);
         perks = scene.CreateObject("panelPerks", &root)->AddComponent<PanelPerks>();
         complete->panelPerks = perks;
         perks->perksParent = &scene.CreateObject("perksParent", &perks->transform())->transform();
@@ -151,6 +155,22 @@ TEST_F(ResultsPanelsTest, WaveOneOffersThreePerksAndPaysTheLevel) {
     SystemInfo::SetLanguageOverride("ru");
     complete->Init();
     EXPECT_EQ(complete->txtComplete->text, "Волна 1 Завершена!");
+}
+
+TEST_F(ResultsPanelsTest, ACompletionThatCouldNotBeSavedSaysSoAndWhy) {
+    GameManager::Wave = 2;
+    SystemInfo::SetLanguageOverride("en");
+    complete->Init();
+    EXPECT_FALSE(complete->txtSaveTrouble->gameObject()->activeSelf()) << "in memory by choice";
+
+    test::TempFolder folder;
+    const auto notAFolder = folder.path() / "file";
+    std::ofstream(notAFolder) << "x";
+    KeyValueStore::SetShared(KeyValueStore::Open(notAFolder));
+    complete->Init();
+    SystemInfo::SetLanguageOverride("");
+    EXPECT_TRUE(complete->txtSaveTrouble->gameObject()->activeSelf());
+    EXPECT_EQ(complete->txtSaveTrouble->text, "Progress cannot be saved: there is no folder for it");
 }
 
 TEST_F(ResultsPanelsTest, OnARussianSystemTheCardsTheirDetailAndTheStatisticsAreRussian) {

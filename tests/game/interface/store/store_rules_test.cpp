@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "game/interface/results/level_rewards.h"
 #include "game/interface/store/weapon_level.h"
 #include "support/game_test.h"
 
@@ -66,6 +69,54 @@ TEST_F(StoreRulesTest, AnUpgradeSpendsEightCardsAndThePriceTimesTheLevelAndCarri
     EXPECT_EQ(WeaponLevel::CardsNeeded(levelTwo.lvl), 16);
     EXPECT_EQ(WeaponLevel::Price(price, levelTwo.lvl), 200);
     EXPECT_FLOAT_EQ(WeaponLevel::CardsProgress(User::Weapon{3, 1, 6, price}), 0.75f);
+}
+
+TEST_F(StoreRulesTest, ANegativePriceBuysNothingAndPaysNothing) {
+    User profile;
+    profile.golda = 0;
+    EXPECT_FALSE(StoreRules::Buy(profile, 7, -1000));
+    EXPECT_FALSE(StoreRules::BuyCards(profile, 5, -1000));
+    EXPECT_EQ(profile.golda, 0);
+    EXPECT_EQ(profile.countCards, 0);
+    EXPECT_FALSE(StoreRules::Owns(profile, 7));
+    User::Weapon weapon{3, 1, 8, -1000};
+    EXPECT_FALSE(WeaponLevel::Upgrade(profile, weapon, -1000));
+    EXPECT_EQ(profile.golda, 0);
+}
+
+// Near the bounds every sum of coins, cards and levels stops at INT_MAX instead of wrapping into
+// a debt or a gift.
+TEST_F(StoreRulesTest, SumsOfCoinsCardsAndLevelsStopAtTheBound) {
+    User rich;
+    rich.golda = INT_MAX;
+    rich.countCards = INT_MAX - 2;
+    LevelRewards{0, 0, 1000, 5}.PayInto(rich);
+    EXPECT_EQ(rich.golda, INT_MAX);
+    EXPECT_EQ(rich.countCards, INT_MAX);
+    EXPECT_EQ(LevelRewards::For(INT_MAX, INT_MAX, INT_MAX).coins, INT_MAX);
+    EXPECT_EQ(LevelRewards::For(INT_MAX, INT_MAX, INT_MAX).cards, INT_MAX);
+
+    User buyer;
+    buyer.golda = 10;
+    buyer.countCards = INT_MAX - 1;
+    EXPECT_TRUE(StoreRules::BuyCards(buyer, 30, 10));
+    EXPECT_EQ(buyer.countCards, INT_MAX);
+
+    EXPECT_EQ(WeaponLevel::CardsNeeded(INT_MAX / 4), INT_MAX);
+    EXPECT_EQ(WeaponLevel::Price(300, INT_MAX / 100), INT_MAX);
+    // The need of a huge level is out of reach, not a wrapped negative that any pile of cards meets.
+    User poor;
+    poor.golda = 5;
+    User::Weapon huge{3, INT_MAX / 4, 5, 300};
+    EXPECT_FALSE(WeaponLevel::EnoughCards(huge));
+    EXPECT_FALSE(WeaponLevel::Upgrade(poor, huge, 300));
+    EXPECT_EQ(poor.golda, 5);
+
+    User owner;
+    User::Weapon top{3, INT_MAX, INT_MAX, 0};
+    EXPECT_TRUE(WeaponLevel::Upgrade(owner, top, 0));
+    EXPECT_EQ(top.lvl, INT_MAX) << "the level stays at the top";
+    EXPECT_EQ(top.countCards, 0);
 }
 
 }  // namespace
