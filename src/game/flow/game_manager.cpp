@@ -92,8 +92,7 @@ Routine GameManager::LevelStart() {
     Time::fixedDeltaTime = kLevelFixedTime;
     DESTROY_BULLET = destroyBulletOption;
     co_await Wait(kStartWait);
-    // A level without an opponent template (the sandbox) has no wave.
-    if (playerAITemplate.build) StartCoroutine(Spawner());
+    if (HasWave()) StartCoroutine(Spawner());
 }
 
 Routine GameManager::Spawner() {
@@ -141,7 +140,9 @@ void GameManager::CreateEnemy(Vec2 point) {
 void GameManager::Enemy_Destroyed(Player* player) {
     if (!destroyed_.Add(player)) return;
     ++countDestroyed;
-    if (countDestroyed >= CountEnemies()) EventsHolder::onMissionComplete.Invoke();
+    // A level without a wave (the sandbox) has no enemy count to reach: its tasks decide it, and a
+    // placed zombie knocked out must not end it with the tasks undone.
+    if (HasWave() && countDestroyed >= CountEnemies()) EventsHolder::onMissionComplete.Invoke();
 }
 
 // Nested slow motions divide again; the first reset to fire brings back full speed.

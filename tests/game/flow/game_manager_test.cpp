@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/frame_loop.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
@@ -105,6 +106,7 @@ TEST_F(GameManagerTest, ResumeRestoresTheSpeedFoundOnTheFirstLevelOfTheProcess) 
 TEST_F(GameManagerTest, DestructionsOfEitherTeamWinAtTheWavesCountEachFighterOnce) {
     User::Data().Wave = 3;
     GameManager* manager = MakeLevel();
+    manager->playerAITemplate.build = [](GameObject&) {};
     RunFor(0.05);
     Player* fighters[4];
     for (Player*& fighter : fighters) fighter = scene->CreateObject("Fighter")->AddComponent<Player>();
@@ -119,6 +121,16 @@ TEST_F(GameManagerTest, DestructionsOfEitherTeamWinAtTheWavesCountEachFighterOnc
     EventsHolder::onStickmanDestroyed.Invoke(fighters[3]);
     EXPECT_EQ(completions, 2) << "every destruction past the count raises it again";
     EXPECT_EQ(manager->countDestroyed, 4);
+}
+
+TEST_F(GameManagerTest, ALevelWithoutAWaveIsNotWonByDestructions) {
+    GameManager* manager = MakeLevel();
+    RunFor(0.05);
+    auto* placed = scene->CreateObject("Placed zombie")->AddComponent<Player>();
+    placed->team = Team::Hostile;
+    EventsHolder::onStickmanDestroyed.Invoke(placed);
+    EXPECT_EQ(completions, 0) << "the sandbox's tasks decide it";
+    EXPECT_EQ(manager->countDestroyed, 1) << "still counted for the results";
 }
 
 TEST_F(GameManagerTest, ACriticalPunchSlowsTimeTenfoldForOneGameSecond) {
