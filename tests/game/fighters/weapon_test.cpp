@@ -144,6 +144,43 @@ TEST_F(WeaponTest, AFirearmFiresOnlyOnceItsClockIsStrictlyPastTheRate) {
     EXPECT_FLOAT_EQ(rifle->currentRate, 0);
 }
 
+// F fires the way the fighter faces, whichever way he faced when he took the gun and walked since.
+TEST_F(WeaponTest, APistolFiresTheWayTheFighterFaces) {
+    struct {
+        int takenFacing, walked;
+    } cases[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("taken facing " + std::to_string(c.takenFacing) + ", walked " +
+                     std::to_string(c.walked));
+        // The stick held: a move every frame, no let-go before the key.
+        auto walk = [this](int dir) {
+            for (int i = 0; i < 30; ++i) {
+                fighter->Move(dir > 0 ? Vec2::right() : Vec2::left());
+                Frames(1);
+            }
+        };
+        walk(c.takenFacing);
+        auto* pistol = Spawn<LongRange>("Pistol", fighter->Hip()->position());
+        fighter->TakeWeapon(pistol);
+        fighter->Idle();
+        Frames(120);  // past the pistol's settling on the hand
+        walk(c.walked);
+        ASSERT_EQ(fighter->Dir(), c.walked);
+        pistol->currentRate = pistol->rateOfFire + 1;
+        fighter->Attack();
+        Projectile* bullet = nullptr;
+        for (Projectile* flying : scene->FindObjectsOfType<Projectile>())
+            if (flying->gameObject()->activeSelf()) bullet = flying;
+        ASSERT_NE(bullet, nullptr);
+        EXPECT_GT(bullet->GetComponent<Rigidbody2D>()->velocity().x * static_cast<float>(c.walked), 0);
+        fighter->ThrowAllWeapons();
+        fighter->Idle();
+        scene->Destroy(pistol->gameObject());
+        scene->Destroy(bullet->gameObject());
+        Frames(2);
+    }
+}
+
 TEST_F(WeaponTest, ABurstReusesPooledBulletsOnceWarm) {
     auto* rifle = Spawn<LongRange>("Rifle");
     fighter->TakeWeapon(rifle);
