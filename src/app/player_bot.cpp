@@ -15,6 +15,7 @@
 #include "game/body/stickman_controller.h"
 #include "game/control/weapon_controls.h"
 #include "game/explosives/tnt.h"
+#include "game/fighters/long_range.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
 #include "game/flow/game_manager.h"
@@ -25,6 +26,13 @@ namespace rb {
 namespace {
 int SideOf(float dx) {
     return dx > 0 ? 1 : -1;
+}
+
+// No terrain between the two points.
+bool InSight(Vec2 from, Vec2 to) {
+    for (const RaycastHit2D& hit : Physics2D::LinecastAll(from, to))
+        if (NoobAIBehaviour::IsTerrain(*hit.collider)) return false;
+    return true;
 }
 }  // namespace
 
@@ -187,6 +195,28 @@ void PlayerBot::Strike(const Player& user, Vec2 gap) {
     if (user.noobAnimations->currentRate > user.noobAnimations->attackRate) Give({ControlKind::Punch, {}});
 }
 
+void PlayerBot::Shoot(const Player& user, const LongRange& gun, const Player& zombie) {
+    const Vec2 gap = zombie.Hip()->position() - user.Hip()->position();
+    const int side = SideOf(gap.x);
+    const Vec2 muzzle = gun.muzzle ? gun.muzzle->position() : gun.transform().position();
+    const Vec2 head = zombie.Head()->position();
+    const Vec2 aim = head - muzzle;
+    if (aim.Magnitude() > gun.distanceToAttack + kGunRangeBeyondReach || !InSight(muzzle, head)) {
+        LowerAim();
+        Approach(user, side);
+        return;
+    }
+    // Aiming holds the fighter in its attack state, where the stick does not turn him.
+    if (user.Dir() != side) {
+        LowerAim();
+        Walk(side);
+        return;
+    }
+    Stop();
+    Give({ControlKind::Aim, aim.Normalized()});
+    aiming_ = true;
+}
+
 void PlayerBot::TakeOffered(Player& user) {
     if (!user.Weapons.empty()) return;
     auto* controls = user.GetComponent<WeaponControls>();
@@ -246,6 +276,10 @@ void PlayerBot::Decide() {
     if (!zombie) {
         Stop();
         LowerAim();
+        return;
+    }
+    if (auto* gun = user->Weapons.empty() ? nullptr : dynamic_cast<LongRange*>(user->Weapons.front().Get())) {
+        Shoot(*user, *gun, *zombie);
         return;
     }
     const Vec2 gap = zombie->Hip()->position() - hip;

@@ -3,10 +3,11 @@
 // the same bus events the controls raise (the movement stick, jump, punch, the aim stick, take),
 // walking to the nearest zombie, facing it and striking it with fist or weapon, jumping over the
 // terrain steps in its way and digging through what it cannot jump. It takes a free weapon near
-// by, throws the level's TNT charges on crowds of zombies coming, keeps away from placed charges, does not
-// walk off cliffs (it waits at the edge a while for the zombie to come up) and lets go of the controls while
-// knocked down. On a sandbox level it presses the start button first. It looks at the level as a
-// PhysicsOnlooker and gives the frame's commands once it has looked.
+// by, shoots a firearm at the heads of zombies from beyond their reach, throws the level's TNT charges on
+// crowds of zombies coming, keeps away from placed charges, does not walk off cliffs (it waits at the edge a
+// while for the zombie to come up) and lets go of the controls while knocked down. On a sandbox level it
+// presses the start button first. It looks at the level as a PhysicsOnlooker and gives the frame's commands
+// once it has looked.
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 namespace rb {
 
+class LongRange;
 class Player;
 class Scene;
 class Weapon;
@@ -53,6 +55,9 @@ public:
     static constexpr float kBlastMargin = 1.5f;
     static constexpr float kCrowdFarthest = 15;
     static constexpr float kChargeInterval = 0.8f;
+    // With a firearm it shoots at the head from up to this far past the gun's reach, where the
+    // zombies' own guns and fists do not reach yet.
+    static constexpr float kGunRangeBeyondReach = 3;
 
     void Update() override;
 
@@ -76,6 +81,8 @@ private:
     // Walks towards `side`, jumping steps and digging walls in the way.
     void Approach(const Player& user, int side);
     void Strike(const Player& user, Vec2 gap);
+    // Fights `zombie` with the firearm in the user's hands.
+    void Shoot(const Player& user, const LongRange& gun, const Player& zombie);
     void TakeOffered(Player& user);
     void Walk(int dir);
     void Stop();

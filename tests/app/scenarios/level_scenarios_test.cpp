@@ -67,6 +67,25 @@ TEST(LevelScenarios, TheBotTakesTheLaidWeaponAndTheWeaponTaskCounts) {
     EXPECT_EQ(figures.value("tasks", 0), 2);
 }
 
+// Against ten zombies with pistols the bot shoots at their heads from beyond their reach, and they
+// do not shoot it down in the first seconds.
+TEST(LevelScenarios, TheBotHoldsOutAtTheStartOfAGunfight) {
+    for (int seed : {1, 2, 3, 4}) {
+        const auto figures = Scenario("level", "--mission 12 --wave 10 --bot --seconds 12", seed);
+        EXPECT_FALSE(figures.value("user_destroyed", true)) << "seed " << seed;
+        EXPECT_FALSE(figures.value("lost", true)) << "seed " << seed;
+    }
+}
+
+// Ten zombies with bats outreach bare fists; the mission's task of hard hits is what a fighter who
+// cannot knock all ten out still wins it by.
+TEST(LevelScenarios, TheBatsOfWaveTenCanBeBeaten) {
+    int won = 0;
+    for (int seed : {1, 2, 3})
+        won += Scenario("level", "--mission 10 --wave 10 --bot", seed).value("won", false);
+    EXPECT_GE(won, 2);
+}
+
 TEST(LevelScenarios, AMissingMissionIsReported) {
     const auto figures = Scenario("level", "--mission 99");
     EXPECT_EQ(figures.value("error", ""), "no such mission");
