@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/bot_hand.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "game/replay/control_command.h"
@@ -30,6 +31,8 @@ public:
     // Seconds after a punch before the stick is let go to end the attack.
     static constexpr float kPunchRecovery = 0.5f;
     static constexpr float kJumpInterval = 1.2f;
+    // A jump state held longer than any jump lasts was cut short.
+    static constexpr float kJumpStuck = 2.0f;
     // The step test: terrain this far ahead of the hip, at the hip's height.
     static constexpr float kStepProbeAhead = 0.9f;
     static constexpr float kStepProbeRadius = 0.35f;
@@ -58,6 +61,12 @@ public:
     // With a firearm it shoots at the head from up to this far past the gun's reach, where the
     // zombies' own guns and fists do not reach yet.
     static constexpr float kGunRangeBeyondReach = 3;
+    // The pointer's speeds: carrying a block to its place, bringing a knocked-out zombie beside a
+    // block and swinging it into the block (fast enough to count as a hard hit), from this far.
+    static constexpr float kCarrySpeed = 2.5f;
+    static constexpr float kBringSpeed = 8;
+    static constexpr float kSwingSpeed = 30;
+    static constexpr float kSwingFrom = 3;
 
     void Update() override;
 
@@ -70,6 +79,9 @@ private:
     void Give(const ControlCommand& command);
     std::vector<Player*> Zombies(const Player& user) const;
     Player* NearestZombie(const Player& user) const;
+    // The pointer's work for the current task: joining two blocks, or smashing a knocked-out
+    // zombie into a block or the ground.
+    void UseHand(const Player& user);
     // Where a charge would catch a crowd of zombies coming and spare the user, if anywhere.
     std::optional<Vec2> CrowdToBlast(const Player& user) const;
     void BlastCrowd(const Player& user);
@@ -91,11 +103,13 @@ private:
     bool walking_ = false;
     bool aiming_ = false;
     float sinceJump_ = kJumpInterval;
+    float inJump_ = 0;
     float sinceCheck_ = 0;
     float checkX_ = 0;
     int stuckChecks_ = 0;
     float atLedge_ = 0;
     float sinceCharge_ = kChargeInterval;
+    BotHand hand_;
     std::vector<ControlCommand> given_;
 };
 

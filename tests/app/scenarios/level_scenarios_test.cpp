@@ -86,6 +86,18 @@ TEST(LevelScenarios, TheBatsOfWaveTenCanBeBeaten) {
     EXPECT_GE(won, 2);
 }
 
+// The bot does a sandbox's tasks (a join, a weapon taken up, hard hits and smashes with the
+// pointer's hook) whatever the profile's wave, and none is won in the first two seconds.
+TEST(LevelScenarios, TheBotWinsTheSandboxesByTheirTasks) {
+    for (int mission : {6, 7, 8}) {
+        const auto figures =
+            Scenario("level", "--mission " + std::to_string(mission) + " --wave 5 --bot --seconds 20");
+        EXPECT_TRUE(figures.value("won", false)) << "mission " << mission;
+        EXPECT_EQ(figures.value("tasks_done", 0), figures.value("tasks", -1)) << "mission " << mission;
+        EXPECT_GE(figures.value("game_seconds", 0.0), 2.0) << "mission " << mission;
+    }
+}
+
 TEST(LevelScenarios, AMissingMissionIsReported) {
     const auto figures = Scenario("level", "--mission 99");
     EXPECT_EQ(figures.value("error", ""), "no such mission");

@@ -57,7 +57,8 @@ TEST(MissionCatalog, TheShippedMissionsAllLoadAndAreVaried) {
     EXPECT_GE(generated, 3) << "wave levels on the generated terrain";
     EXPECT_EQ(missions.front().terrain.at("generator"), "generated") << "the first mission is one";
     EXPECT_GE(armed, 3) << "defenders holding weapons";
-    EXPECT_EQ(taskKinds.size(), 7u) << "every kind of task is used";
+    // Placing from the palette (TaskSpawnItem) asks for items a new profile does not own.
+    EXPECT_EQ(taskKinds.size(), 6u) << "every kind of task but the palette's is used";
     EXPECT_TRUE(roles.count(AIBehaviour::AIState::Dance) && roles.count(AIBehaviour::AIState::Defence));
 }
 
