@@ -13,6 +13,7 @@
 #include "engine/core/object_pool.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -20,6 +21,7 @@
 #include "game/animation/animation_handler.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
+#include "game/body/trigger_component.h"
 #include "game/effects/blood_manager.h"
 #include "game/fighters/long_range.h"
 #include "game/fighters/melee.h"
@@ -268,6 +270,39 @@ TEST_F(WeaponTest, ABladeIgnoresFifteenAndHurtsOncePerAttackRate) {
     const float rest = sword->RestRotation;
     sword->Attack({0, 1});
     EXPECT_FLOAT_EQ(sword->RestRotation, rest) << "a blade does not aim";
+}
+
+// Walking into a body with a sword in hand never sticks it there; a swing may.
+TEST_F(WeaponTest, AHeldBladeSticksOnlyInASwing) {
+    auto* sword = Spawn<Melee>("Sword");
+    fighter->TakeWeapon(sword);
+    Frames(30);
+    GameObject* target = scene->CreateObject("Target");
+    target->transform().SetPosition({3, 3});
+    auto* body = target->AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* box = target->AddComponent<BoxCollider2D>();
+    target->AddComponent<HealthComponent>()->Init(1000);
+    Frames(1);
+    ASSERT_NE(sword->blade, nullptr);
+    auto contact = [&] {
+        sword->blade->triggered = true;
+        sword->blade->collision = box;
+        Collision2D c =
+            BulletContact(*target, box->ClosestPoint(sword->blade->transform().position()), {-20, 0});
+        c.thisCollider = sword->Collider();
+        c.collider = box;
+        c.rigidbody = body;
+        sword->OnCollisionEnter2D(c);
+    };
+    fighter->Move(Vec2::right());
+    for (int i = 0; i < 30; ++i) contact();
+    EXPECT_FALSE(sword->bladeJoint) << "walking";
+    fighter->Idle();
+    fighter->Attack();
+    ASSERT_EQ(fighter->PlayerState, PlayerState::Attack);
+    for (int i = 0; i < 30 && !sword->bladeJoint; ++i) contact();
+    EXPECT_TRUE(sword->bladeJoint) << "6 in 10 contacts of a swing stick";
 }
 
 TEST_F(WeaponTest, AThrowableIsRaisedOnlyByMoreThanItsPower) {
