@@ -307,8 +307,8 @@ void PlayerBot::Decide() {
         LowerAim();
         return;
     }
-    // A jump cut short (knocked down in the air) leaves the fighter in its jump state, where he
-    // neither turns nor walks; a punch ends it, as it ends any state.
+    // A jump state held past any jump's length (its clip's end never came, as after a blow in the
+    // air) leaves the fighter unable to turn or walk; a punch ends it, as it ends any state.
     inJump_ = user->PlayerState == PlayerState::Jump ? inJump_ + Time::deltaTime : 0;
     if (inJump_ > kJumpStuck) {
         Give({ControlKind::Punch, {}});
