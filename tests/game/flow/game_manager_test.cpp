@@ -10,6 +10,8 @@
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "game/fighters/player.h"
+#include "game/flow/task.h"
+#include "game/flow/task_manager.h"
 #include "game/level/events_holder.h"
 #include "game/profile/user.h"
 #include "support/game_test.h"
@@ -106,7 +108,6 @@ TEST_F(GameManagerTest, ResumeRestoresTheSpeedFoundOnTheFirstLevelOfTheProcess) 
 TEST_F(GameManagerTest, DestructionsOfEitherTeamWinAtTheWavesCountEachFighterOnce) {
     User::Data().Wave = 3;
     GameManager* manager = MakeLevel();
-    manager->playerAITemplate.build = [](GameObject&) {};
     RunFor(0.05);
     Player* fighters[4];
     for (Player*& fighter : fighters) fighter = scene->CreateObject("Fighter")->AddComponent<Player>();
@@ -123,14 +124,23 @@ TEST_F(GameManagerTest, DestructionsOfEitherTeamWinAtTheWavesCountEachFighterOnc
     EXPECT_EQ(manager->countDestroyed, 4);
 }
 
-TEST_F(GameManagerTest, ALevelWithoutAWaveIsNotWonByDestructions) {
-    GameManager* manager = MakeLevel();
-    RunFor(0.05);
-    auto* placed = scene->CreateObject("Placed zombie")->AddComponent<Player>();
-    placed->team = Team::Hostile;
-    EventsHolder::onStickmanDestroyed.Invoke(placed);
-    EXPECT_EQ(completions, 0) << "the sandbox's tasks decide it";
-    EXPECT_EQ(manager->countDestroyed, 1) << "still counted for the results";
+// A sandbox mission's tasks decide it; the sandbox scene, with no tasks, is won by its dummy.
+TEST_F(GameManagerTest, ALevelWithoutAWaveIsWonByDestructionsOnlyWithoutTasks) {
+    for (const bool withTasks : {true, false}) {
+        SCOPED_TRACE(withTasks ? "a mission with tasks" : "no tasks");
+        completions = 0;
+        GameManager* manager = MakeLevel();
+        if (withTasks)
+            scene->CreateObject("Task Manager")
+                ->AddComponent<TaskManager>()
+                ->tasks.push_back(std::make_shared<Task>());
+        RunFor(0.05);
+        auto* placed = scene->CreateObject("Placed zombie")->AddComponent<Player>();
+        placed->team = Team::Hostile;
+        EventsHolder::onStickmanDestroyed.Invoke(placed);
+        EXPECT_EQ(completions, withTasks ? 0 : 1);
+        EXPECT_EQ(manager->countDestroyed, 1) << "counted for the results either way";
+    }
 }
 
 TEST_F(GameManagerTest, ACriticalPunchSlowsTimeTenfoldForOneGameSecond) {
