@@ -1,5 +1,6 @@
 #include "app/player_bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,23 +9,39 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/physics/fixed_joint2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/physics_onlooker.h"
+#include "engine/physics/rigidbody2d.h"
 #include "game/ai/noob_ai_behaviour.h"
 #include "game/animation/noob_animation_handler.h"
 #include "game/body/stickman_controller.h"
 #include "game/control/weapon_controls.h"
 #include "game/explosives/tnt.h"
+#include "game/fighters/long_range.h"
 #include "game/fighters/player.h"
 #include "game/fighters/weapon.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/task_building.h"
+#include "game/flow/task_collision.h"
+#include "game/flow/task_collision_on_item.h"
+#include "game/flow/task_manager.h"
+#include "game/flow/task_start_simulated.h"
 #include "game/profile/user.h"
+#include "game/terrain/block_helper.h"
 
 namespace rb {
 
 namespace {
 int SideOf(float dx) {
     return dx > 0 ? 1 : -1;
+}
+
+// No terrain between the two points.
+bool InSight(Vec2 from, Vec2 to) {
+    for (const RaycastHit2D& hit : Physics2D::LinecastAll(from, to))
+        if (NoobAIBehaviour::IsTerrain(*hit.collider)) return false;
+    return true;
 }
 }  // namespace
 
@@ -53,6 +70,47 @@ Player* PlayerBot::NearestZombie(const Player& user) const {
         }
     }
     return nearest;
+}
+
+void PlayerBot::UseHand(const Player& user) {
+    const Task* task = TaskManager::Instance ? TaskManager::Instance->CurrentTask() : nullptr;
+    if (hand_.Busy() || !task) return;
+    std::vector<Vec2> freeBlocks;
+    for (BlockHelper* block : scene().FindObjectsOfType<BlockHelper>())
+        if (GameObject* root = block->transform().root()->gameObject(); !root->GetComponent<FixedJoint2D>())
+            freeBlocks.push_back(root->transform().position());
+    if (dynamic_cast<const TaskBuilding*>(task) && freeBlocks.size() >= 2) {
+        // Over the top and down onto the right-hand snap point of the second.
+        const Vec2 from = freeBlocks[0], onto = freeBlocks[1];
+        hand_.Carry(from, {{from + Vec2{0, 2}, kCarrySpeed},
+                           {onto + Vec2{1, 2}, kCarrySpeed},
+                           {onto + Vec2::right(), kCarrySpeed}});
+        return;
+    }
+    const bool onBlocks = dynamic_cast<const TaskCollisionOnItem*>(task) != nullptr;
+    if (!onBlocks && !dynamic_cast<const TaskCollision*>(task)) return;
+    std::vector<Vec2> blocks;
+    if (onBlocks)
+        for (Rigidbody2D* body : scene().FindObjectsOfType<Rigidbody2D>())
+            if (body->gameObject()->CompareTag(TaskCollisionOnItem::kBlockTag))
+                blocks.push_back(body->position());
+    for (const Ref<Player>& fighter : GameManager::Instance->allPlayers) {
+        if (!fighter || fighter->Team() == user.Team() || !fighter->Ragdoll()->IsDestroyed) continue;
+        const Vec2 at = fighter->Hip()->position();
+        if (!onBlocks) {
+            // Lifted and slammed into the ground it stands on.
+            hand_.Carry(at, {{at + Vec2{0, kSwingFrom}, kBringSpeed}, {at + Vec2{0, -1}, kSwingSpeed}});
+            return;
+        }
+        if (blocks.empty()) return;
+        const Vec2 block = *std::min_element(blocks.begin(), blocks.end(), [at](Vec2 a, Vec2 b) {
+            return Vec2::Distance(a, at) < Vec2::Distance(b, at);
+        });
+        const float side = static_cast<float>(SideOf(at.x - block.x));
+        hand_.Carry(at, {{block + Vec2{side * kSwingFrom, 1}, kBringSpeed},
+                         {block + Vec2{-side * kSwingFrom, 0}, kSwingSpeed}});
+        return;
+    }
 }
 
 std::optional<Vec2> PlayerBot::CrowdToBlast(const Player& user) const {
@@ -187,6 +245,28 @@ void PlayerBot::Strike(const Player& user, Vec2 gap) {
     if (user.noobAnimations->currentRate > user.noobAnimations->attackRate) Give({ControlKind::Punch, {}});
 }
 
+void PlayerBot::Shoot(const Player& user, const LongRange& gun, const Player& zombie) {
+    const Vec2 gap = zombie.Hip()->position() - user.Hip()->position();
+    const int side = SideOf(gap.x);
+    const Vec2 muzzle = gun.muzzle ? gun.muzzle->position() : gun.transform().position();
+    const Vec2 head = zombie.Head()->position();
+    const Vec2 aim = head - muzzle;
+    if (aim.Magnitude() > gun.distanceToAttack + kGunRangeBeyondReach || !InSight(muzzle, head)) {
+        LowerAim();
+        Approach(user, side);
+        return;
+    }
+    // Aiming holds the fighter in its attack state, where the stick does not turn him.
+    if (user.Dir() != side) {
+        LowerAim();
+        Walk(side);
+        return;
+    }
+    Stop();
+    Give({ControlKind::Aim, aim.Normalized()});
+    aiming_ = true;
+}
+
 void PlayerBot::TakeOffered(Player& user) {
     if (!user.Weapons.empty()) return;
     auto* controls = user.GetComponent<WeaponControls>();
@@ -211,10 +291,14 @@ void PlayerBot::Update() {
 void PlayerBot::Decide() {
     sinceJump_ += Time::deltaTime;
     if (!GameManager::Instance) return;
-    // A sandbox level waits for its start button.
-    if (!GameManager::Instance->startSimulated) Give({ControlKind::Start, {}});
+    // A sandbox level waits for its start button, which may come after the building.
+    const Task* task = TaskManager::Instance ? TaskManager::Instance->CurrentTask() : nullptr;
+    if (!GameManager::Instance->startSimulated && (!task || dynamic_cast<const TaskStartSimulated*>(task)))
+        Give({ControlKind::Start, {}});
     Player* user = GameManager::Instance->LocalPlayer();
     if (!user || user->Ragdoll()->IsDestroyed) return;
+    UseHand(*user);
+    hand_.Step(Time::deltaTime, [this](const ControlCommand& command) { Give(command); });
     TakeOffered(*user);
     BlastCrowd(*user);
     // Knocked down: hands off the controls until the muscles have it standing again.
@@ -222,6 +306,13 @@ void PlayerBot::Decide() {
         Stop();
         LowerAim();
         return;
+    }
+    // A jump state held past any jump's length (its clip's end never came, as after a blow in the
+    // air) leaves the fighter unable to turn or walk; a punch ends it, as it ends any state.
+    inJump_ = user->PlayerState == PlayerState::Jump ? inJump_ + Time::deltaTime : 0;
+    if (inJump_ > kJumpStuck) {
+        Give({ControlKind::Punch, {}});
+        inJump_ = 0;
     }
     // A punch leaves the fighter in its attack state, where it neither turns nor walks; a person lets
     // go of the stick now and then, which ends it.
@@ -246,6 +337,10 @@ void PlayerBot::Decide() {
     if (!zombie) {
         Stop();
         LowerAim();
+        return;
+    }
+    if (auto* gun = user->Weapons.empty() ? nullptr : dynamic_cast<LongRange*>(user->Weapons.front().Get())) {
+        Shoot(*user, *gun, *zombie);
         return;
     }
     const Vec2 gap = zombie->Hip()->position() - hip;

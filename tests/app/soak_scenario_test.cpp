@@ -15,7 +15,9 @@ namespace {
 TEST(SoakScenario, WalksThroughMenuAndLevelsLeavingNoBodyBeyondTheWorld) {
     const rb::test::TempFolder folder;  // of its own, so that parallel builds keep their reports
     const std::filesystem::path& dir = folder.path();
-    int lost = 0;
+    // Which errands a seed's walk runs depends on how its levels go: chests and defeats are
+    // counted over both walks.
+    int lost = 0, chests = 0;
     for (const int seed : {4, 5}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const auto report = dir / ("report-" + std::to_string(seed) + ".json");
@@ -29,9 +31,10 @@ TEST(SoakScenario, WalksThroughMenuAndLevelsLeavingNoBodyBeyondTheWorld) {
         EXPECT_GT(figures["levels_entered"].get<int>() + figures["sandboxes"].get<int>(), 1);
         EXPECT_EQ(figures["results_stuck"].get<int>(), 0);
         EXPECT_EQ(figures["bodies_beyond_bounds"].get<int>(), 0);
-        EXPECT_GT(figures["chests"].get<int>(), 0);
+        chests += figures["chests"].get<int>();
         lost += figures["levels_lost"].get<int>();
     }
+    EXPECT_GT(chests, 0);
     EXPECT_GT(lost, 0);
 }
 

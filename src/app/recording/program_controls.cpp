@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "game/control/input_handler.h"
 #include "game/control/weapon_controls.h"
 #include "game/fighters/player.h"
 #include "game/flow/game_manager.h"
@@ -29,6 +30,11 @@ void TakeOffered() {
 void PlaceTnt(Vec2 at) {
     Scene* level = SceneManager::Current();
     if (UI* ui = level ? level->FindObjectOfType<UI>() : nullptr) ui->PlaceTnt(at);
+}
+// The pointer's hand on the current level.
+InputHandler* Hand() {
+    Scene* level = SceneManager::Current();
+    return level ? level->FindObjectOfType<InputHandler>() : nullptr;
 }
 }  // namespace
 
@@ -65,6 +71,12 @@ void ProgramControls::Apply(const ControlCommand& command) {
             break;
         case ControlKind::PlaceTnt:
             PlaceTnt(command.value);
+            break;
+        case ControlKind::Drag:
+            if (InputHandler* hand = Hand()) hand->DragTo(command.value);
+            break;
+        case ControlKind::Drop:
+            if (InputHandler* hand = Hand()) hand->Drop();
             break;
         case ControlKind::Count:
             break;

@@ -1,6 +1,7 @@
 #pragma once
 // Where a program (the player bot) works the controls: each command goes on the bus as the
-// on-screen controls would raise it, presses the sandbox start button or places a TNT charge, and a recording
+// on-screen controls would raise it, presses the sandbox start button, places a TNT charge or drags
+// a body with the pointer's hook, and a recording
 // listening here keeps it.
 #include <functional>
 

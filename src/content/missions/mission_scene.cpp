@@ -11,6 +11,7 @@
 #include "content/level/level_view.h"
 #include "content/missions/mission_catalog.h"
 #include "content/missions/mission_def.h"
+#include "content/props/buildable_block.h"
 #include "content/props/prop_templates.h"
 #include "content/weapons/armed_fighter.h"
 #include "content/weapons/charge_templates.h"
@@ -21,7 +22,6 @@
 #include "engine/render/virtual_camera.h"
 #include "game/fighters/player.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/task_collision_on_item.h"
 #include "game/flow/task_manager.h"
 
 namespace rb {
@@ -34,15 +34,14 @@ void Place(Scene& scene, const PlacedDef& prop, Vec2 at) {
                           at + Vec2{0, FighterHipHeight()}, 0);
         return;
     }
+    // A block joins others at its snap points, which a building task asks for.
     const Template tmpl = prop.kind == "bottle"   ? BottleTemplate()
                           : prop.kind == "tnt"    ? TntTemplate()
                           : prop.kind == "weapon" ? CatalogueWeaponTemplate(prop.fighter.weapon)
+                          : prop.kind == "block"  ? BuildableBlockTemplate()
                                                   : CrateTemplate();
     GameObject* object = scene.Instantiate(tmpl, at, 0);
-    if (prop.kind == "block") {
-        object->SetName("Block");
-        object->SetTag(TaskCollisionOnItem::kBlockTag);
-    }
+    if (prop.kind == "block") object->SetName("Block");
 }
 
 // The level's cameras, sky and interface, looking at the user's start.

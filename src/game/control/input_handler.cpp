@@ -78,15 +78,28 @@ void InputHandler::Placing(Vec2 world) {
 void InputHandler::Dragging(Vec2 world) {
     // A press on a control belongs to the control, not to whatever lies behind it.
     if (Input::GetMouseButtonDown(0) && !TwoTouches() && !IsUIClick()) StartDrag(world);
-    if (Input::GetMouseButton(0) && hook && hookBody) {
-        hookBody->MovePosition(world);
-        // The hook is moved through its target, so its own velocity reads about zero: measure it.
-        const float speed =
-            Time::deltaTime > 0 ? (world - lastHookPoint_).Magnitude() / Time::deltaTime : 0.0f;
-        lastHookPoint_ = world;
-        if (ragdoll && speed > kFlingSpeed && !ragdoll->IsStuned) ragdoll->WeakenMuscles(kSwungMusclePower);
-    }
+    if (Input::GetMouseButton(0)) MoveHook(world);
     if (Input::GetMouseButtonUp(0) && hook) EndDrag();
+}
+
+void InputHandler::MoveHook(Vec2 world) {
+    if (!hook || !hookBody) return;
+    hookBody->MovePosition(world);
+    // The hook is moved through its target, so its own velocity reads about zero: measure it.
+    const float speed = Time::deltaTime > 0 ? (world - lastHookPoint_).Magnitude() / Time::deltaTime : 0.0f;
+    lastHookPoint_ = world;
+    if (ragdoll && speed > kFlingSpeed && !ragdoll->IsStuned) ragdoll->WeakenMuscles(kSwungMusclePower);
+}
+
+void InputHandler::DragTo(Vec2 world) {
+    if (hook)
+        MoveHook(world);
+    else
+        StartDrag(world);
+}
+
+void InputHandler::Drop() {
+    if (hook) EndDrag();
 }
 
 void InputHandler::StartDrag(Vec2 world) {

@@ -53,6 +53,10 @@ public:
     // The palette's selection from the bus: its item, or none.
     void ItemView_Clicked(ItemView* itemView);
     bool IsUIClick() const;
+    // A program's hand on the hook (the player bot): the first call takes what lies at `world` as a
+    // press there would, later ones carry it there; Drop lets go as a release would.
+    void DragTo(Vec2 world);
+    void Drop();
     // Whether an interface element lies under `inputPosition` (the platform's pointer coordinates).
     static bool IsInterfaceAt(Scene& scene, Vec2 inputPosition);
 
@@ -64,6 +68,7 @@ private:
     void Placing(Vec2 world);
     void Dragging(Vec2 world);
     void StartDrag(Vec2 world);
+    void MoveHook(Vec2 world);
     void EndDrag();
     void Panning(Vec2 world);
     void Zooming();

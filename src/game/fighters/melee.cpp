@@ -59,6 +59,9 @@ void Melee::OnCollisionEnter2D(const Collision2D& collision) {
             collision.rigidbody->AddForce(-relative * static_cast<float>(hitForce), ForceMode2D::Impulse);
     }
     if (!blade || !blade->triggered || bladeJoint || !hp) return;
+    // A held blade sticks only in a swing: brushed into a body as its holder walks, it would pin his
+    // arm to the body and leave it there, and he would never see it swing.
+    if (HasHinge() && !(owner && owner->PlayerState == PlayerState::Attack)) return;
     if (HasHinge() && Random::Range(0, 10) >= kHeldStickChances) return;
     if (collision.contactCount == 0 || !collision.rigidbody || !blade->collision) return;
     const Vec2 p = collision.GetContact(0).point;

@@ -177,6 +177,10 @@ void Weapon::SetOwner(Player* player) {
             });
     }
     owner = player;
+    // A weapon never held is drawn facing right; it takes its new holder's facing now, or his first
+    // step that way would count as a turn and point it behind him.
+    if (lookDirection == 0) lookDirection = 1;
+    Rotate(player->Dir());
 }
 
 void Weapon::CreateJoint(Rigidbody2D* arm, Transform* hand, JointSettings settings) {

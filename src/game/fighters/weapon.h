@@ -58,7 +58,7 @@ public:
     // Degrees: the body rotation a held weapon is turned towards.
     float RestRotation = 0;
     RoutineHandle triggerExit;
-    // Last facing given to Rotate: 1 right, -1 left, 0 not yet turned.
+    // Last facing given to Rotate: 1 right, -1 left, 0 never held nor turned.
     int lookDirection = 0;
     RoutineHandle changeForce;
     // Switches the weapon's collision on for a held weapon; only ever given true.

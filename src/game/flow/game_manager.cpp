@@ -15,6 +15,7 @@
 #include "game/effects/effect_manager.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
+#include "game/flow/task_manager.h"
 #include "game/level/events_holder.h"
 #include "game/profile/profile_loader.h"
 #include "game/profile/user.h"
@@ -92,8 +93,7 @@ Routine GameManager::LevelStart() {
     Time::fixedDeltaTime = kLevelFixedTime;
     DESTROY_BULLET = destroyBulletOption;
     co_await Wait(kStartWait);
-    // A level without an opponent template (the sandbox) has no wave.
-    if (playerAITemplate.build) StartCoroutine(Spawner());
+    if (HasWave()) StartCoroutine(Spawner());
 }
 
 Routine GameManager::Spawner() {
@@ -141,7 +141,11 @@ void GameManager::CreateEnemy(Vec2 point) {
 void GameManager::Enemy_Destroyed(Player* player) {
     if (!destroyed_.Add(player)) return;
     ++countDestroyed;
-    if (countDestroyed >= CountEnemies()) EventsHolder::onMissionComplete.Invoke();
+    // A mission without a wave has no enemy count to reach: its tasks decide it, and a placed
+    // zombie knocked out must not end it with the tasks undone. The sandbox, without tasks, is won
+    // by its dummy knocked out.
+    const bool tasksDecide = !HasWave() && TaskManager::Instance && !TaskManager::Instance->tasks.empty();
+    if (!tasksDecide && countDestroyed >= CountEnemies()) EventsHolder::onMissionComplete.Invoke();
 }
 
 // Nested slow motions divide again; the first reset to fire brings back full speed.

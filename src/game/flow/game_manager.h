@@ -54,6 +54,8 @@ public:
     Event<Vec2, Vec2> spawnPointChosen;
 
     const Template& AiTemplate() const { return playerAITemplate; }
+    // A level without an opponent template (the sandbox) has no wave.
+    bool HasWave() const { return static_cast<bool>(playerAITemplate.build); }
     // Hostile fighters in a wave: the wave number, at most 15.
     static int CountEnemies();
     // Health every body part of a wave's enemy starts with: 10 more every 8 waves.

@@ -67,6 +67,37 @@ TEST(LevelScenarios, TheBotTakesTheLaidWeaponAndTheWeaponTaskCounts) {
     EXPECT_EQ(figures.value("tasks", 0), 2);
 }
 
+// Against ten zombies with pistols the bot shoots at their heads from beyond their reach, and they
+// do not shoot it down in the first seconds.
+TEST(LevelScenarios, TheBotHoldsOutAtTheStartOfAGunfight) {
+    for (int seed : {1, 2, 3, 4}) {
+        const auto figures = Scenario("level", "--mission 12 --wave 10 --bot --seconds 12", seed);
+        EXPECT_FALSE(figures.value("user_destroyed", true)) << "seed " << seed;
+        EXPECT_FALSE(figures.value("lost", true)) << "seed " << seed;
+    }
+}
+
+// Ten zombies with bats outreach bare fists; the mission's task of hard hits is what a fighter who
+// cannot knock all ten out still wins it by.
+TEST(LevelScenarios, TheBatsOfWaveTenCanBeBeaten) {
+    int won = 0;
+    for (int seed : {1, 2, 3})
+        won += Scenario("level", "--mission 10 --wave 10 --bot", seed).value("won", false);
+    EXPECT_GE(won, 2);
+}
+
+// The bot does a sandbox's tasks (a join, a weapon taken up, hard hits and smashes with the
+// pointer's hook) whatever the profile's wave, and none is won in the first two seconds.
+TEST(LevelScenarios, TheBotWinsTheSandboxesByTheirTasks) {
+    for (int mission : {6, 7, 8}) {
+        const auto figures =
+            Scenario("level", "--mission " + std::to_string(mission) + " --wave 5 --bot --seconds 20");
+        EXPECT_TRUE(figures.value("won", false)) << "mission " << mission;
+        EXPECT_EQ(figures.value("tasks_done", 0), figures.value("tasks", -1)) << "mission " << mission;
+        EXPECT_GE(figures.value("game_seconds", 0.0), 2.0) << "mission " << mission;
+    }
+}
+
 TEST(LevelScenarios, AMissingMissionIsReported) {
     const auto figures = Scenario("level", "--mission 99");
     EXPECT_EQ(figures.value("error", ""), "no such mission");

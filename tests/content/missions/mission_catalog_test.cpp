@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -15,10 +16,13 @@
 #include "engine/physics/physics2d.h"
 #include "engine/tilemap/tilemap.h"
 #include "game/ai/noob_ai_behaviour.h"
+#include "game/body/stickman_controller.h"
 #include "game/fighters/player.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/task.h"
+#include "game/flow/task_destroy.h"
 #include "game/flow/task_manager.h"
+#include "game/interface/hud/level_ui.h"
 #include "game/level/events_holder.h"
 #include "helpers/mission_scene_test.h"
 #include "support/captured_log.h"
@@ -53,7 +57,8 @@ TEST(MissionCatalog, TheShippedMissionsAllLoadAndAreVaried) {
     EXPECT_GE(generated, 3) << "wave levels on the generated terrain";
     EXPECT_EQ(missions.front().terrain.at("generator"), "generated") << "the first mission is one";
     EXPECT_GE(armed, 3) << "defenders holding weapons";
-    EXPECT_EQ(taskKinds.size(), 7u) << "every kind of task is used";
+    // Placing from the palette (TaskSpawnItem) asks for items a new profile does not own.
+    EXPECT_EQ(taskKinds.size(), 6u) << "every kind of task but the palette's is used";
     EXPECT_TRUE(roles.count(AIBehaviour::AIState::Dance) && roles.count(AIBehaviour::AIState::Defence));
 }
 
@@ -106,6 +111,33 @@ TEST_F(MissionSceneTest, ASandboxMissionPlacesItsPropsAndWaitsForTheStart) {
     for (const PlacedDef& prop : dancing->props) placed += prop.kind == "zombie";
     EXPECT_EQ(zombies, placed);
     EXPECT_NE(scene->FindObjectOfType<Tilemap>(), nullptr) << "the ground is terrain";
+}
+
+// The placed zombies of a sandbox are there for its tasks: knocking them all out right after the
+// start (as a charge thrown at once does) leaves the level running with its tasks undone.
+TEST_F(MissionSceneTest, ASandboxMissionIsWonOnlyByItsTasks) {
+    for (const MissionDef& mission : MissionCatalog::All()) {
+        if (mission.kind != MissionKind::Sandbox) continue;
+        SCOPED_TRACE("mission " + std::to_string(mission.number));
+        scene = std::make_unique<Scene>("Mission");
+        Scene::SetActive(scene.get());
+        EventsHolder::RemoveAllListeners();
+        int won = 0;
+        EventsHolder::onMissionComplete.AddListener([&won] { ++won; });
+        BuildMission(*scene, mission);
+        Frames(2);
+        UI::StartSimulation();
+        for (Player* fighter : scene->FindObjectsOfType<Player>())
+            if (fighter->Team() == Team::Hostile) {
+                fighter->Ragdoll()->IsDestroyed = true;
+                EventsHolder::onStickmanDestroyed.Invoke(fighter);
+            }
+        Frames(2);
+        const bool destroyTask = std::any_of(
+            mission.tasks.begin(), mission.tasks.end(),
+            [](const auto& task) { return dynamic_cast<const TaskDestroy*>(task.get()) != nullptr; });
+        EXPECT_EQ(won > 0, destroyTask) << TaskManager::Instance->idxCurrentTask << " tasks done";
+    }
 }
 
 }  // namespace

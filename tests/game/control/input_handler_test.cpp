@@ -63,6 +63,30 @@ TEST_F(InputHandlerTest, MouseDragCarriesACrateToWhereThePointerWent) {
     EXPECT_EQ(scene->Find(InputHandler::kHookName), nullptr);
 }
 
+// A program's hand (the player bot) takes, carries and lets go as the pointer does, with no mouse.
+TEST_F(InputHandlerTest, AProgramsDragCarriesACrateAndLetsGo) {
+    GameObject* crate = Crate();
+    ASSERT_NE(crate, nullptr);
+    const Vec2 from = crate->transform().position();
+    const Vec2 to = from + Vec2{-1.5f, 1.5f};
+    int kept = 0, dropped = 0;
+    EventsHolder::onPlayerKeepItem.AddListener(crate, [&](GameObject* item) { kept += item == crate; });
+    EventsHolder::onPlayerDropItem.AddListener(crate, [&] { ++dropped; });
+    handler->Drop();
+    EXPECT_EQ(dropped, 0) << "nothing held, nothing let go";
+    for (int i = 0; i <= 20; ++i) {
+        handler->DragTo(Vec2::Lerp(from, to, static_cast<float>(i) / 20.0f));
+        Frames(1);
+    }
+    Frames(30);
+    EXPECT_EQ(kept, 1) << "taken once";
+    EXPECT_LT((crate->transform().position() - to).Magnitude(), 0.6f);
+    handler->Drop();
+    Frames(2);
+    EXPECT_FALSE(handler->hook);
+    EXPECT_EQ(dropped, 1);
+}
+
 TEST_F(InputHandlerTest, DragOnAFightersArmLiftsHimByThatArm) {
     Player* player = Fighter(true);
     StickmanController* ragdoll = player->Ragdoll();

@@ -13,6 +13,7 @@
 #include "engine/core/object_pool.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -20,6 +21,7 @@
 #include "game/animation/animation_handler.h"
 #include "game/body/health_component.h"
 #include "game/body/stickman_controller.h"
+#include "game/body/trigger_component.h"
 #include "game/effects/blood_manager.h"
 #include "game/fighters/long_range.h"
 #include "game/fighters/melee.h"
@@ -144,6 +146,43 @@ TEST_F(WeaponTest, AFirearmFiresOnlyOnceItsClockIsStrictlyPastTheRate) {
     EXPECT_FLOAT_EQ(rifle->currentRate, 0);
 }
 
+// F fires the way the fighter faces, whichever way he faced when he took the gun and walked since.
+TEST_F(WeaponTest, APistolFiresTheWayTheFighterFaces) {
+    struct {
+        int takenFacing, walked;
+    } cases[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("taken facing " + std::to_string(c.takenFacing) + ", walked " +
+                     std::to_string(c.walked));
+        // The stick held: a move every frame, no let-go before the key.
+        auto walk = [this](int dir) {
+            for (int i = 0; i < 30; ++i) {
+                fighter->Move(dir > 0 ? Vec2::right() : Vec2::left());
+                Frames(1);
+            }
+        };
+        walk(c.takenFacing);
+        auto* pistol = Spawn<LongRange>("Pistol", fighter->Hip()->position());
+        fighter->TakeWeapon(pistol);
+        fighter->Idle();
+        Frames(120);  // past the pistol's settling on the hand
+        walk(c.walked);
+        ASSERT_EQ(fighter->Dir(), c.walked);
+        pistol->currentRate = pistol->rateOfFire + 1;
+        fighter->Attack();
+        Projectile* bullet = nullptr;
+        for (Projectile* flying : scene->FindObjectsOfType<Projectile>())
+            if (flying->gameObject()->activeSelf()) bullet = flying;
+        ASSERT_NE(bullet, nullptr);
+        EXPECT_GT(bullet->GetComponent<Rigidbody2D>()->velocity().x * static_cast<float>(c.walked), 0);
+        fighter->ThrowAllWeapons();
+        fighter->Idle();
+        scene->Destroy(pistol->gameObject());
+        scene->Destroy(bullet->gameObject());
+        Frames(2);
+    }
+}
+
 TEST_F(WeaponTest, ABurstReusesPooledBulletsOnceWarm) {
     auto* rifle = Spawn<LongRange>("Rifle");
     fighter->TakeWeapon(rifle);
@@ -231,6 +270,39 @@ TEST_F(WeaponTest, ABladeIgnoresFifteenAndHurtsOncePerAttackRate) {
     const float rest = sword->RestRotation;
     sword->Attack({0, 1});
     EXPECT_FLOAT_EQ(sword->RestRotation, rest) << "a blade does not aim";
+}
+
+// Walking into a body with a sword in hand never sticks it there; a swing may.
+TEST_F(WeaponTest, AHeldBladeSticksOnlyInASwing) {
+    auto* sword = Spawn<Melee>("Sword");
+    fighter->TakeWeapon(sword);
+    Frames(30);
+    GameObject* target = scene->CreateObject("Target");
+    target->transform().SetPosition({3, 3});
+    auto* body = target->AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* box = target->AddComponent<BoxCollider2D>();
+    target->AddComponent<HealthComponent>()->Init(1000);
+    Frames(1);
+    ASSERT_NE(sword->blade, nullptr);
+    auto contact = [&] {
+        sword->blade->triggered = true;
+        sword->blade->collision = box;
+        Collision2D c =
+            BulletContact(*target, box->ClosestPoint(sword->blade->transform().position()), {-20, 0});
+        c.thisCollider = sword->Collider();
+        c.collider = box;
+        c.rigidbody = body;
+        sword->OnCollisionEnter2D(c);
+    };
+    fighter->Move(Vec2::right());
+    for (int i = 0; i < 30; ++i) contact();
+    EXPECT_FALSE(sword->bladeJoint) << "walking";
+    fighter->Idle();
+    fighter->Attack();
+    ASSERT_EQ(fighter->PlayerState, PlayerState::Attack);
+    for (int i = 0; i < 30 && !sword->bladeJoint; ++i) contact();
+    EXPECT_TRUE(sword->bladeJoint) << "6 in 10 contacts of a swing stick";
 }
 
 TEST_F(WeaponTest, AThrowableIsRaisedOnlyByMoreThanItsPower) {

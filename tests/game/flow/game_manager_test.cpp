@@ -5,10 +5,13 @@
 #include <memory>
 
 #include "engine/core/frame_loop.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "game/fighters/player.h"
+#include "game/flow/task.h"
+#include "game/flow/task_manager.h"
 #include "game/level/events_holder.h"
 #include "game/profile/user.h"
 #include "support/game_test.h"
@@ -119,6 +122,25 @@ TEST_F(GameManagerTest, DestructionsOfEitherTeamWinAtTheWavesCountEachFighterOnc
     EventsHolder::onStickmanDestroyed.Invoke(fighters[3]);
     EXPECT_EQ(completions, 2) << "every destruction past the count raises it again";
     EXPECT_EQ(manager->countDestroyed, 4);
+}
+
+// A sandbox mission's tasks decide it; the sandbox scene, with no tasks, is won by its dummy.
+TEST_F(GameManagerTest, ALevelWithoutAWaveIsWonByDestructionsOnlyWithoutTasks) {
+    for (const bool withTasks : {true, false}) {
+        SCOPED_TRACE(withTasks ? "a mission with tasks" : "no tasks");
+        completions = 0;
+        GameManager* manager = MakeLevel();
+        if (withTasks)
+            scene->CreateObject("Task Manager")
+                ->AddComponent<TaskManager>()
+                ->tasks.push_back(std::make_shared<Task>());
+        RunFor(0.05);
+        auto* placed = scene->CreateObject("Placed zombie")->AddComponent<Player>();
+        placed->team = Team::Hostile;
+        EventsHolder::onStickmanDestroyed.Invoke(placed);
+        EXPECT_EQ(completions, withTasks ? 0 : 1);
+        EXPECT_EQ(manager->countDestroyed, 1) << "counted for the results either way";
+    }
 }
 
 TEST_F(GameManagerTest, ACriticalPunchSlowsTimeTenfoldForOneGameSecond) {
