@@ -16,7 +16,24 @@ namespace rb {
 namespace {
 constexpr float kNoticeSize = 22;
 constexpr float kMargin = 16;
+TextStyle NoticeStyle(PixelSize size) {
+    TextStyle style;
+    style.size = kNoticeSize;
+    style.anchor = TextAnchor::UpperLeft;
+    style.maxWidth = static_cast<float>(size.width) - 2 * kMargin;
+    return style;
+}
 }  // namespace
+
+Rect Screenshots::NoticeArea(PixelSize size, const std::string& text) {
+    const Vec2 extent = Text::Measure(text, NoticeStyle(size));
+    return {kMargin, static_cast<float>(size.height) - kMargin - extent.y, extent.x, extent.y};
+}
+
+std::string Screenshots::SavedNotice(const std::string& path) {
+    return fmt::format("{0}: {1}", SystemInfo::isRussian() ? "Снимок экрана сохранён" : "Screenshot saved",
+                       path);
+}
 
 void Screenshots::AfterDraw(RenderBackend& backend, float realDelta) {
     if (KeyBindings::Pressed(GameAction::Screenshot)) Take(backend);
@@ -29,11 +46,10 @@ void Screenshots::AfterDraw(RenderBackend& backend, float realDelta) {
     const PixelSize size = backend.OutputSize();
     DrawList list;
     list.SetView(View::Screen(size));
-    TextStyle style;
-    style.size = kNoticeSize;
-    style.anchor = TextAnchor::UpperLeft;
+    TextStyle style = NoticeStyle(size);
     const float alpha = Mathf::Clamp01(noticeLeft_);
-    const Vec2 at{kMargin, static_cast<float>(size.height) - kMargin};
+    const Rect area = NoticeArea(size, notice_);
+    const Vec2 at{area.x, area.y + area.height};
     // A shadow keeps it readable over a bright sky.
     style.color = Color{0, 0, 0, alpha};
     Text::Draw(list, notice_, at + Vec2{2, -2}, style);
@@ -47,9 +63,8 @@ void Screenshots::Take(RenderBackend& backend) {
     std::string path;
     if (!folder_.empty() && backend.ReadPixels(frame)) path = SaveTimestampedPng(frame, folder_, "ragbrawl");
     const bool ru = SystemInfo::isRussian();
-    notice_ = path.empty()
-                  ? (ru ? "Не удалось сохранить снимок экрана" : "Could not save the screenshot")
-                  : fmt::format("{0}: {1}", ru ? "Снимок экрана сохранён" : "Screenshot saved", path);
+    notice_ = path.empty() ? (ru ? "Не удалось сохранить снимок экрана" : "Could not save the screenshot")
+                           : SavedNotice(path);
     noticeLeft_ = kNoticeSeconds;
 }
 
