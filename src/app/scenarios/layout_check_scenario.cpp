@@ -160,6 +160,7 @@ private:
         };
         auto menu = [] { return Find<Menu>(Current()); };
         check("menu", {});
+        // The notice follows a key: it is checked where there is a keyboard.
         if (!touch)
             check(
                 "menu_notice", [this] { notice_ = true; }, [this] { notice_ = false; });
@@ -245,7 +246,7 @@ private:
             u->btnTake->gameObject()->SetActive(true);
             u->btnThrow->gameObject()->SetActive(true);
         });
-        if (!touch)
+        if (!touch && !size.touch)
             check(
                 "level_notice", [this] { notice_ = true; }, [this] { notice_ = false; });
         // Every page of the tutorial, as its button shows them.

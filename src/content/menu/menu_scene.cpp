@@ -22,9 +22,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/oriented_rect.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/upright_canvas_scale.h"
 #include "game/interface/chest/chest_rules.h"
 #include "game/interface/chest/panel_chest_reward.h"
 #include "game/interface/menu/menu.h"
@@ -49,6 +51,19 @@ using namespace MenuLook;
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1};
 constexpr int kMissionColumns = 6;
 constexpr int kStoreColumns = 7;
+// Held upright the canvas matches a 1080-wide screen's width; the lists take more rows.
+constexpr int kUprightMissionColumns = 3;
+constexpr int kUprightStoreColumns = 4;
+constexpr Vec2 kStoreSpacing{16, 16};
+// From the right edge to the challenge button's left side.
+constexpr float kTopBarWidth = 1010;
+constexpr Vec2 kUprightStoreSize{1040, 1540};
+
+// The grid's shape as built, and the one it takes held upright.
+void ShapeGridWhenUpright(GridLayoutGroup& grid, OrientedRect& arrange, GridShape upright) {
+    arrange.landscapeGrid = {grid.cellSize, grid.spacing, grid.columns};
+    arrange.portraitGrid = upright;
+}
 
 // A modal panel: a shade over the screen that catches the pointer and, while shown, the keys, a
 // framed panel with a header and a close button. Returns the shade (what opens and closes) and the
@@ -64,6 +79,7 @@ Modal MakeModal(Scene& scene, Transform& root, const char* name, Vec2 size, cons
     modal.shade = ColorCover(scene, root, name, kShade);
     modal.shade->gameObject()->AddComponent<InputScreen>();
     modal.panel = MenuFramedBox(scene, modal.shade->transform(), "panel", {kCentre, size, {0, 0}}, kPanel);
+    FitInsideParent(*modal.panel);
     RectTransform* header =
         PlacedBox(scene, modal.panel->transform(), "header", {kTop, {size.x - 200, 90}, {0, -16}});
     UiText* title = MenuLabel(scene, header->transform(), 58);
@@ -80,7 +96,7 @@ Button* BigButton(Scene& scene, Transform& parent, const char* name, Vec2 anchor
     if (picture)
         Icon(scene, rect->transform(), "picture", {{0, 0.5f}, {pictureSide, pictureSide}, {18, 0}}, picture);
     RectTransform* caption = CoverBox(scene, rect->transform(), "caption");
-    if (picture) caption->SetOffsetMin({pictureSide + 18, 0});
+    caption->SetOffsetMin({picture ? pictureSide + 18 : 14, 0});
     caption->SetOffsetMax({-14, 0});
     UiText* label = MenuLabel(scene, caption->transform(), size.y * 0.42f);
     FitOnOneLine(*label, 20);
@@ -107,8 +123,15 @@ void BuildBackdrop(Scene& scene, Transform& root) {
         band->SetOffsetMax({});
         band->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
     }
-    RectTransform* name = PlacedBox(scene, root, "title", {kTopLeft, {760, 130}, {60, -30}});
+    // From the left edge to the top bar's buttons, shrinking where the screen is narrow.
+    RectTransform* name = PlacedBox(scene, root, "title", {kTopLeft, {0, 130}, {60, -30}});
+    name->SetAnchorMax(kTopRight);
+    name->SetSizeDelta({-kTopBarWidth - 80, 130});
+    ArrangeWhenUpright(*name, {kTopLeft, {560, 120}, {40, -130}});
     UiText* title = MenuLabel(scene, name->transform(), 110, TextAnchor::MiddleLeft);
+    title->bestFit = true;
+    title->maxSize = 110;
+    title->minSize = 40;
     title->text = "RAGBRAWL";
     title->color = kGold;
 }
@@ -130,6 +153,8 @@ Template MissionButtonTemplate() {
 PanelMissions* BuildMissions(Scene& scene, Transform& root) {
     RectTransform* panel =
         MenuFramedBox(scene, root, "panelMissions", {kCentre, {1560, 560}, {0, 20}}, kPanel);
+    FitInsideParent(*panel);
+    ArrangeWhenUpright(*panel, {kTop, {786, 852}, {0, -260}});
     RectTransform* header = PlacedBox(scene, panel->transform(), "header", {kTop, {900, 80}, {0, -14}});
     SayInBothLanguages(*MenuLabel(scene, header->transform(), 52), "Missions", "Миссии");
     RectTransform* list = CoverBox(scene, panel->transform(), "missionParent");
@@ -139,6 +164,9 @@ PanelMissions* BuildMissions(Scene& scene, Transform& root) {
     grid->cellSize = {226, 190};
     grid->spacing = {24, 24};
     grid->columns = kMissionColumns;
+    OrientedRect& arrange = *list->gameObject()->AddComponent<OrientedRect>();
+    arrange.landscape = arrange.portrait = RectPlacement::Of(*list);
+    ShapeGridWhenUpright(*grid, arrange, {{226, 166}, {24, 16}, kUprightMissionColumns});
     auto* missions = panel->gameObject()->AddComponent<PanelMissions>();
     missions->btnMissionTemplate = MissionButtonTemplate();
     missions->missionParent = &list->transform();
@@ -161,8 +189,13 @@ Store* BuildStore(Scene& scene, Transform& root) {
     list->SetOffsetMax({-30, -120});
     auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
     grid->cellSize = kStoreCardSize;
-    grid->spacing = {16, 16};
+    grid->spacing = kStoreSpacing;
     grid->columns = kStoreColumns;
+    OrientedRect& arrange = *list->gameObject()->AddComponent<OrientedRect>();
+    arrange.landscape = arrange.portrait = RectPlacement::Of(*list);
+    ShapeGridWhenUpright(*grid, arrange, {kStoreCardSize, kStoreSpacing, kUprightStoreColumns});
+    // Fewer columns, more rows: the panel is narrower and taller, its close button in view.
+    ArrangeWhenUpright(*modal.panel, {kCentre, kUprightStoreSize, {0, 0}});
     store->itemsParent = &list->transform();
     store->ItemStoreTemplate = ItemStoreViewTemplate();
     store->weaponStoreTemplate = WeaponStoreViewTemplate();
@@ -243,12 +276,19 @@ void BuildTopBar(Scene& scene, Transform& root, Menu& menu) {
 }
 
 void BuildMainButtons(Scene& scene, Transform& root, Menu& menu, const MenuSceneSettings& settings) {
-    menu.btnStore = BigButton(scene, root, "btnStore", kBottom, {420, 140}, {-230, 40}, kOrange, "Icon/Coin",
+    // High enough off the bottom edge for the screenshot notice under them.
+    menu.btnStore = BigButton(scene, root, "btnStore", kBottom, {360, 140}, {-190, 90}, kOrange, "Icon/Coin",
                               "SHOP", "МАГАЗИН");
-    menu.btnChest = BigButton(scene, root, "btnChest", kBottom, {420, 140}, {230, 40}, kGreen, "Icon/Chest",
+    menu.btnChest = BigButton(scene, root, "btnChest", kBottom, {360, 140}, {190, 90}, kGreen, "Icon/Chest",
                               "Chest", "Сундук");
-    Button* more = BigButton(scene, root, "btnMoreGames", {0, 0}, {340, 100}, {40, 60}, kBlue, nullptr,
+    for (Button* button : {menu.btnStore, menu.btnChest}) {
+        RectTransform& rect = *button->GetComponent<RectTransform>();
+        PlaceWhenUpright(rect, {rect.anchoredPosition().x, 172});
+    }
+    Button* more = BigButton(scene, root, "btnMoreGames", {0, 0}, {260, 100}, {40, 110}, kBlue, nullptr,
                              "More Games", "Больше Игр");
+    // Upright, beside the title.
+    ArrangeWhenUpright(*more->GetComponent<RectTransform>(), {kTopRight, {340, 100}, {-40, -140}});
     auto* promotion = more->gameObject()->AddComponent<ZarvoCrossAd>();
     promotion->btnAd = more;
     promotion->address = settings.services.crossPromotionAddress;
@@ -322,6 +362,7 @@ void BuildVersionCheck(Scene& scene, Transform& root, const MenuSceneSettings& s
 void BuildAdvertCard(Scene& scene, const MenuSceneSettings& settings) {
     auto* canvas = scene.CreateObject("Advert Canvas")->AddComponent<Canvas>();
     canvas->matchWidthOrHeight = 1;
+    canvas->gameObject()->AddComponent<UprightCanvasScale>();
     canvas->SetSortingOrder(100);
     auto* view = canvas->gameObject()->AddComponent<AdvertCardPanel>();
     view->adverts = settings.adverts;
@@ -330,6 +371,7 @@ void BuildAdvertCard(Scene& scene, const MenuSceneSettings& settings) {
     shade->gameObject()->AddComponent<InputScreen>();
     RectTransform* panel =
         MenuFramedBox(scene, shade->transform(), "panel", {kCentre, {1100, 620}, {0, 0}}, kPanel);
+    FitInsideParent(*panel);
     RectTransform* header = PlacedBox(scene, panel->transform(), "header", {kTop, {900, 90}, {0, -20}});
     view->header = MenuLabel(scene, header->transform(), 56);
     view->header->color = kGold;
@@ -354,6 +396,7 @@ void BuildMenuScene(Scene& scene, const MenuSceneSettings& settings) {
     auto* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
     canvas->referenceResolution = {1920, 1080};
     canvas->matchWidthOrHeight = 1;  // the height holds; wider screens get more room at the sides
+    canvas->gameObject()->AddComponent<UprightCanvasScale>();
     Transform& root = canvas->transform();
     auto* advertising = canvas->gameObject()->AddComponent<Advertising>();
     advertising->appKey = settings.services.advertsAppKey;

@@ -44,7 +44,7 @@ void CardFace(ItemStore& view, float iconY) {
     face->SetOffsetMax({-4, -4});
     face->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
     view.btnBuy = root.AddComponent<Button>();
-    RectTransform* name = PlacedBox(scene, root.transform(), "title", {kTop, {220, 44}, {0, -8}});
+    RectTransform* name = PlacedBox(scene, root.transform(), "title", {kTop, {196, 44}, {0, -8}});
     view.title = MenuLabel(scene, name->transform(), 26);
     FitOnOneLine(*view.title, 14);
     view.title->gameObject()->AddComponent<LanguageFitter>();
@@ -87,7 +87,7 @@ Template WeaponStoreViewTemplate() {
             view->price = MenuLabel(scene, price->transform(), 10);
             price->gameObject()->SetActive(false);
             RectTransform* level =
-                PlacedBox(scene, root.transform(), "txtLvl", {{0, 1}, {110, 36}, {12, -52}});
+                PlacedBox(scene, root.transform(), "txtLvl", {{0, 1}, {104, 36}, {18, -52}});
             view->txtLvl = MenuLabel(scene, level->transform(), 24, TextAnchor::MiddleLeft);
             view->txtLvl->color = MenuLook::kGold;
             RectTransform* track = ColorBox(scene, root.transform(), "cardsBar",

@@ -12,7 +12,7 @@ namespace rb {
 namespace {
 
 // Canvas units of the 1080-high screen.
-constexpr Vec2 kPanelSize{1720, 1010};
+constexpr Vec2 kPanelSize{1720, 1030};
 constexpr float kMargin = 40;
 constexpr float kTop = 100;
 constexpr float kRowPitch = 58;
@@ -94,8 +94,8 @@ SettingsPanel& OpenSettingsScreen(Scene& scene) {
     }
     screen->notice = &Label(box, "Conflict", {right, y + 4}, {kColumnWidth, 40}, 28, TextAnchor::MiddleLeft);
     screen->notice->color = screen->conflictColor;
-    screen->hint = &Label(box, "Hint", {kMargin, kPanelSize.y - 50}, {kPanelSize.x - 2 * kMargin, 36}, 24,
-                          TextAnchor::MiddleCenter);
+    // Under the left column, clear of the conflict line under the keys.
+    screen->hint = &Label(box, "Hint", {kMargin, y + 4}, {kColumnWidth, 72}, 24, TextAnchor::UpperCenter);
     screen->hint->color = Color{1, 1, 1, 0.6f};
     screen->Init();
     return *screen;

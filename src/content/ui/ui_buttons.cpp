@@ -12,6 +12,8 @@ namespace rb {
 namespace {
 // The caption's size as a share of its button's height.
 constexpr float kCaptionShare = 0.42f;
+// Room kept clear on each side of a caption, as a share of its button's height.
+constexpr float kCaptionInset = 0.1f;
 }  // namespace
 
 Button* PictureButton(Scene& scene, Transform& parent, const char* name, const Placement& at,
@@ -26,6 +28,9 @@ Button* CaptionButton(Scene& scene, Transform& parent, const char* name, const P
     RectTransform* box = ColorBox(scene, parent, name, at, color);
     UiText* label = CoverLabel(scene, box->transform(), at.size.y * kCaptionShare);
     label->text = caption;
+    const float inset = at.size.y * kCaptionInset;
+    label->rectTransform().SetOffsetMin({inset, 0});
+    label->rectTransform().SetOffsetMax({-inset, 0});
     label->bestFit = true;
     label->maxSize = static_cast<int>(at.size.y * kCaptionShare);
     return box->gameObject()->AddComponent<Button>();

@@ -33,7 +33,7 @@ struct Element {
     bool text = false;
     bool shown = false;  // draws something
     bool opaque = false;
-    bool picture = false;  // shows a sprite, as icons do
+    bool picture = false;   // shows a sprite, as icons do
     int ownerControl = -1;  // the nearest control around it
 };
 
@@ -148,13 +148,15 @@ private:
         return o.rect && e.rect && e.rect->transform().IsChildOf(&o.rect->transform());
     }
 
-    // An opaque fill drawn after `below` and before `above` that hides where they meet.
+    // An opaque fill drawn after `below` and before `above` that hides where they meet, or `above`
+    // itself opaque over the whole of `below`, as a detail view over what it tells about.
     bool Hidden(size_t below, size_t above, const Rect& where) const {
         for (size_t k = below + 1; k < above; ++k) {
             const Element& e = elements_[k];
             if (e.opaque && !Encloses(k, below) && Inside(where, e.screen, 0)) return true;
         }
-        return false;
+        const Element& top = elements_[above];
+        return top.opaque && Inside(elements_[below].screen, top.screen, kSlack);
     }
 
     void CheckPair(size_t i, size_t j) {
@@ -162,7 +164,9 @@ private:
         const Element& b = elements_[j];
         // What is drawn over every canvas hides pictures too.
         const bool overAll = !a.rect || !b.rect;
-        const auto counts = [overAll, this](const Element& e) { return Subject(e) || (overAll && e.picture); };
+        const auto counts = [overAll, this](const Element& e) {
+            return Subject(e) || (overAll && e.picture);
+        };
         if (!counts(a) || !counts(b) || Encloses(i, j) || Encloses(j, i)) return;
         if (!Meets(a.screen, b.screen)) return;
         // Controls that overlap are named once, not again for the labels on them.
