@@ -49,9 +49,10 @@ Template PerkCardTemplate() {
             auto* view = root.AddComponent<PerkView>();
             view->back = root.AddComponent<UiImage>();
             view->btnPerk = root.AddComponent<Button>();
-            view->title = Line(scene, root.transform(), {{0.5f, 0.5f}, {250, 200}, {0, 20}}, "", 40);
-            view->btnInfo =
-                CaptionButton(scene, root.transform(), "btnInfo", {{0.5f, 0}, {90, 70}, {0, 20}}, kCard, "?");
+            view->title = Line(scene, root.transform(), {{0.5f, 0.5f}, {250, 150}, {0, 85}}, "", 40);
+            // Large enough for a finger where the panel shrinks on a phone held upright.
+            view->btnInfo = CaptionButton(scene, root.transform(), "btnInfo",
+                                          {{0.5f, 0}, {200, 150}, {0, 10}}, kCard, "?");
         }};
 }
 

@@ -57,7 +57,10 @@ constexpr int kUprightStoreColumns = 4;
 constexpr Vec2 kStoreSpacing{16, 16};
 // From the right edge to the challenge button's left side.
 constexpr float kTopBarWidth = 1010;
-constexpr Vec2 kUprightStoreSize{1040, 1540};
+constexpr Vec2 kUprightStoreSize{1040, 1560};
+// Upright, the panels as wide as a 1080-wide screen leaves them, their controls at full size.
+constexpr float kUprightPanelWidth = 1040;
+constexpr int kUprightKeyColumns = 7;
 
 // The grid's shape as built, and the one it takes held upright.
 void ShapeGridWhenUpright(GridLayoutGroup& grid, OrientedRect& arrange, GridShape upright) {
@@ -127,7 +130,7 @@ void BuildBackdrop(Scene& scene, Transform& root) {
     RectTransform* name = PlacedBox(scene, root, "title", {kTopLeft, {0, 130}, {60, -30}});
     name->SetAnchorMax(kTopRight);
     name->SetSizeDelta({-kTopBarWidth - 80, 130});
-    ArrangeWhenUpright(*name, {kTopLeft, {560, 120}, {40, -130}});
+    ArrangeWhenUpright(*name, {kTopLeft, {560, 120}, {40, -172}});
     UiText* title = MenuLabel(scene, name->transform(), 110, TextAnchor::MiddleLeft);
     title->bestFit = true;
     title->maxSize = 110;
@@ -154,7 +157,7 @@ PanelMissions* BuildMissions(Scene& scene, Transform& root) {
     RectTransform* panel =
         MenuFramedBox(scene, root, "panelMissions", {kCentre, {1560, 560}, {0, 20}}, kPanel);
     FitInsideParent(*panel);
-    ArrangeWhenUpright(*panel, {kTop, {786, 852}, {0, -260}});
+    ArrangeWhenUpright(*panel, {kTop, {786, 812}, {0, -306}});
     RectTransform* header = PlacedBox(scene, panel->transform(), "header", {kTop, {900, 80}, {0, -14}});
     SayInBothLanguages(*MenuLabel(scene, header->transform(), 52), "Missions", "Миссии");
     RectTransform* list = CoverBox(scene, panel->transform(), "missionParent");
@@ -166,7 +169,7 @@ PanelMissions* BuildMissions(Scene& scene, Transform& root) {
     grid->columns = kMissionColumns;
     OrientedRect& arrange = *list->gameObject()->AddComponent<OrientedRect>();
     arrange.landscape = arrange.portrait = RectPlacement::Of(*list);
-    ShapeGridWhenUpright(*grid, arrange, {{226, 166}, {24, 16}, kUprightMissionColumns});
+    ShapeGridWhenUpright(*grid, arrange, {{226, 156}, {24, 16}, kUprightMissionColumns});
     auto* missions = panel->gameObject()->AddComponent<PanelMissions>();
     missions->btnMissionTemplate = MissionButtonTemplate();
     missions->missionParent = &list->transform();
@@ -186,7 +189,8 @@ Store* BuildStore(Scene& scene, Transform& root) {
     auto* store = modal.shade->gameObject()->AddComponent<Store>();
     RectTransform* list = CoverBox(scene, modal.panel->transform(), "itemsParent");
     list->SetOffsetMin({30, 30});
-    list->SetOffsetMax({-30, -120});
+    // Under the close button.
+    list->SetOffsetMax({-30, -150});
     auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
     grid->cellSize = kStoreCardSize;
     grid->spacing = kStoreSpacing;
@@ -215,10 +219,10 @@ PanelChestReward* BuildChestReward(Scene& scene, Transform& root) {
     RectTransform* count = PlacedBox(scene, picture->transform(), "count", {{1, 0}, {150, 80}, {60, -20}});
     reward->count = MenuLabel(scene, count->transform(), 64);
     reward->count->color = kGold;
-    RectTransform* name = PlacedBox(scene, modal.panel->transform(), "title", {kBottom, {700, 70}, {0, 150}});
+    RectTransform* name = PlacedBox(scene, modal.panel->transform(), "title", {kBottom, {700, 70}, {0, 158}});
     reward->title = MenuLabel(scene, name->transform(), 50);
-    Button* ok = BigButton(scene, modal.panel->transform(), "btnOk", kBottom, {360, 100}, {0, 30}, kGreen,
-                           nullptr, "Great!", "Отлично!");
+    Button* ok = BigButton(scene, modal.panel->transform(), "btnOk", kBottom, {360, kMenuTouchSide}, {0, 30},
+                           kGreen, nullptr, "Great!", "Отлично!");
     Ref<GameObject> shown(modal.shade->gameObject());
     ok->onClick.AddListener(ok, [shown] {
         if (shown) shown->SetActive(false);
@@ -227,19 +231,21 @@ PanelChestReward* BuildChestReward(Scene& scene, Transform& root) {
     return reward;
 }
 
-ItemBuyCards* BuildOffer(Scene& scene, Transform& parent, const CardOffer& offer, float x) {
+ItemBuyCards* BuildOffer(Scene& scene, Transform& parent, const CardOffer& offer, float x, float uprightX) {
     RectTransform* card = MenuFramedBox(scene, parent, "offer", {kCentre, {320, 400}, {x, -30}}, kCard);
+    PlaceWhenUpright(*card, {uprightX, -30});
     auto* view = card->gameObject()->AddComponent<ItemBuyCards>();
     view->Set(offer);
-    Icon(scene, card->transform(), "picture", {kTop, {170, 170}, {0, -20}}, "Icon/Card");
-    RectTransform* count = PlacedBox(scene, card->transform(), "txtCount", {kCentre, {300, 80}, {0, -40}});
+    Icon(scene, card->transform(), "picture", {kTop, {150, 150}, {0, -16}}, "Icon/Card");
+    RectTransform* count = PlacedBox(scene, card->transform(), "txtCount", {kCentre, {300, 80}, {0, 0}});
     view->txtCount = MenuLabel(scene, count->transform(), 60);
     view->txtCount->color = kGold;
-    RectTransform* buy =
-        ColorBox(scene, card->transform(), "btnBuy", {kBottom, {260, 90}, {0, 22}}, offer.availableColor);
+    RectTransform* buy = ColorBox(scene, card->transform(), "btnBuy",
+                                  {kBottom, {260, kMenuTouchSide}, {0, 22}}, offer.availableColor);
     view->btnBuy = buy->gameObject()->AddComponent<Button>();
     Icon(scene, buy->transform(), "picture", {{0, 0.5f}, {54, 54}, {26, 0}}, "Icon/Coin");
-    RectTransform* price = PlacedBox(scene, buy->transform(), "txtPrice", {{1, 0.5f}, {160, 90}, {-20, 0}});
+    RectTransform* price =
+        PlacedBox(scene, buy->transform(), "txtPrice", {{1, 0.5f}, {160, kMenuTouchSide}, {-20, 0}});
     view->txtPrice = MenuLabel(scene, price->transform(), 44, TextAnchor::MiddleLeft);
     return view;
 }
@@ -250,12 +256,14 @@ GameObject* BuildCardOffers(Scene& scene, Transform& root, Menu& menu) {
     SayInBothLanguages(*MenuLabel(scene, hint->transform(), 34), "10 cards open the chest",
                        "10 карточек открывают сундук");
     const std::vector<CardOffer>& offers = TheCardOffers();
-    const float step = 360;
-    float x = -step * static_cast<float>(offers.size() - 1) / 2;
-    for (const CardOffer& offer : offers) {
-        menu.itemsBuyCards.push_back(BuildOffer(scene, modal.panel->transform(), offer, x));
-        x += step;
+    const float step = 360, uprightStep = 340;
+    const float first = -static_cast<float>(offers.size() - 1) / 2;
+    for (size_t i = 0; i < offers.size(); ++i) {
+        const float place = first + static_cast<float>(i);
+        menu.itemsBuyCards.push_back(
+            BuildOffer(scene, modal.panel->transform(), offers[i], place * step, place * uprightStep));
     }
+    ArrangeWhenUpright(*modal.panel, {kCentre, {kUprightPanelWidth, 700}, {0, 0}});
     AddMenuCloseButton(scene, *modal.panel, *modal.shade->gameObject());
     return modal.shade->gameObject();
 }
@@ -264,7 +272,8 @@ void BuildTopBar(Scene& scene, Transform& root, Menu& menu) {
     menu.allCoins = Counter(scene, root, "allCoins", "Icon/Coin", {-410, -30});
     menu.allCards = Counter(scene, root, "allCards", "Icon/Card", {-140, -30});
     Button* settings =
-        PictureButton(scene, root, "btnSettings", {kTopRight, {84, 84}, {-36, -30}}, "Icon/Gear");
+        TouchPictureButton(scene, root, "btnSettings",
+                           {kTopRight, {kMenuTouchSide, kMenuTouchSide}, {-15, -9}}, "Icon/Gear", 84);
     Scene* where = &scene;
     settings->onClick.AddListener(settings, [where] {
         SettingsPanel& screen = OpenSettingsScreen(*where);
@@ -285,10 +294,10 @@ void BuildMainButtons(Scene& scene, Transform& root, Menu& menu, const MenuScene
         RectTransform& rect = *button->GetComponent<RectTransform>();
         PlaceWhenUpright(rect, {rect.anchoredPosition().x, 172});
     }
-    Button* more = BigButton(scene, root, "btnMoreGames", {0, 0}, {260, 100}, {40, 110}, kBlue, nullptr,
-                             "More Games", "Больше Игр");
+    Button* more = BigButton(scene, root, "btnMoreGames", {0, 0}, {260, kMenuTouchSide}, {40, 110}, kBlue,
+                             nullptr, "More Games", "Больше Игр");
     // Upright, beside the title.
-    ArrangeWhenUpright(*more->GetComponent<RectTransform>(), {kTopRight, {340, 100}, {-40, -140}});
+    ArrangeWhenUpright(*more->GetComponent<RectTransform>(), {kTopRight, {340, kMenuTouchSide}, {-40, -170}});
     auto* promotion = more->gameObject()->AddComponent<ZarvoCrossAd>();
     promotion->btnAd = more;
     promotion->address = settings.services.crossPromotionAddress;
@@ -303,7 +312,7 @@ Button* KeyButton(Scene& scene, Transform& parent, const std::string& caption) {
 // The challenge panel: the code typed so far, the reason a code was refused, a key for each
 // character of the codes' alphabet, erase and play.
 PanelChallenge* BuildChallenge(Scene& scene, Transform& root) {
-    const Modal modal = MakeModal(scene, root, "panelChallenge", {1100, 880}, "Challenge", "Вызов");
+    const Modal modal = MakeModal(scene, root, "panelChallenge", {1180, 1000}, "Challenge", "Вызов");
     auto* panel = modal.shade->gameObject()->AddComponent<PanelChallenge>();
     Transform& face = modal.panel->transform();
     RectTransform* field = MenuFramedBox(scene, face, "field", {kTop, {700, 100}, {0, -120}}, kBackdrop);
@@ -312,19 +321,24 @@ PanelChallenge* BuildChallenge(Scene& scene, Transform& root) {
     RectTransform* message = PlacedBox(scene, face, "message", {kTop, {1040, 70}, {0, -232}});
     panel->txtMessage = MenuLabel(scene, message->transform(), 34);
     panel->txtMessage->color = Color::Rgb(255, 140, 120);
-    RectTransform* keys = PlacedBox(scene, face, "keys", {kBottom, {964, 396}, {0, 150}});
+    RectTransform* keys = PlacedBox(scene, face, "keys", {kBottom, {1078, 534}, {0, 150}});
     auto* grid = keys->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {110, 90};
-    grid->spacing = {12, 12};
+    grid->cellSize = {kMenuTouchSide, kMenuTouchSide};
+    grid->spacing = {10, 10};
     grid->columns = 8;
+    // Upright, a column fewer and a row more in a narrower, taller panel.
+    const Vec2 cell = grid->cellSize;
+    OrientedRect& arrangeKeys = ArrangeWhenUpright(*keys, {kBottom, {942, 670}, {0, 150}});
+    ShapeGridWhenUpright(*grid, arrangeKeys, {cell, grid->spacing, kUprightKeyColumns});
+    ArrangeWhenUpright(*modal.panel, {kCentre, {kUprightPanelWidth, 1200}, {0, 0}});
     for (char c : std::string_view(kChallengeAlphabet)) {
         Button* key = KeyButton(scene, keys->transform(), std::string(1, c));
         key->onClick.AddListener(panel, [panel, c] { panel->Type(c); });
     }
-    panel->btnErase = BigButton(scene, face, "btnErase", kBottom, {360, 100}, {-200, 30}, kGrey, nullptr,
-                                "Erase", "Стереть");
-    panel->btnPlay = BigButton(scene, face, "btnPlay", kBottom, {360, 100}, {200, 30}, kGreen, "Icon/Play",
-                               "Play", "Играть");
+    panel->btnErase = BigButton(scene, face, "btnErase", kBottom, {360, kMenuTouchSide}, {-200, 12}, kGrey,
+                                nullptr, "Erase", "Стереть");
+    panel->btnPlay = BigButton(scene, face, "btnPlay", kBottom, {360, kMenuTouchSide}, {200, 12}, kGreen,
+                               "Icon/Play", "Play", "Играть");
     panel->start = [](const LevelTerms& terms) { return ChallengePlay::Start(terms, Language::Rus()); };
     AddMenuCloseButton(scene, *modal.panel, *modal.shade->gameObject());
     modal.shade->gameObject()->SetActive(false);
@@ -332,8 +346,8 @@ PanelChallenge* BuildChallenge(Scene& scene, Transform& root) {
 }
 
 void BuildChallengeButton(Scene& scene, Transform& root, Menu& menu) {
-    Button* open = BigButton(scene, root, "btnChallenge", kTopRight, {320, 84}, {-690, -30}, kBlue, nullptr,
-                             "Challenge", "Вызов");
+    Button* open = BigButton(scene, root, "btnChallenge", kTopRight, {320, kMenuTouchSide}, {-690, -9}, kBlue,
+                             nullptr, "Challenge", "Вызов");
     // The panel is made later, so that it covers the menu's buttons, this one included.
     Ref<Menu> owner(&menu);
     open->onClick.AddListener(open, [owner] {

@@ -23,6 +23,13 @@ Button* PictureButton(Scene& scene, Transform& parent, const char* name, const P
     return image->gameObject()->AddComponent<Button>();
 }
 
+Button* TouchPictureButton(Scene& scene, Transform& parent, const char* name, const Placement& at,
+                           const char* picture, float pictureSide) {
+    RectTransform* box = ColorBox(scene, parent, name, at, Color{0, 0, 0, 0});
+    Icon(scene, box->transform(), "picture", {{0.5f, 0.5f}, {pictureSide, pictureSide}, {}}, picture);
+    return box->gameObject()->AddComponent<Button>();
+}
+
 Button* CaptionButton(Scene& scene, Transform& parent, const char* name, const Placement& at, Color color,
                       const std::string& caption) {
     RectTransform* box = ColorBox(scene, parent, name, at, color);
