@@ -1,13 +1,13 @@
 // Runs inside the game's script. Filling the pixels, not the game, is what holds a slow device's
 // frame rate down: while the page draws fewer than 50 frames a second for two seconds running, the
-// canvas is drawn at a quarter fewer device pixels per CSS pixel, down to one. Once it draws 57 or
+// canvas is drawn at a quarter fewer device pixels per CSS pixel, down to one. Once it draws 54 or
 // more for five seconds running, a step goes back up, to the ratio the page started with, so one
 // heavy fight does not leave the menu soft for the rest of the visit; a step up that is slow again
 // soon doubles the wait before the next, so a device at its limit does not flicker between sizes.
 // window.ragbrawlCanvas tells a page's script the size drawn at; window.ragbrawlFrameBudget lets
 // a test hold every frame back (slowMs) to stand for a slow stretch.
 (function () {
-    var kSlowFramesPerSecond = 50, kSlowSeconds = 2, kFastFramesPerSecond = 57, kFastSeconds = 5;
+    var kSlowFramesPerSecond = 50, kSlowSeconds = 2, kFastFramesPerSecond = 54, kFastSeconds = 5;
     var kStep = 0.75, kSettleMs = 1000, kSoonSeconds = 10;
     var canvas = Module.canvas, started = 0, since = 0, frames = 0, slow = 0, fast = 0;
     var ceiling = 0, fastNeeded = kFastSeconds, sinceRaise = Infinity;

@@ -74,7 +74,9 @@ async function main() {
             (c) => c.pixelRatio < start.pixelRatio, 20000);
         await page.evaluate(() => { window.ragbrawlFrameBudget.slowMs = 0; });
         figures.pixel_ratio_when_slow = lowered.pixelRatio;
-        const back = await waitFor(page, 'the resolution back once frames are fast', canvasNow,
+        // The frame rate says why, when it does not come back: a machine too busy to draw fast.
+        const back = await waitFor(page, 'the resolution back once frames are fast',
+            (p) => p.evaluate(() => ({ ...window.ragbrawlCanvas, fps: (window.ragbrawlStatus || {}).fps })),
             (c) => c.pixelRatio === start.pixelRatio, 60000);
         figures.pixel_ratio_when_fast_again = back.pixelRatio;
         figures.canvas_when_fast_again = `${back.width}x${back.height}`;

@@ -119,7 +119,7 @@ private:
     }
 
     void Enter(const char* language, const Size& size, bool touch, const std::string& scene) {
-        Do([language, size, touch, scene, this] {
+        Do([language, size, touch, scene] {
             SystemInfo::SetLanguageOverride(language);
             SystemInfo::SetTouchUiMode(touch ? TouchUiMode::On : TouchUiMode::Off);
             Screen::width = size.width;
