@@ -11,7 +11,7 @@
     var kStep = 0.75, kSettleMs = 1000, kSoonSeconds = 10;
     var canvas = Module.canvas, started = 0, since = 0, frames = 0, slow = 0, fast = 0;
     var ceiling = 0, fastNeeded = kFastSeconds, sinceRaise = Infinity;
-    var budget = window.ragbrawlFrameBudget = { slowMs: 0, lowered: 0, raised: 0 };
+    var budget = window.ragbrawlFrameBudget = { slowMs: 0, lowered: 0, raised: 0, ceiling: 0 };
     function note() {
         window.ragbrawlCanvas = { width: canvas.width, height: canvas.height, pixelRatio: _emscripten_get_device_pixel_ratio() };
     }
@@ -40,7 +40,7 @@
         since = now;
         frames = 0;
         var ratio = _emscripten_get_device_pixel_ratio();
-        if (!ceiling) ceiling = ratio;
+        if (!ceiling) ceiling = budget.ceiling = ratio;
         if (slow >= kSlowSeconds && ratio > 1) {
             slow = fast = 0;
             if (sinceRaise < kSoonSeconds) fastNeeded *= 2;

@@ -1,7 +1,7 @@
 // Plays the web build held upright, as a phone at 390x844 and pixel ratio 3 with touch: the menu,
 // a slow stretch forced through window.ragbrawlFrameBudget after which the drawing resolution comes
 // back to the one the page started at, Mission 1 started by a tap, and the shop opened and closed
-// by taps. Writes screenshots (menu_upright.png, menu_after_slow.png, mission_upright.png,
+// by taps. Writes screenshots (menu_upright.png, mission_after_slow.png, mission_upright.png,
 // shop_upright.png, shop_closed_upright.png) and figures (upright.json).
 // Usage: node upright.js [BUILD_DIR] [SHOT_DIR]
 'use strict';
@@ -66,23 +66,6 @@ async function main() {
         await openMenu(page, server.url);
         await page.screenshot({ path: path.join(shotDir, 'menu_upright.png') });
 
-        // The drawing resolution once steady, then lowered by a slow stretch and back once fast.
-        const start = await waitFor(page, 'a steady canvas', canvasNow, (c) => c.pixelRatio > 1, 10000);
-        figures.pixel_ratio_at_start = start.pixelRatio;
-        await page.evaluate((ms) => { window.ragbrawlFrameBudget.slowMs = ms; }, kSlowFrameMs);
-        const lowered = await waitFor(page, 'the lower resolution of a slow stretch', canvasNow,
-            (c) => c.pixelRatio < start.pixelRatio, 20000);
-        await page.evaluate(() => { window.ragbrawlFrameBudget.slowMs = 0; });
-        figures.pixel_ratio_when_slow = lowered.pixelRatio;
-        // The frame rate says why, when it does not come back: a machine too busy to draw fast.
-        const back = await waitFor(page, 'the resolution back once frames are fast',
-            (p) => p.evaluate(() => ({ ...window.ragbrawlCanvas, fps: (window.ragbrawlStatus || {}).fps })),
-            (c) => c.pixelRatio === start.pixelRatio, 60000);
-        figures.pixel_ratio_when_fast_again = back.pixelRatio;
-        figures.canvas_when_fast_again = `${back.width}x${back.height}`;
-        figures.frame_budget = await page.evaluate(() => window.ragbrawlFrameBudget);
-        await page.screenshot({ path: path.join(shotDir, 'menu_after_slow.png') });
-
         await tapTarget(page, 'shop');
         await waitFor(page, 'the shop open', status, (s) => s.shopOpen === true, 5000);
         await pause(300);
@@ -97,6 +80,27 @@ async function main() {
         figures.mission_scene = level.scene;
         await pause(1500);
         await page.screenshot({ path: path.join(shotDir, 'mission_upright.png') });
+
+        // In the level: the drawing resolution lowered by a slow stretch and back once frames are fast.
+        // The ratio the page started at: the device's, within the page's cap.
+        const ceiling = await waitFor(page, 'the ratio the page started at',
+            (p) => p.evaluate(() => window.ragbrawlFrameBudget.ceiling), (c) => c > 1, 10000);
+        const start = await waitFor(page, 'the canvas at that ratio', canvasNow, (c) => c.pixelRatio === ceiling, 60000);
+        figures.pixel_ratio_at_start = start.pixelRatio;
+        await page.evaluate((ms) => { window.ragbrawlFrameBudget.slowMs = ms; }, kSlowFrameMs);
+        const lowered = await waitFor(page, 'the lower resolution of a slow stretch', canvasNow,
+            (c) => c.pixelRatio < start.pixelRatio, 20000);
+        await page.evaluate(() => { window.ragbrawlFrameBudget.slowMs = 0; });
+        figures.pixel_ratio_when_slow = lowered.pixelRatio;
+        // The frame rate says why, when it does not come back: a machine too busy to draw fast.
+        const back = await waitFor(page, 'the resolution back once frames are fast',
+            (p) => p.evaluate(() => ({ ...window.ragbrawlCanvas, fps: (window.ragbrawlStatus || {}).fps })),
+            (c) => c.pixelRatio === start.pixelRatio, 60000);
+        figures.pixel_ratio_when_fast_again = back.pixelRatio;
+        figures.canvas_when_fast_again = `${back.width}x${back.height}`;
+        figures.frame_budget = await page.evaluate(() => window.ragbrawlFrameBudget);
+        await page.screenshot({ path: path.join(shotDir, 'mission_after_slow.png') });
+
         if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
     } finally {
         await chromium.close();
