@@ -1,8 +1,8 @@
 // Plays the web build held upright, as a phone at 390x844 and pixel ratio 3 with touch: the menu,
-// a slow stretch forced through window.ragbrawlFrameBudget after which the drawing resolution comes
-// back to the one the page started at, Mission 1 started by a tap, and the shop opened and closed
-// by taps. Writes screenshots (menu_upright.png, mission_after_slow.png, mission_upright.png,
-// shop_upright.png, shop_closed_upright.png) and figures (upright.json).
+// the shop opened and closed by taps, a slow stretch forced through window.ragbrawlFrameBudget
+// after which the drawing resolution comes back to the one the page started at, and Mission 1
+// started by a tap. Writes screenshots (menu_upright.png, shop_upright.png, shop_closed_upright.png,
+// menu_after_slow.png, mission_upright.png) and figures (upright.json).
 // Usage: node upright.js [BUILD_DIR] [SHOT_DIR]
 'use strict';
 const fs = require('fs');
@@ -75,13 +75,7 @@ async function main() {
         await pause(300);
         await page.screenshot({ path: path.join(shotDir, 'shop_closed_upright.png') });
 
-        await tapTarget(page, 'mission1');
-        const level = await waitFor(page, 'Mission 1', status, (s) => s.scene && s.scene !== 'Menu' && s.hip, 30000);
-        figures.mission_scene = level.scene;
-        await pause(1500);
-        await page.screenshot({ path: path.join(shotDir, 'mission_upright.png') });
-
-        // In the level: the drawing resolution lowered by a slow stretch and back once frames are fast.
+        // In the menu: the drawing resolution lowered by a slow stretch and back once frames are fast.
         // The ratio the page started at: the device's, within the page's cap.
         const ceiling = await waitFor(page, 'the ratio the page started at',
             (p) => p.evaluate(() => window.ragbrawlFrameBudget.ceiling), (c) => c > 1, 10000);
@@ -99,7 +93,13 @@ async function main() {
         figures.pixel_ratio_when_fast_again = back.pixelRatio;
         figures.canvas_when_fast_again = `${back.width}x${back.height}`;
         figures.frame_budget = await page.evaluate(() => window.ragbrawlFrameBudget);
-        await page.screenshot({ path: path.join(shotDir, 'mission_after_slow.png') });
+        await page.screenshot({ path: path.join(shotDir, 'menu_after_slow.png') });
+
+        await tapTarget(page, 'mission1');
+        const level = await waitFor(page, 'Mission 1', status, (s) => s.scene && s.scene !== 'Menu' && s.hip, 30000);
+        figures.mission_scene = level.scene;
+        await pause(1500);
+        await page.screenshot({ path: path.join(shotDir, 'mission_upright.png') });
 
         if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
     } finally {
