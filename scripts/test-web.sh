@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the web version and plays it in headless Chromium with touch (tests/web/play.js);
+# Builds the web version and plays it in headless Chromium with touch (tests/web/play.js), then
+# held upright through the menu, a slow stretch, Mission 1 and the shop (tests/web/upright.js);
 # screenshots and figures go to build/web-test.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,3 +15,4 @@ cd "$root/tests/web"
 # The lock pins every package; nothing else is fetched (puppeteer-core brings no browser).
 npm ci --no-audit --no-fund --loglevel=error
 node play.js "$root/build/web" "$root/build/web-test"
+node upright.js "$root/build/web" "$root/build/web-test"

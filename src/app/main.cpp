@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/game_services_setup.h"
 #include "app/headless_run.h"
 #include "app/launch_clock.h"
@@ -88,7 +90,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<rb::Window> window;
     std::unique_ptr<rb::RenderBackend> offscreen;
     if (headless) {
-        offscreen = rb::SdlRenderBackend::Offscreen({options.pictureWidth, options.pictureHeight});
+        const rb::PixelSize largest = scenarioDef ? scenarioDef->largestPicture : rb::PixelSize{};
+        offscreen = rb::SdlRenderBackend::Offscreen(
+            {std::max(options.pictureWidth, largest.width), std::max(options.pictureHeight, largest.height)});
+        if (offscreen &&
+            !(offscreen->OutputSize() == rb::PixelSize{options.pictureWidth, options.pictureHeight}))
+            offscreen->ResizeOutput({options.pictureWidth, options.pictureHeight});
         // Until the first picture is drawn, the interface and the cameras lay out for this size.
         rb::Screen::width = options.pictureWidth;
         rb::Screen::height = options.pictureHeight;

@@ -62,6 +62,8 @@ void DescribeOptions(CLI::App& app, Options& o) {
     app.add_option("--report", o.report, "Where to write the run's figures (JSON)");
     app.add_option("--lang", o.lang, "Language of the texts")->check(CLI::IsMember({"ru", "en"}));
     app.add_flag("--touch-ui", o.touchUi, "Show the on-screen controls");
+    app.add_option("--pictures", o.pictures, "Folder for a scenario's pictures")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--picture-width", o.pictureWidth, "Width of a headless run's pictures")
         ->check(WholeNumberIn(64, 8192));
     app.add_option("--picture-height", o.pictureHeight, "Height of a headless run's pictures")

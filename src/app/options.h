@@ -18,6 +18,7 @@ struct Options {
     std::string scene;     // scene name; empty opens the default scene
     std::string scenario;  // a registered headless scenario
     std::string report;    // JSON file (or folder, for scenarios that write many files)
+    std::string pictures;  // folder a scenario writes its pictures into, when it takes any
     std::string lang;      // "ru" or "en"; empty follows the system
     bool touchUi = false;
     std::string dataDir;    // save folder; empty uses $XDG_DATA_HOME/ragbrawl

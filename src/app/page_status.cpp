@@ -4,14 +4,21 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/browser_page.h"
 #include "engine/platform/system_info.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/fighters/player.h"
 #include "game/fighters/player_behaviour.h"
 #include "game/flow/game_manager.h"
+#include "game/interface/menu/menu.h"
+#include "game/interface/menu/panel_missions.h"
+#include "game/interface/store/store.h"
 #include "game/level/events_holder.h"
 #include "game/profile/user.h"
 
@@ -56,6 +63,28 @@ void CountFrame(Watch& watch, double workSeconds) {
     watch.windowWork = 0;
 }
 
+// The middle of an element in canvas pixels from the top-left corner, as a touch lands.
+nlohmann::json PointOf(const GameObject* object) {
+    const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return nullptr;
+    const Vec2 middle = rect->ScreenRect().Center();
+    return {{"x", middle.x}, {"y", ScreenSize().y - middle.y}};
+}
+
+// Whether the shop is open and where the controls a test taps are: the first mission, the shop's
+// button and its close button.
+void PublishMenu(const Menu& menu, nlohmann::json& status) {
+    const Transform* missions = menu.panelMissions ? menu.panelMissions->missionParent : nullptr;
+    const GameObject* store = menu.store ? menu.store->gameObject() : nullptr;
+    const Transform* close = store ? store->transform().Find("panel/btnClose") : nullptr;
+    status["shopOpen"] = store && store->activeInHierarchy();
+    status["targets"] = {
+        {"mission1",
+         PointOf(missions && missions->childCount() > 0 ? missions->GetChild(0)->gameObject() : nullptr)},
+        {"shop", PointOf(menu.btnStore ? menu.btnStore->gameObject() : nullptr)},
+        {"shopClose", PointOf(close ? close->gameObject() : nullptr)}};
+}
+
 }  // namespace
 
 void PublishPageStatus(double workSeconds) {
@@ -68,6 +97,7 @@ void PublishPageStatus(double workSeconds) {
                              {"touchUi", SystemInfo::isPhone()}};
     Scene* scene = SceneManager::Current();
     if (scene) status["scene"] = scene->name();
+    if (const Menu* menu = scene ? scene->FindObjectOfType<Menu>() : nullptr) PublishMenu(*menu, status);
     PlayerBehaviour* mine = scene ? scene->FindObjectOfType<PlayerBehaviour>() : nullptr;
     if (mine && mine->player && mine->player->Hip()) {
         const Vec2 hip = mine->player->Hip()->position();

@@ -68,6 +68,7 @@ void RegisterScenarios() {
     RegisterMenuChallengeScenario();
     RegisterMenuFlowScenario();
     RegisterMenuPicturesScenario();
+    RegisterLayoutCheckScenario();
 }
 
 }  // namespace rb

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/options.h"
+#include "engine/render/render_backend.h"
 
 namespace rb {
 
@@ -30,6 +31,8 @@ struct ScenarioDef {
     std::string name;
     std::string scene;  // registered scene the scenario runs in
     std::function<std::unique_ptr<Scenario>(const Options&)> create;
+    // The largest picture it draws, beyond --picture-width and --picture-height.
+    PixelSize largestPicture{};
 };
 
 class ScenarioRegistry {

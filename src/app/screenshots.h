@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/math.h"
+#include "engine/render/render_backend.h"
+
 namespace rb {
 
 class RenderBackend;
@@ -17,6 +20,10 @@ public:
     // Call after the scene is drawn and before the frame is presented: takes the picture when the
     // key went down in this frame, then draws the notice while it lasts.
     void AfterDraw(RenderBackend& backend, float realDelta);
+    // Where a notice of `text` is drawn on a picture of `size`, in screen pixels from the bottom.
+    static Rect NoticeArea(PixelSize size, const std::string& text);
+    // The notice after a picture saved into `folder`, in the user's language.
+    static std::string SavedNotice(const std::string& path);
     // The last notice's text; empty once it has gone.
     const std::string& notice() const { return notice_; }
 

@@ -3,6 +3,7 @@
 namespace rb {
 
 void RegisterMenuChallengeScenario();
+void RegisterLayoutCheckScenario();
 void RegisterMenuFlowScenario();
 void RegisterMenuPicturesScenario();
 

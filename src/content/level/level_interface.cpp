@@ -197,10 +197,13 @@ void BuildWeaponButtons(Scene& scene, Transform& canvas, UI& ui) {
     const auto& buttons = ViewDef().at("buttons");
     const float size = buttons.at("weaponSize").get<float>();
     const Color back = ParseHexColor(buttons.at("back"));
-    ui.btnTake = CaptionButton(scene, canvas, "btnTake", At({1, 0.5f}, buttons.at("take"), size), back,
+    const auto& portrait = buttons.at("portrait");
+    ui.btnTake = CaptionButton(scene, canvas, "btnTake", At({1, 1}, buttons.at("take"), size), back,
                                Language::Say("Take", "Взять"));
-    ui.btnThrow = CaptionButton(scene, canvas, "btnThrow", At({1, 0.5f}, buttons.at("throw"), size), back,
+    ArrangeWhenUpright(*ui.btnTake->GetComponent<RectTransform>(), At({0, 0}, portrait.at("take"), size));
+    ui.btnThrow = CaptionButton(scene, canvas, "btnThrow", At({1, 1}, buttons.at("throw"), size), back,
                                 Language::Say("Throw", "Бросить"));
+    ArrangeWhenUpright(*ui.btnThrow->GetComponent<RectTransform>(), At({0, 0}, portrait.at("throw"), size));
     ui.btnTake->gameObject()->SetActive(false);
     ui.btnThrow->gameObject()->SetActive(false);
 }

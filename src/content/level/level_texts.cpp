@@ -26,7 +26,7 @@ void LowerWhenUpright(RectTransform& box, float portraitY) {
 }
 
 GameObject* Page(Scene& scene, Transform& window, const char* name, const char* text) {
-    RectTransform* page = PlacedBox(scene, window, name, {{0.5f, 1}, {940, 150}, {0, -20}});
+    RectTransform* page = PlacedBox(scene, window, name, {{0.5f, 1}, {900, 140}, {0, -16}});
     UiText* label = CoverLabel(scene, page->transform(), 38, TextAnchor::UpperLeft);
     label->text = text;
     label->bestFit = true;
@@ -41,13 +41,13 @@ void BuildLevelTexts(Scene& scene, Transform& canvas, UI& ui) {
     ui.txtTask = CoverLabel(scene, task->transform(), 40);
     ui.txtTask->bestFit = true;
     ui.txtTask->maxSize = 40;
-    LowerWhenUpright(*task, -230);
+    LowerWhenUpright(*task, -300);
     ui.taskPanel = task->gameObject();
     ui.taskPanel->SetActive(false);
 
     RectTransform* wave = ColorBox(scene, canvas, "panelWave", {{0.5f, 1}, {560, 130}, {0, -150}}, kStrip);
     ui.txtWave = CoverLabel(scene, wave->transform(), 80);
-    LowerWhenUpright(*wave, -350);
+    LowerWhenUpright(*wave, -420);
     ui.panelWave = wave->gameObject();
     ui.panelWave->SetActive(false);
 }
@@ -55,8 +55,8 @@ void BuildLevelTexts(Scene& scene, Transform& canvas, UI& ui) {
 void BuildTutorial(Scene& scene, Transform& canvas, UI& ui) {
     // Under the banner and clear of the sticks and the fight buttons, so a phone can play with it open.
     RectTransform* window =
-        ColorBox(scene, canvas, "panelTutor", {{0.5f, 1}, {1000, 320}, {0, -290}}, kWindow);
-    LowerWhenUpright(*window, -500);
+        ColorBox(scene, canvas, "panelTutor", {{0.5f, 1}, {940, 360}, {0, -280}}, kWindow);
+    LowerWhenUpright(*window, -560);
     Transform& root = window->transform();
     ui.tutorPart1_Desktop = Page(scene, root, "tutorPart1_Desktop",
                                  Language::Say("A and D walk, Space jumps, F punches.\n"
@@ -72,12 +72,17 @@ void BuildTutorial(Scene& scene, Transform& canvas, UI& ui) {
                                               "Левый джойстик - ходьба, правый - прицел и удар.\n"
                                               "Кнопки - прыжок и удар.\n"
                                               "Пальцем можно тащить что угодно, щипок - приближение."));
-    RectTransform* second = PlacedBox(scene, root, "tutorPart2", {{0.5f, 0}, {1000, 140}, {0, 170}});
-    CoverLabel(scene, second->transform(), 34)->text =
-        Language::Say("Tap the TNT button, then the ground, to place a charge.",
-                      "Нажмите на кнопку динамита, затем на землю, чтобы поставить заряд.");
+    // Between the first page and the button, so both pages read at once.
+    RectTransform* second = PlacedBox(scene, root, "tutorPart2", {{0.5f, 0}, {900, 60}, {0, 134}});
+    UiText* secondText = CoverLabel(scene, second->transform(), 34);
+    secondText->bestFit = true;
+    secondText->maxSize = 34;
+    secondText->minSize = 16;
+    secondText->text = Language::Say("Tap the TNT button, then the ground, to place a charge.",
+                                     "Нажмите на кнопку динамита, затем на землю, чтобы поставить заряд.");
     ui.tutorPart2 = second->gameObject();
-    ui.btnPonel = CaptionButton(scene, root, "btnPonel", {{0.5f, 0}, {240, 70}, {0, 15}}, kGo, "OK");
+    // Large enough for a thumb on a phone.
+    ui.btnPonel = CaptionButton(scene, root, "btnPonel", {{0.5f, 0}, {240, 112}, {0, 12}}, kGo, "OK");
     ui.panelTutor = window->gameObject();
 }
 

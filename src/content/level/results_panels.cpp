@@ -22,9 +22,10 @@ namespace rb {
 namespace {
 
 const Color kShade{0, 0, 0, 0.55f};
-const Color kCard = Color::Rgb(34, 40, 56, 240);
+const Color kCard = Color::Rgb(34, 40, 56);
 const Color kGo = Color::Rgb(74, 168, 84);
 const Color kStop = Color::Rgb(196, 64, 52);
+constexpr Placement kPerkRow{{0.5f, 0}, {980, 340}, {0, 50}};
 
 // The level dims behind a panel, and a tap beside the panel, a key or the wheel reaches nothing
 // behind it.
@@ -48,18 +49,20 @@ Template PerkCardTemplate() {
             auto* view = root.AddComponent<PerkView>();
             view->back = root.AddComponent<UiImage>();
             view->btnPerk = root.AddComponent<Button>();
-            view->title = Line(scene, root.transform(), {{0.5f, 0.5f}, {280, 200}, {0, 20}}, "", 40);
-            view->btnInfo =
-                CaptionButton(scene, root.transform(), "btnInfo", {{0.5f, 0}, {90, 70}, {0, 20}}, kCard, "?");
+            view->title = Line(scene, root.transform(), {{0.5f, 0.5f}, {250, 150}, {0, 85}}, "", 40);
+            // Large enough for a finger where the panel shrinks on a phone held upright.
+            view->btnInfo = CaptionButton(scene, root.transform(), "btnInfo",
+                                          {{0.5f, 0}, {200, 150}, {0, 10}}, kCard, "?");
         }};
 }
 
 PerkInfo* BuildPerkInfo(Scene& scene, Transform& panel) {
-    RectTransform* box = ColorBox(scene, panel, "PerkInfo", {{0.5f, 0.5f}, {760, 300}, {0, -60}}, kCard);
+    // Over the whole row of cards, which it hides while it shows.
+    RectTransform* box = ColorBox(scene, panel, "PerkInfo", kPerkRow, kCard);
     auto* info = box->gameObject()->AddComponent<PerkInfo>();
     info->back = box->gameObject()->GetComponent<UiImage>();
-    info->title = Line(scene, box->transform(), {{0.5f, 1}, {720, 80}, {0, -20}}, "", 46);
-    info->txtDescr = Line(scene, box->transform(), {{0.5f, 0}, {720, 160}, {0, 30}}, "", 36);
+    info->title = Line(scene, box->transform(), {{0.5f, 1}, {900, 80}, {0, -30}}, "", 46);
+    info->txtDescr = Line(scene, box->transform(), {{0.5f, 0}, {900, 180}, {0, 40}}, "", 36);
     // Tapping the detail view closes it again.
     Ref<GameObject> shown(box->gameObject());
     box->gameObject()->AddComponent<Button>()->onClick.AddListener(box->gameObject(), [shown] {
@@ -71,10 +74,10 @@ PerkInfo* BuildPerkInfo(Scene& scene, Transform& panel) {
 
 PanelPerks* BuildPerkCards(Scene& scene, Transform& panel) {
     auto* rect = scene.CreateObject("panelPerks", &panel)->AddComponent<RectTransform>();
-    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->SetPivot({0.5f, 0});
-    rect->SetSizeDelta({980, 340});
-    rect->SetAnchoredPosition({0, 50});
+    rect->SetAnchors(kPerkRow.anchor, kPerkRow.anchor);
+    rect->SetPivot(kPerkRow.anchor);
+    rect->SetSizeDelta(kPerkRow.size);
+    rect->SetAnchoredPosition(kPerkRow.offset);
     auto* row = rect->gameObject()->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 40;
     row->childForceExpandWidth = false;
@@ -92,6 +95,7 @@ PanelDefeat* BuildPanelDefeat(Scene& scene, Transform& canvas) {
     RectTransform* shade = Shade(scene, "panelDefeat", canvas);
     RectTransform* box =
         ColorBox(scene, shade->transform(), "window", {{0.5f, 0.5f}, {900, 520}, {0, 0}}, kCard);
+    FitInsideParent(*box);
     Line(scene, box->transform(), {{0.5f, 1}, {860, 130}, {0, -40}}, Language::Say("GAME OVER", "КОНЕЦ ИГРЫ"),
          84);
     auto* panel = shade->gameObject()->AddComponent<PanelDefeat>();
@@ -107,6 +111,7 @@ PanelComplete* BuildPanelComplete(Scene& scene, Transform& canvas) {
     RectTransform* shade = Shade(scene, "panelComplete", canvas);
     RectTransform* box =
         ColorBox(scene, shade->transform(), "window", {{0.5f, 0.5f}, {1240, 900}, {0, 0}}, kCard);
+    FitInsideParent(*box);
     Transform& window = box->transform();
     auto* panel = shade->gameObject()->AddComponent<PanelComplete>();
     panel->txtComplete = Line(scene, window, {{0.5f, 1}, {1200, 120}, {0, -30}}, "", 80);

@@ -22,9 +22,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/oriented_rect.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/upright_canvas_scale.h"
 #include "game/interface/chest/chest_rules.h"
 #include "game/interface/chest/panel_chest_reward.h"
 #include "game/interface/menu/menu.h"
@@ -49,6 +51,22 @@ using namespace MenuLook;
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1};
 constexpr int kMissionColumns = 6;
 constexpr int kStoreColumns = 7;
+// Held upright the canvas matches a 1080-wide screen's width; the lists take more rows.
+constexpr int kUprightMissionColumns = 3;
+constexpr int kUprightStoreColumns = 4;
+constexpr Vec2 kStoreSpacing{16, 16};
+// From the right edge to the challenge button's left side.
+constexpr float kTopBarWidth = 1010;
+constexpr Vec2 kUprightStoreSize{1040, 1560};
+// Upright, the panels as wide as a 1080-wide screen leaves them, their controls at full size.
+constexpr float kUprightPanelWidth = 1040;
+constexpr int kUprightKeyColumns = 7;
+
+// The grid's shape as built, and the one it takes held upright.
+void ShapeGridWhenUpright(GridLayoutGroup& grid, OrientedRect& arrange, GridShape upright) {
+    arrange.landscapeGrid = {grid.cellSize, grid.spacing, grid.columns};
+    arrange.portraitGrid = upright;
+}
 
 // A modal panel: a shade over the screen that catches the pointer and, while shown, the keys, a
 // framed panel with a header and a close button. Returns the shade (what opens and closes) and the
@@ -64,6 +82,7 @@ Modal MakeModal(Scene& scene, Transform& root, const char* name, Vec2 size, cons
     modal.shade = ColorCover(scene, root, name, kShade);
     modal.shade->gameObject()->AddComponent<InputScreen>();
     modal.panel = MenuFramedBox(scene, modal.shade->transform(), "panel", {kCentre, size, {0, 0}}, kPanel);
+    FitInsideParent(*modal.panel);
     RectTransform* header =
         PlacedBox(scene, modal.panel->transform(), "header", {kTop, {size.x - 200, 90}, {0, -16}});
     UiText* title = MenuLabel(scene, header->transform(), 58);
@@ -80,7 +99,7 @@ Button* BigButton(Scene& scene, Transform& parent, const char* name, Vec2 anchor
     if (picture)
         Icon(scene, rect->transform(), "picture", {{0, 0.5f}, {pictureSide, pictureSide}, {18, 0}}, picture);
     RectTransform* caption = CoverBox(scene, rect->transform(), "caption");
-    if (picture) caption->SetOffsetMin({pictureSide + 18, 0});
+    caption->SetOffsetMin({picture ? pictureSide + 18 : 14, 0});
     caption->SetOffsetMax({-14, 0});
     UiText* label = MenuLabel(scene, caption->transform(), size.y * 0.42f);
     FitOnOneLine(*label, 20);
@@ -107,8 +126,15 @@ void BuildBackdrop(Scene& scene, Transform& root) {
         band->SetOffsetMax({});
         band->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
     }
-    RectTransform* name = PlacedBox(scene, root, "title", {kTopLeft, {760, 130}, {60, -30}});
+    // From the left edge to the top bar's buttons, shrinking where the screen is narrow.
+    RectTransform* name = PlacedBox(scene, root, "title", {kTopLeft, {0, 130}, {60, -30}});
+    name->SetAnchorMax(kTopRight);
+    name->SetSizeDelta({-kTopBarWidth - 80, 130});
+    ArrangeWhenUpright(*name, {kTopLeft, {560, 120}, {40, -172}});
     UiText* title = MenuLabel(scene, name->transform(), 110, TextAnchor::MiddleLeft);
+    title->bestFit = true;
+    title->maxSize = 110;
+    title->minSize = 40;
     title->text = "RAGBRAWL";
     title->color = kGold;
 }
@@ -130,6 +156,8 @@ Template MissionButtonTemplate() {
 PanelMissions* BuildMissions(Scene& scene, Transform& root) {
     RectTransform* panel =
         MenuFramedBox(scene, root, "panelMissions", {kCentre, {1560, 560}, {0, 20}}, kPanel);
+    FitInsideParent(*panel);
+    ArrangeWhenUpright(*panel, {kTop, {786, 812}, {0, -306}});
     RectTransform* header = PlacedBox(scene, panel->transform(), "header", {kTop, {900, 80}, {0, -14}});
     SayInBothLanguages(*MenuLabel(scene, header->transform(), 52), "Missions", "Миссии");
     RectTransform* list = CoverBox(scene, panel->transform(), "missionParent");
@@ -139,6 +167,9 @@ PanelMissions* BuildMissions(Scene& scene, Transform& root) {
     grid->cellSize = {226, 190};
     grid->spacing = {24, 24};
     grid->columns = kMissionColumns;
+    OrientedRect& arrange = *list->gameObject()->AddComponent<OrientedRect>();
+    arrange.landscape = arrange.portrait = RectPlacement::Of(*list);
+    ShapeGridWhenUpright(*grid, arrange, {{226, 156}, {24, 16}, kUprightMissionColumns});
     auto* missions = panel->gameObject()->AddComponent<PanelMissions>();
     missions->btnMissionTemplate = MissionButtonTemplate();
     missions->missionParent = &list->transform();
@@ -158,11 +189,17 @@ Store* BuildStore(Scene& scene, Transform& root) {
     auto* store = modal.shade->gameObject()->AddComponent<Store>();
     RectTransform* list = CoverBox(scene, modal.panel->transform(), "itemsParent");
     list->SetOffsetMin({30, 30});
-    list->SetOffsetMax({-30, -120});
+    // Under the close button.
+    list->SetOffsetMax({-30, -150});
     auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
     grid->cellSize = kStoreCardSize;
-    grid->spacing = {16, 16};
+    grid->spacing = kStoreSpacing;
     grid->columns = kStoreColumns;
+    OrientedRect& arrange = *list->gameObject()->AddComponent<OrientedRect>();
+    arrange.landscape = arrange.portrait = RectPlacement::Of(*list);
+    ShapeGridWhenUpright(*grid, arrange, {kStoreCardSize, kStoreSpacing, kUprightStoreColumns});
+    // Fewer columns, more rows: the panel is narrower and taller, its close button in view.
+    ArrangeWhenUpright(*modal.panel, {kCentre, kUprightStoreSize, {0, 0}});
     store->itemsParent = &list->transform();
     store->ItemStoreTemplate = ItemStoreViewTemplate();
     store->weaponStoreTemplate = WeaponStoreViewTemplate();
@@ -182,10 +219,10 @@ PanelChestReward* BuildChestReward(Scene& scene, Transform& root) {
     RectTransform* count = PlacedBox(scene, picture->transform(), "count", {{1, 0}, {150, 80}, {60, -20}});
     reward->count = MenuLabel(scene, count->transform(), 64);
     reward->count->color = kGold;
-    RectTransform* name = PlacedBox(scene, modal.panel->transform(), "title", {kBottom, {700, 70}, {0, 150}});
+    RectTransform* name = PlacedBox(scene, modal.panel->transform(), "title", {kBottom, {700, 70}, {0, 158}});
     reward->title = MenuLabel(scene, name->transform(), 50);
-    Button* ok = BigButton(scene, modal.panel->transform(), "btnOk", kBottom, {360, 100}, {0, 30}, kGreen,
-                           nullptr, "Great!", "Отлично!");
+    Button* ok = BigButton(scene, modal.panel->transform(), "btnOk", kBottom, {360, kMenuTouchSide}, {0, 30},
+                           kGreen, nullptr, "Great!", "Отлично!");
     Ref<GameObject> shown(modal.shade->gameObject());
     ok->onClick.AddListener(ok, [shown] {
         if (shown) shown->SetActive(false);
@@ -194,19 +231,21 @@ PanelChestReward* BuildChestReward(Scene& scene, Transform& root) {
     return reward;
 }
 
-ItemBuyCards* BuildOffer(Scene& scene, Transform& parent, const CardOffer& offer, float x) {
+ItemBuyCards* BuildOffer(Scene& scene, Transform& parent, const CardOffer& offer, float x, float uprightX) {
     RectTransform* card = MenuFramedBox(scene, parent, "offer", {kCentre, {320, 400}, {x, -30}}, kCard);
+    PlaceWhenUpright(*card, {uprightX, -30});
     auto* view = card->gameObject()->AddComponent<ItemBuyCards>();
     view->Set(offer);
-    Icon(scene, card->transform(), "picture", {kTop, {170, 170}, {0, -20}}, "Icon/Card");
-    RectTransform* count = PlacedBox(scene, card->transform(), "txtCount", {kCentre, {300, 80}, {0, -40}});
+    Icon(scene, card->transform(), "picture", {kTop, {150, 150}, {0, -16}}, "Icon/Card");
+    RectTransform* count = PlacedBox(scene, card->transform(), "txtCount", {kCentre, {300, 80}, {0, 0}});
     view->txtCount = MenuLabel(scene, count->transform(), 60);
     view->txtCount->color = kGold;
-    RectTransform* buy =
-        ColorBox(scene, card->transform(), "btnBuy", {kBottom, {260, 90}, {0, 22}}, offer.availableColor);
+    RectTransform* buy = ColorBox(scene, card->transform(), "btnBuy",
+                                  {kBottom, {260, kMenuTouchSide}, {0, 22}}, offer.availableColor);
     view->btnBuy = buy->gameObject()->AddComponent<Button>();
     Icon(scene, buy->transform(), "picture", {{0, 0.5f}, {54, 54}, {26, 0}}, "Icon/Coin");
-    RectTransform* price = PlacedBox(scene, buy->transform(), "txtPrice", {{1, 0.5f}, {160, 90}, {-20, 0}});
+    RectTransform* price =
+        PlacedBox(scene, buy->transform(), "txtPrice", {{1, 0.5f}, {160, kMenuTouchSide}, {-20, 0}});
     view->txtPrice = MenuLabel(scene, price->transform(), 44, TextAnchor::MiddleLeft);
     return view;
 }
@@ -217,12 +256,14 @@ GameObject* BuildCardOffers(Scene& scene, Transform& root, Menu& menu) {
     SayInBothLanguages(*MenuLabel(scene, hint->transform(), 34), "10 cards open the chest",
                        "10 карточек открывают сундук");
     const std::vector<CardOffer>& offers = TheCardOffers();
-    const float step = 360;
-    float x = -step * static_cast<float>(offers.size() - 1) / 2;
-    for (const CardOffer& offer : offers) {
-        menu.itemsBuyCards.push_back(BuildOffer(scene, modal.panel->transform(), offer, x));
-        x += step;
+    const float step = 360, uprightStep = 340;
+    const float first = -static_cast<float>(offers.size() - 1) / 2;
+    for (size_t i = 0; i < offers.size(); ++i) {
+        const float place = first + static_cast<float>(i);
+        menu.itemsBuyCards.push_back(
+            BuildOffer(scene, modal.panel->transform(), offers[i], place * step, place * uprightStep));
     }
+    ArrangeWhenUpright(*modal.panel, {kCentre, {kUprightPanelWidth, 700}, {0, 0}});
     AddMenuCloseButton(scene, *modal.panel, *modal.shade->gameObject());
     return modal.shade->gameObject();
 }
@@ -231,7 +272,8 @@ void BuildTopBar(Scene& scene, Transform& root, Menu& menu) {
     menu.allCoins = Counter(scene, root, "allCoins", "Icon/Coin", {-410, -30});
     menu.allCards = Counter(scene, root, "allCards", "Icon/Card", {-140, -30});
     Button* settings =
-        PictureButton(scene, root, "btnSettings", {kTopRight, {84, 84}, {-36, -30}}, "Icon/Gear");
+        TouchPictureButton(scene, root, "btnSettings",
+                           {kTopRight, {kMenuTouchSide, kMenuTouchSide}, {-15, -9}}, "Icon/Gear", 84);
     Scene* where = &scene;
     settings->onClick.AddListener(settings, [where] {
         SettingsPanel& screen = OpenSettingsScreen(*where);
@@ -243,12 +285,19 @@ void BuildTopBar(Scene& scene, Transform& root, Menu& menu) {
 }
 
 void BuildMainButtons(Scene& scene, Transform& root, Menu& menu, const MenuSceneSettings& settings) {
-    menu.btnStore = BigButton(scene, root, "btnStore", kBottom, {420, 140}, {-230, 40}, kOrange, "Icon/Coin",
+    // High enough off the bottom edge for the screenshot notice under them.
+    menu.btnStore = BigButton(scene, root, "btnStore", kBottom, {360, 140}, {-190, 90}, kOrange, "Icon/Coin",
                               "SHOP", "МАГАЗИН");
-    menu.btnChest = BigButton(scene, root, "btnChest", kBottom, {420, 140}, {230, 40}, kGreen, "Icon/Chest",
+    menu.btnChest = BigButton(scene, root, "btnChest", kBottom, {360, 140}, {190, 90}, kGreen, "Icon/Chest",
                               "Chest", "Сундук");
-    Button* more = BigButton(scene, root, "btnMoreGames", {0, 0}, {340, 100}, {40, 60}, kBlue, nullptr,
-                             "More Games", "Больше Игр");
+    for (Button* button : {menu.btnStore, menu.btnChest}) {
+        RectTransform& rect = *button->GetComponent<RectTransform>();
+        PlaceWhenUpright(rect, {rect.anchoredPosition().x, 172});
+    }
+    Button* more = BigButton(scene, root, "btnMoreGames", {0, 0}, {260, kMenuTouchSide}, {40, 110}, kBlue,
+                             nullptr, "More Games", "Больше Игр");
+    // Upright, beside the title.
+    ArrangeWhenUpright(*more->GetComponent<RectTransform>(), {kTopRight, {340, kMenuTouchSide}, {-40, -170}});
     auto* promotion = more->gameObject()->AddComponent<ZarvoCrossAd>();
     promotion->btnAd = more;
     promotion->address = settings.services.crossPromotionAddress;
@@ -263,7 +312,7 @@ Button* KeyButton(Scene& scene, Transform& parent, const std::string& caption) {
 // The challenge panel: the code typed so far, the reason a code was refused, a key for each
 // character of the codes' alphabet, erase and play.
 PanelChallenge* BuildChallenge(Scene& scene, Transform& root) {
-    const Modal modal = MakeModal(scene, root, "panelChallenge", {1100, 880}, "Challenge", "Вызов");
+    const Modal modal = MakeModal(scene, root, "panelChallenge", {1180, 1000}, "Challenge", "Вызов");
     auto* panel = modal.shade->gameObject()->AddComponent<PanelChallenge>();
     Transform& face = modal.panel->transform();
     RectTransform* field = MenuFramedBox(scene, face, "field", {kTop, {700, 100}, {0, -120}}, kBackdrop);
@@ -272,19 +321,24 @@ PanelChallenge* BuildChallenge(Scene& scene, Transform& root) {
     RectTransform* message = PlacedBox(scene, face, "message", {kTop, {1040, 70}, {0, -232}});
     panel->txtMessage = MenuLabel(scene, message->transform(), 34);
     panel->txtMessage->color = Color::Rgb(255, 140, 120);
-    RectTransform* keys = PlacedBox(scene, face, "keys", {kBottom, {964, 396}, {0, 150}});
+    RectTransform* keys = PlacedBox(scene, face, "keys", {kBottom, {1078, 534}, {0, 150}});
     auto* grid = keys->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {110, 90};
-    grid->spacing = {12, 12};
+    grid->cellSize = {kMenuTouchSide, kMenuTouchSide};
+    grid->spacing = {10, 10};
     grid->columns = 8;
+    // Upright, a column fewer and a row more in a narrower, taller panel.
+    const Vec2 cell = grid->cellSize;
+    OrientedRect& arrangeKeys = ArrangeWhenUpright(*keys, {kBottom, {942, 670}, {0, 150}});
+    ShapeGridWhenUpright(*grid, arrangeKeys, {cell, grid->spacing, kUprightKeyColumns});
+    ArrangeWhenUpright(*modal.panel, {kCentre, {kUprightPanelWidth, 1200}, {0, 0}});
     for (char c : std::string_view(kChallengeAlphabet)) {
         Button* key = KeyButton(scene, keys->transform(), std::string(1, c));
         key->onClick.AddListener(panel, [panel, c] { panel->Type(c); });
     }
-    panel->btnErase = BigButton(scene, face, "btnErase", kBottom, {360, 100}, {-200, 30}, kGrey, nullptr,
-                                "Erase", "Стереть");
-    panel->btnPlay = BigButton(scene, face, "btnPlay", kBottom, {360, 100}, {200, 30}, kGreen, "Icon/Play",
-                               "Play", "Играть");
+    panel->btnErase = BigButton(scene, face, "btnErase", kBottom, {360, kMenuTouchSide}, {-200, 12}, kGrey,
+                                nullptr, "Erase", "Стереть");
+    panel->btnPlay = BigButton(scene, face, "btnPlay", kBottom, {360, kMenuTouchSide}, {200, 12}, kGreen,
+                               "Icon/Play", "Play", "Играть");
     panel->start = [](const LevelTerms& terms) { return ChallengePlay::Start(terms, Language::Rus()); };
     AddMenuCloseButton(scene, *modal.panel, *modal.shade->gameObject());
     modal.shade->gameObject()->SetActive(false);
@@ -292,8 +346,8 @@ PanelChallenge* BuildChallenge(Scene& scene, Transform& root) {
 }
 
 void BuildChallengeButton(Scene& scene, Transform& root, Menu& menu) {
-    Button* open = BigButton(scene, root, "btnChallenge", kTopRight, {320, 84}, {-690, -30}, kBlue, nullptr,
-                             "Challenge", "Вызов");
+    Button* open = BigButton(scene, root, "btnChallenge", kTopRight, {320, kMenuTouchSide}, {-690, -9}, kBlue,
+                             nullptr, "Challenge", "Вызов");
     // The panel is made later, so that it covers the menu's buttons, this one included.
     Ref<Menu> owner(&menu);
     open->onClick.AddListener(open, [owner] {
@@ -332,6 +386,7 @@ void BuildSaveTrouble(Scene& scene, Transform& root, Menu& menu) {
 void BuildAdvertCard(Scene& scene, const MenuSceneSettings& settings) {
     auto* canvas = scene.CreateObject("Advert Canvas")->AddComponent<Canvas>();
     canvas->matchWidthOrHeight = 1;
+    canvas->gameObject()->AddComponent<UprightCanvasScale>();
     canvas->SetSortingOrder(100);
     auto* view = canvas->gameObject()->AddComponent<AdvertCardPanel>();
     view->adverts = settings.adverts;
@@ -340,6 +395,7 @@ void BuildAdvertCard(Scene& scene, const MenuSceneSettings& settings) {
     shade->gameObject()->AddComponent<InputScreen>();
     RectTransform* panel =
         MenuFramedBox(scene, shade->transform(), "panel", {kCentre, {1100, 620}, {0, 0}}, kPanel);
+    FitInsideParent(*panel);
     RectTransform* header = PlacedBox(scene, panel->transform(), "header", {kTop, {900, 90}, {0, -20}});
     view->header = MenuLabel(scene, header->transform(), 56);
     view->header->color = kGold;
@@ -364,6 +420,7 @@ void BuildMenuScene(Scene& scene, const MenuSceneSettings& settings) {
     auto* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
     canvas->referenceResolution = {1920, 1080};
     canvas->matchWidthOrHeight = 1;  // the height holds; wider screens get more room at the sides
+    canvas->gameObject()->AddComponent<UprightCanvasScale>();
     Transform& root = canvas->transform();
     auto* advertising = canvas->gameObject()->AddComponent<Advertising>();
     advertising->appKey = settings.services.advertsAppKey;

@@ -43,8 +43,9 @@ void SayInBothLanguages(UiText& label, const std::string& english, const std::st
 }
 
 void AddMenuCloseButton(Scene& scene, RectTransform& panel, GameObject& closes) {
-    Button* button = PictureButton(scene, panel.transform(), kMenuCloseButton, {{1, 1}, {80, 80}, {-14, -14}},
-                                   "Icon/Close");
+    Button* button =
+        TouchPictureButton(scene, panel.transform(), kMenuCloseButton,
+                           {{1, 1}, {kMenuTouchSide, kMenuTouchSide}, {-4, -4}}, "Icon/Close", 80);
     Ref<GameObject> shown(&closes);
     button->onClick.AddListener(button, [shown] {
         if (shown) shown->SetActive(false);

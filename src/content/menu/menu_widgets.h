@@ -35,6 +35,9 @@ UiText* MenuLabel(Scene& scene, Transform& parent, float size,
 // table when it has the text, otherwise with `russian`.
 void SayInBothLanguages(UiText& label, const std::string& english, const std::string& russian);
 inline constexpr const char* kMenuCloseButton = "btnClose";
+// The shortest side of a control a finger must hit on a phone: 44 CSS pixels where the 1080 units
+// of the menu's height are 390 of them.
+inline constexpr float kMenuTouchSide = 126;
 // The round close button (kMenuCloseButton) in the panel's top-right corner; it hides `closes`.
 void AddMenuCloseButton(Scene& scene, RectTransform& panel, GameObject& closes);
 

@@ -44,7 +44,7 @@ void CardFace(ItemStore& view, float iconY) {
     face->SetOffsetMax({-4, -4});
     face->gameObject()->GetComponent<UiImage>()->raycastTarget = false;
     view.btnBuy = root.AddComponent<Button>();
-    RectTransform* name = PlacedBox(scene, root.transform(), "title", {kTop, {220, 44}, {0, -8}});
+    RectTransform* name = PlacedBox(scene, root.transform(), "title", {kTop, {196, 44}, {0, -8}});
     view.title = MenuLabel(scene, name->transform(), 26);
     FitOnOneLine(*view.title, 14);
     view.title->gameObject()->AddComponent<LanguageFitter>();
@@ -86,8 +86,14 @@ Template WeaponStoreViewTemplate() {
             RectTransform* price = PlacedBox(scene, root.transform(), "price", {kBottom, {10, 10}, {}});
             view->price = MenuLabel(scene, price->transform(), 10);
             price->gameObject()->SetActive(false);
+            // The name row opens the weapon's view: a target a finger hits, with its "i".
+            RectTransform* row = ColorBox(scene, root.transform(), "btnInfo",
+                                          {kTop, {kStoreCardSize.x, kMenuTouchSide}, {}}, Color{0, 0, 0, 0});
+            view->btnInfo = row->gameObject()->AddComponent<Button>();
+            view->title->transform().parent()->SetParent(&row->transform());
+            Icon(scene, row->transform(), "picture", {{1, 1}, {50, 50}, {-6, -52}}, "Icon/Info");
             RectTransform* level =
-                PlacedBox(scene, root.transform(), "txtLvl", {{0, 1}, {110, 36}, {12, -52}});
+                PlacedBox(scene, row->transform(), "txtLvl", {{0, 1}, {104, 36}, {18, -52}});
             view->txtLvl = MenuLabel(scene, level->transform(), 24, TextAnchor::MiddleLeft);
             view->txtLvl->color = MenuLook::kGold;
             RectTransform* track = ColorBox(scene, root.transform(), "cardsBar",
@@ -97,8 +103,6 @@ Template WeaponStoreViewTemplate() {
             view->iconUpgrade =
                 Icon(scene, root.transform(), "picture", {{0, 0}, {44, 44}, {2, 10}}, "Icon/Upgrade")
                     ->gameObject();
-            view->btnInfo =
-                PictureButton(scene, root.transform(), "btnInfo", {{1, 1}, {50, 50}, {-6, -52}}, "Icon/Info");
             RectTransform* lock = ColorCover(scene, root.transform(), "lockPanel", MenuLook::kShade);
             view->lockPanel = lock->gameObject()->GetComponent<UiImage>();
             view->lockPanel->raycastTarget = false;

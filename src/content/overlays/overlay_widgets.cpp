@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/upright_canvas_scale.h"
 
 namespace rb {
 
@@ -28,6 +29,8 @@ void PanelFill(RectTransform& rect, Color color) {
     rect.gameObject()->AddComponent<PointerBlocker>();
 }
 
+constexpr float kCaptionInset = 0.1f;
+
 }  // namespace
 
 RectTransform& OverlayCanvas(Scene& scene, const char* name, int order) {
@@ -36,6 +39,7 @@ RectTransform& OverlayCanvas(Scene& scene, const char* name, int order) {
     auto* canvas = scene.CreateObject(name)->AddComponent<Canvas>();
     canvas->referenceResolution = {1920, 1080};
     canvas->matchWidthOrHeight = 1;
+    canvas->gameObject()->AddComponent<UprightCanvasScale>();
     canvas->SetSortingOrder(order);
     RectTransform& dim = *CoverBox(scene, canvas->transform(), "Dim");
     PanelFill(dim, MenuColors::Dim());
@@ -47,6 +51,7 @@ RectTransform& OverlayPanel(RectTransform& dim, Vec2 size) {
         *SceneOf(dim.transform()).CreateObject("Panel", &dim.transform())->AddComponent<RectTransform>();
     panel.SetSizeDelta(size);
     PanelFill(panel, MenuColors::Panel());
+    FitInsideParent(panel);
     return panel;
 }
 
@@ -68,7 +73,13 @@ TextButton MakeButton(Transform& parent, const char* name, Vec2 at, Vec2 size, f
         ColorBox(SceneOf(parent), parent, name, FromTopLeft(at, size), MenuColors::Control());
     TextButton made;
     made.button = rect->gameObject()->AddComponent<Button>();
-    made.caption = &Label(rect->transform(), "Caption", {0, 0}, size, fontSize, TextAnchor::MiddleCenter);
+    // Clear of the button's sides, shrinking to stay so.
+    const float inset = size.y * kCaptionInset;
+    made.caption = &Label(rect->transform(), "Caption", {inset, 0}, {size.x - 2 * inset, size.y}, fontSize,
+                          TextAnchor::MiddleCenter);
+    made.caption->bestFit = true;
+    made.caption->maxSize = static_cast<int>(fontSize);
+    made.caption->minSize = static_cast<int>(fontSize / 2);
     return made;
 }
 

@@ -17,7 +17,8 @@ class UiText;
 
 struct MenuColors {
     static constexpr Color Dim() { return {0, 0, 0, 0.55f}; }
-    static constexpr Color Panel() { return {0.08f, 0.1f, 0.16f, 0.94f}; }
+    // Opaque: what the screen covers does not show through its texts.
+    static constexpr Color Panel() { return {0.08f, 0.1f, 0.16f, 1}; }
     static constexpr Color Control() { return {0.2f, 0.27f, 0.4f, 1}; }
     static constexpr Color Marker() { return {1, 0.8f, 0.25f, 0.35f}; }
 };

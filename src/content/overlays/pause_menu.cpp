@@ -11,10 +11,11 @@ namespace rb {
 
 namespace {
 
-constexpr Vec2 kPanelSize{640, 560};
-constexpr Vec2 kButtonSize{520, 84};
+// Buttons a finger hits on a phone, 44 CSS pixels of a 390-high screen.
+constexpr Vec2 kPanelSize{640, 720};
+constexpr Vec2 kButtonSize{520, 126};
 constexpr float kFirstButton = 140;
-constexpr float kButtonPitch = 100;
+constexpr float kButtonPitch = 140;
 constexpr float kFont = 40;
 constexpr int kOrder = 150;
 

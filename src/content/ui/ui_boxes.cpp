@@ -4,7 +4,9 @@
 #include "engine/core/scene.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/oriented_position.h"
+#include "engine/ui/oriented_rect.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scale_to_fit.h"
 #include "engine/ui/ui_image.h"
 
 namespace rb {
@@ -53,6 +55,21 @@ void PlaceWhenUpright(RectTransform& box, Vec2 portrait) {
     auto* place = box.gameObject()->AddComponent<OrientedPosition>();
     place->landscape = box.anchoredPosition();
     place->portrait = portrait;
+}
+
+}  // namespace rb
+
+namespace rb {
+
+void FitInsideParent(RectTransform& box, float margin) {
+    box.gameObject()->AddComponent<ScaleToFit>()->margin = margin;
+}
+
+OrientedRect& ArrangeWhenUpright(RectTransform& box, const Placement& portrait) {
+    auto* arrange = box.gameObject()->AddComponent<OrientedRect>();
+    arrange->landscape = RectPlacement::Of(box);
+    arrange->portrait = {portrait.anchor, portrait.anchor, portrait.anchor, portrait.offset, portrait.size};
+    return *arrange;
 }
 
 }  // namespace rb

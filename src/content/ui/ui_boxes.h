@@ -8,6 +8,7 @@ namespace rb {
 class RectTransform;
 class Scene;
 class Transform;
+class OrientedRect;
 class UiImage;
 
 struct Placement {
@@ -34,5 +35,10 @@ UiImage* Icon(Scene& scene, Transform& parent, const char* name, const Placement
 // Keeps the box where it is on a screen wider than tall and moves it to `portrait` (its anchored
 // position) on one taller than wide.
 void PlaceWhenUpright(RectTransform& box, Vec2 portrait);
+// Shrinks the box evenly where its parent is too small for it, keeping `margin` clear around it.
+void FitInsideParent(RectTransform& box, float margin = 16);
+// Keeps the box as placed on a screen wider than tall and places it `portrait` (anchor, pivot, size
+// and offset, as PlacedBox does) on one taller than wide.
+OrientedRect& ArrangeWhenUpright(RectTransform& box, const Placement& portrait);
 
 }  // namespace rb

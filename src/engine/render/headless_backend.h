@@ -19,6 +19,10 @@ public:
 
     void SetOutputSize(PixelSize size) { size_ = size; }
     PixelSize OutputSize() const override { return size_; }
+    bool ResizeOutput(PixelSize size) override {
+        size_ = size;
+        return true;
+    }
     TextureId CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter) override;
     void UpdateTexture(TextureId, const PixelRect&, const uint8_t*) override {}
     void DestroyTexture(TextureId texture) override { textures_.erase(texture); }

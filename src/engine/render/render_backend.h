@@ -33,6 +33,9 @@ public:
 
     // Size of the picture being drawn (the window's drawable size, or the offscreen target's).
     virtual PixelSize OutputSize() const = 0;
+    // Draws the pictures that follow at `size` in the corner of an offscreen target at least that
+    // large; false where the output is a window's or the target is smaller.
+    virtual bool ResizeOutput(PixelSize /*size*/) { return false; }
 
     // Returns 0 when the texture cannot be made. `rgba` holds width * height * 4 bytes, rows top down.
     virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba,

@@ -63,9 +63,20 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 PixelSize SdlRenderBackend::OutputSize() const {
+    if (viewport_.width > 0) return viewport_;
     PixelSize size;
     SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
     return size;
+}
+
+bool SdlRenderBackend::ResizeOutput(PixelSize size) {
+    if (!surface_ || size.width <= 0 || size.height <= 0 || size.width > surface_->w ||
+        size.height > surface_->h)
+        return false;
+    const SDL_Rect corner{0, 0, size.width, size.height};
+    if (SDL_RenderSetViewport(renderer_, &corner) != 0) return false;
+    viewport_ = size;
+    return true;
 }
 
 TextureId SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter) {

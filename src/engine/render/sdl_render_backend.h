@@ -23,6 +23,7 @@ public:
     ~SdlRenderBackend() override;
 
     PixelSize OutputSize() const override;
+    bool ResizeOutput(PixelSize size) override;
     TextureId CreateTexture(int width, int height, const uint8_t* rgba, TextureFilter filter) override;
     void UpdateTexture(TextureId texture, const PixelRect& region, const uint8_t* rgba) override;
     void DestroyTexture(TextureId texture) override;
@@ -41,6 +42,7 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // the offscreen target, or null on a window
+    PixelSize viewport_;    // of the offscreen target's corner pictures are drawn in; 0 for all of it
     // SDL's software renderer draws an upright textured quad as a copy into a rectangle whose corner
     // and size it truncates to whole pixels apart, so neighbouring quads can miss a column between
     // them; with corners on whole pixels already, edges that meet stay met.
