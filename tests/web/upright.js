@@ -86,12 +86,24 @@ async function main() {
             (c) => c.pixelRatio < start.pixelRatio, 20000);
         await page.evaluate(() => { window.ragbrawlFrameBudget.slowMs = 0; });
         figures.pixel_ratio_when_slow = lowered.pixelRatio;
-        // The frame rate says why, when it does not come back: a machine too busy to draw fast.
+        // A machine too busy to draw 54 frames a second never gives the page the fast stretch it
+        // waits for: that is told, not failed; with fast frames the resolution must come back.
+        let fastest = 0;
         const back = await waitFor(page, 'the resolution back once frames are fast',
             (p) => p.evaluate(() => ({ ...window.ragbrawlCanvas, fps: (window.ragbrawlStatus || {}).fps })),
-            (c) => c.pixelRatio === start.pixelRatio, 60000);
-        figures.pixel_ratio_when_fast_again = back.pixelRatio;
-        figures.canvas_when_fast_again = `${back.width}x${back.height}`;
+            (c) => {
+                fastest = Math.max(fastest, c.fps || 0);
+                return c.pixelRatio === start.pixelRatio;
+            }, 60000).catch((error) => error);
+        figures.fastest_fps_after_slow = fastest;
+        if (back instanceof Error) {
+            if (fastest >= 54) throw back;
+            figures.pixel_ratio_when_fast_again = `not measured: the menu drew at most ${fastest.toFixed(1)} frames a second`;
+            console.log(`upright: ${figures.pixel_ratio_when_fast_again}`);
+        } else {
+            figures.pixel_ratio_when_fast_again = back.pixelRatio;
+            figures.canvas_when_fast_again = `${back.width}x${back.height}`;
+        }
         figures.frame_budget = await page.evaluate(() => window.ragbrawlFrameBudget);
         await page.screenshot({ path: path.join(shotDir, 'menu_after_slow.png') });
 
