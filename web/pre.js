@@ -1,4 +1,5 @@
 // The page's ?scene=NAME opens that scene instead of the menu (the browser test plays the sandbox);
+// ?scenario=NAME runs a headless scenario (the browser test checks the simulation's trigonometry);
 // the game refuses names it does not have. ?replay=NAME replays the recording NAME from the page's
 // own folder headless, its result left in window.ragbrawlStatus.run.replay.
 Module.arguments = Module.arguments || [];
@@ -7,6 +8,9 @@ Module.preRun = Module.preRun || [];
     var query = new URLSearchParams(window.location.search);
     var scene = query.get('scene');
     if (scene) Module.arguments.push('--scene', scene);
+    // ?scenario=NAME runs that headless scenario; its figures land in window.ragbrawlStatus.run.
+    var scenario = query.get('scenario');
+    if (scenario && /^[a-z][a-z0-9_-]*$/.test(scenario)) Module.arguments.push('--headless', '--scenario', scenario);
     var replay = query.get('replay');
     if (replay === null) return;
     // A plain file name only: no folders, no other origin, no hidden files.

@@ -9,6 +9,7 @@
 #include "app/scenarios/level_scenarios.h"
 #include "app/scenarios/menu_scenarios.h"
 #include "app/scenarios/terrain_scenarios.h"
+#include "app/scenarios/trig_table.h"
 #include "app/soak/soak_scenario.h"
 #include "app/sound_scenario.h"
 #include "content/demo/demo_scene.h"
@@ -43,6 +44,7 @@ void RegisterScenarios() {
     RegisterSoundScenario();
     RegisterPoseGalleryScenario();
     RegisterCatalogueIconsScenario();
+    RegisterTrigTableScenario();
     RegisterStandScenario();
     RegisterWalkScenario();
     RegisterJumpScenario();

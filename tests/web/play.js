@@ -179,6 +179,12 @@ async function main() {
         const offline = await app.offlineReload(page, server.url, shotDir);
         report.offline_reload_ok = offline.ok;
         if (!offline.ok) fail(`the page did not open offline: ${JSON.stringify(offline)}`);
+        // The simulation's functions give the table's bits here as on the desktop.
+        await page.goto(`${server.url}?scenario=trig-table`, { waitUntil: 'load' });
+        const trig = await (await page.waitForFunction(() => window.ragbrawlStatus && window.ragbrawlStatus.run,
+            { timeout: 60000, polling: 200 })).jsonValue();
+        report.trig_table_mismatches = trig.mismatches;
+        if (trig.mismatches !== 0) fail(`the trigonometry parts from the table: ${trig.first_mismatch}`);
         const slow = await app.throttledLoad(browser, server);
         report.throttled_first_frame_ms = slow.firstFrameMs;
         report.transferred_bytes = slow.bytes;

@@ -1,5 +1,6 @@
 #include "engine/core/math.h"
 
+#include "engine/core/trig.h"
 #include "engine/noise/perlin_noise.h"
 
 namespace rb {
@@ -8,7 +9,7 @@ float Vec2::Angle(Vec2 from, Vec2 to) {
     float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
     if (denominator < 1e-15f) return 0;
     float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * Mathf::Rad2Deg;
+    return Trig::Acos(cosine) * Mathf::Rad2Deg;
 }
 
 float Vec2::SignedAngle(Vec2 from, Vec2 to) {
@@ -18,12 +19,12 @@ float Vec2::SignedAngle(Vec2 from, Vec2 to) {
 
 Vec2 Vec2::FromAngle(float degrees) {
     float r = degrees * Mathf::Deg2Rad;
-    return {std::cos(r), std::sin(r)};
+    return {Trig::Cos(r), Trig::Sin(r)};
 }
 
 Vec2 Vec2::Rotated(float degrees) const {
     float r = degrees * Mathf::Deg2Rad;
-    float c = std::cos(r), s = std::sin(r);
+    float c = Trig::Cos(r), s = Trig::Sin(r);
     return {x * c - y * s, x * s + y * c};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/trig.h"
 
 namespace rb {
 
@@ -113,8 +114,8 @@ const Transform::World& Transform::world() const {
         world_.scale = localScale_;
     }
     float r = world_.rotation * Mathf::Deg2Rad;
-    world_.cos = std::cos(r);
-    world_.sin = std::sin(r);
+    world_.cos = Trig::Cos(r);
+    world_.sin = Trig::Sin(r);
     dirty_ = false;
     return world_;
 }

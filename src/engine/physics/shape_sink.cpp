@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/trig.h"
 #include "engine/physics/box2d_vec.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/polygon_geometry.h"
@@ -85,7 +86,7 @@ void ShapeSink::AddBox(Vec2 center, Vec2 size, float degrees) {
         std::fabs(Vec2::Dot(across, up)) <= 1e-4f * width * height) {
         b2PolygonShape box;
         box.SetAsBox(width / 2, height / 2, ToB2((corners[0] + corners[2]) * 0.5f),
-                     std::atan2(across.y, across.x));
+                     Trig::Atan2(across.y, across.x));
         Create(box);
         return;
     }
@@ -128,7 +129,7 @@ void ShapeSink::AddCapsule(Vec2 a, Vec2 b, float radius) {
         float side = cap == 0 ? 1.0f : -1.0f;
         for (int i = 0; i < kCapCorners; ++i) {
             float angle = (-90.0f + 180.0f * static_cast<float>(i) / (kCapCorners - 1)) * Mathf::Deg2Rad;
-            corners.push_back(toBody_(end + (d * std::cos(angle) + n * std::sin(angle)) * (r * side)));
+            corners.push_back(toBody_(end + (d * Trig::Cos(angle) + n * Trig::Sin(angle)) * (r * side)));
         }
     }
     AddConvexInBody(corners);

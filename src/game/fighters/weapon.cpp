@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/trig.h"
 #include "engine/physics/composite_collider2d.h"
 #include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/layer_mask.h"
@@ -37,7 +38,7 @@ float RestRotationForDir(Vec2 dir) {
     const float lengths = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());
     float angle = 0;
     if (lengths >= kTinySquaredLength)
-        angle = std::acos(Mathf::Clamp(Vec2::Dot(a, b) / lengths, -1.0f, 1.0f)) * kDegreesPerRadian;
+        angle = Trig::Acos(Mathf::Clamp(Vec2::Dot(a, b) / lengths, -1.0f, 1.0f)) * kDegreesPerRadian;
     const float sign = a.x * b.y - a.y * b.x >= 0 ? 1.0f : -1.0f;
     return sign * angle - 90;
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/trig.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_text.h"
 #include "game/level/events_holder.h"
@@ -12,7 +13,7 @@ namespace rb {
 
 float MobileInput::VectorToSignedAngle(Vec2 dir) {
     if (dir.Magnitude() < 1e-15f) return 0;
-    float angle = std::atan2(dir.x, -dir.y) * Mathf::Rad2Deg;
+    float angle = Trig::Atan2(dir.x, -dir.y) * Mathf::Rad2Deg;
     return angle <= -180.0f ? 180.0f : angle;
 }
 

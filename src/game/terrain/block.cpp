@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/trig.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/particle_system.h"
 #include "game/fighters/player.h"
@@ -41,7 +42,7 @@ void Block::Init(Player* fighter, Vec2 dirEffect) {
     if (!effect) return;
     // The burst's up direction is dirEffect; without one it stays as the template has it.
     if (dirEffect.SqrMagnitude() > 0)
-        effect->direction = std::atan2(dirEffect.y, dirEffect.x) * Mathf::Rad2Deg;
+        effect->direction = Trig::Atan2(dirEffect.y, dirEffect.x) * Mathf::Rad2Deg;
     effect->Emit(kDustParticles);
 }
 
