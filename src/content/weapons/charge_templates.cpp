@@ -26,7 +26,7 @@ std::vector<TunableCheck> ChargeChecks() {
 
 BlastDef ReadBlast(const nlohmann::json& def) {
     BlastDef blast;
-    blast.radius = def.at("radius").get<float>();
+    blast.radius = def.at("radius").get<double>();
     blast.power = def.at("power").get<float>();
     blast.adaptive = def.at("mode") == "adaptive";
     blast.layers = JsonLayerMask(def.at("layers"));
@@ -88,7 +88,7 @@ Template PunchBlastTemplate() {
 void AddPushTool(GameObject& object) {
     const BlastDef& def = Charges().pushTool;
     auto* tool = object.AddComponent<ExplosionForce2D>();
-    tool->radius = def.radius;
+    tool->radius = static_cast<float>(def.radius);
     tool->power = def.power;
     tool->mode = def.adaptive ? ExplosionForce2D::Mode::adaptive : ExplosionForce2D::Mode::simple;
     tool->layerMask = static_cast<int>(def.layers);

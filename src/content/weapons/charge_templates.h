@@ -15,7 +15,7 @@ class GameObject;
 
 // One blast as the file describes it, read whole before anything is built from it.
 struct BlastDef {
-    float radius = 0;       // cells
+    double radius = 0;      // cells; double, so that any int the file holds converts back exactly
     float power = 0;        // the impulse each body in range gets
     bool adaptive = false;  // only bodies in line of sight of the centre are pushed
     uint32_t layers = 0;
