@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer) into
 # build/fuzz and runs one: fuzz.sh TARGET SECONDS [libFuzzer options...]
-# TARGET is profile, store, rig, animation, tuning or recording; "all" runs each in turn for SECONDS.
+# TARGET is profile, store, rig, animation, tuning, recording, settings, catalogue, missions, charges or
+# challenge; "all" runs each in turn for SECONDS.
 # The seed corpus is fuzz/corpus/TARGET; new inputs go to build/fuzz/corpus/TARGET, crashes to
 # build/fuzz/crashes/. Exits non-zero when a target crashes.
 set -euo pipefail
@@ -9,7 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 target="${1:?usage: fuzz.sh TARGET SECONDS [libFuzzer options]}"
 seconds="${2:?usage: fuzz.sh TARGET SECONDS [libFuzzer options]}"
 shift 2
-targets=(profile store rig animation tuning recording)
+targets=(profile store rig animation tuning recording settings catalogue missions charges challenge)
 [ "$target" = all ] || targets=("$target")
 dir="$root/build/fuzz"
 

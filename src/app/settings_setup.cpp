@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/key_names.h"
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/file_document.h"
 #include "engine/platform/system_info.h"
@@ -41,7 +42,7 @@ TouchUiMode TouchUiOf(SticksChoice choice) {
 std::unique_ptr<TextDocument> OpenSettingsDocument(const Options& options) {
     const auto folder = ResolveConfigFolder(options.configDir);
     if (folder.empty()) return nullptr;
-    return std::make_unique<FileDocument>(folder / kSettingsFile);
+    return std::make_unique<FileDocument>(folder / kSettingsFile, FileLimits::kSettings);
 }
 
 void LoadSettings(const Options& options, bool headless) {

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/file_document.h"
 #include "engine/platform/system_info.h"
 #include "engine/window/window.h"
@@ -24,7 +25,7 @@ namespace {
 class LiveSettingsTest : public test::GameTest {
 protected:
     Settings Kept() {
-        FileDocument document(file);
+        FileDocument document(file, FileLimits::kSettings);
         return SettingsStore::Load(document);
     }
     void Frame() {
@@ -33,8 +34,8 @@ protected:
         ++Time::frameCount;
     }
     void Start(Options options, Window* window = nullptr) {
-        live =
-            std::make_unique<LiveSettings>(std::move(options), window, std::make_unique<FileDocument>(file));
+        live = std::make_unique<LiveSettings>(std::move(options), window,
+                                              std::make_unique<FileDocument>(file, FileLimits::kSettings));
     }
 
     test::TempFolder folder;

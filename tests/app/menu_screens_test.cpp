@@ -16,6 +16,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/scripted_input.h"
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/file_document.h"
 #include "engine/platform/system_info.h"
 #include "engine/render/screen.h"
@@ -53,7 +54,8 @@ protected:
         Screen::width = 1280;
         Screen::height = 720;
         SandboxTest::SetUp();
-        live = std::make_unique<LiveSettings>(Options{}, nullptr, std::make_unique<FileDocument>(file));
+        live = std::make_unique<LiveSettings>(Options{}, nullptr,
+                                              std::make_unique<FileDocument>(file, FileLimits::kSettings));
         Frames(5);
     }
     void TearDown() override {
@@ -180,7 +182,7 @@ TEST_F(MenuScreensTest, AKeyReboundOnTheSettingsScreenWalksTheFighterAndAConflic
     EXPECT_EQ(fighter->Dir(), 1);
 
     // Kept for the next start.
-    FileDocument document(file);
+    FileDocument document(file, FileLimits::kSettings);
     EXPECT_EQ(SettingsStore::Load(document).keys[static_cast<size_t>(GameAction::WalkRight)], KeyCode::L);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/file_document.h"
 #include "engine/platform/system_info.h"
 #include "game/effects/audio_manager.h"
@@ -27,7 +28,7 @@ protected:
         settings.mute = true;
         settings.keys[static_cast<size_t>(GameAction::Jump)] = KeyCode::W;
         settings.windowWidth = 1600;
-        FileDocument document(folder.path() / "settings.json");
+        FileDocument document(folder.path() / "settings.json", FileLimits::kSettings);
         ASSERT_TRUE(SettingsStore::Save(document, settings));
     }
     test::TempFolder folder;

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/text_excerpt.h"
 #include "engine/input/input.h"
 #include "engine/json/json.h"
 #include "game/profile/profile_loader.h"
@@ -43,7 +44,7 @@ std::optional<Recording> LevelRun::ReadReplay(const std::string& path, std::stri
     if (replay && replay->build != BuildId()) {
         error = fmt::format(
             "{0} was recorded by build {1}; this is build {2}, which replays only its own recordings", path,
-            replay->build, BuildId());
+            Excerpt(replay->build), BuildId());
         return std::nullopt;
     }
     return replay;
@@ -64,7 +65,7 @@ std::unique_ptr<LevelRun> LevelRun::Start(const Options& options, bool headless,
     } else if (!options.challenge.empty()) {
         const DecodedChallenge decoded = DecodeChallengeCode(options.challenge);
         if (!decoded.terms) {
-            error = fmt::format("\"{0}\": {1}", options.challenge, decoded.error);
+            error = fmt::format("\"{0}\": {1}", Excerpt(options.challenge), decoded.error);
             return nullptr;
         }
         header.mission = decoded.terms->mission;

@@ -3,15 +3,16 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/file_document.h"
 
 namespace rb {
 
 std::optional<Recording> ReadRecordingFile(const std::string& path, std::string& error) {
-    FileDocument file(path);
-    const std::optional<std::string> text = file.Read();
+    std::string refusal;
+    const std::optional<std::string> text = ReadBoundedFile(path, FileLimits::kRecording, refusal);
     if (!text) {
-        error = fmt::format("{0} cannot be read", path);
+        error = fmt::format("The recording {0} {1}", path, refusal);
         return std::nullopt;
     }
     ParsedRecording parsed = ParseRecording(*text);
@@ -20,7 +21,7 @@ std::optional<Recording> ReadRecordingFile(const std::string& path, std::string&
 }
 
 bool WriteRecordingFile(const std::string& path, const Recording& recording) {
-    FileDocument file(path);
+    FileDocument file(path, FileLimits::kRecording);
     if (!file.Write(WriteRecording(recording))) {
         Log::Error("The recording could not be written to {0}", path);
         return false;

@@ -4,13 +4,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/core/text_excerpt.h"
 #include "engine/json/json.h"
 #include "engine/platform/assets_folder.h"
+#include "engine/platform/bounded_file.h"
 
 namespace rb {
 
@@ -23,16 +24,17 @@ std::string AssetPath(std::string_view relativePath) {
 
 nlohmann::json LoadJsonAsset(std::string_view relativePath) {
     std::string path = AssetPath(relativePath);
-    std::ifstream file(path);
-    if (!file) throw std::runtime_error("cannot open asset " + path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return ParseJsonAsset(text.str(), path);
+    std::string refusal;
+    const std::optional<std::string> text = ReadBoundedFile(path, FileLimits::kAsset, refusal);
+    if (!text) throw std::runtime_error(fmt::format("asset {0} {1}", path, refusal));
+    return ParseJsonAsset(*text, path);
 }
 
 namespace {
 
 struct NumberTooLarge {};
+
+constexpr std::size_t kShownErrorLength = 160;
 
 // Readers take numbers as int or float; beyond an int's range either conversion is undefined.
 bool FitsAnInt(const nlohmann::json& number) {
@@ -59,7 +61,8 @@ nlohmann::json ParseJsonAsset(std::string_view text, const std::string& name) {
     try {
         return nlohmann::json::parse(text, check, true, true);
     } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error("asset " + name + ": " + e.what());
+        // The parser quotes the token it stopped at, which can be most of the text.
+        throw std::runtime_error(fmt::format("asset {0}: {1}", name, Excerpt(e.what(), kShownErrorLength)));
     } catch (const JsonTooDeep&) {
         throw std::runtime_error(
             fmt::format("asset {0}: nested deeper than {1} levels", name, Json::kMaxDepth));

@@ -15,6 +15,7 @@
 #include "content/weapons/charge_templates.h"
 #include "content/weapons/weapon_builder.h"
 #include "engine/core/log.h"
+#include "engine/core/text_excerpt.h"
 #include "engine/render/graphics.h"
 
 namespace rb {
@@ -38,7 +39,7 @@ Template ItemTemplate(const std::string& title, const nlohmann::json& item) {
         return FighterTemplate(dummy);
     }
     if (kind == "prop") return PropTemplate(ReadPropDef(title, item));
-    throw std::invalid_argument("unknown item kind '" + kind + "'");
+    throw std::invalid_argument("unknown item kind '" + Excerpt(kind) + "'");
 }
 
 struct Catalogue {
@@ -80,7 +81,7 @@ Catalogue ReadCatalogue(const nlohmann::json& document) {
             catalogue.icons.emplace_back(catalogue.holder.items.back().id, std::move(icon));
         } catch (const std::exception& e) {
             Log::Error("Catalogue entry {0} ('{1}') is refused ({2}); the rest of the catalogue loads", index,
-                       title, e.what());
+                       Excerpt(title), e.what());
         }
         ++index;
     }

@@ -5,6 +5,7 @@
 #include "content/assets/asset_loader.h"
 #include "content/ground/mission_ground.h"
 #include "engine/core/log.h"
+#include "engine/core/text_excerpt.h"
 
 namespace rb {
 
@@ -23,13 +24,13 @@ std::vector<MissionDef> MissionCatalog::Load(const nlohmann::json& index, const 
             MissionDef mission = ParseMission(read(file), perkCatalog);
             const std::string generator = mission.terrain.at("generator").get<std::string>();
             if (!HasGroundBuilder(generator))
-                throw std::runtime_error("no terrain generator \"" + generator + "\"");
+                throw std::runtime_error("no terrain generator \"" + Excerpt(generator) + "\"");
             mission.number = number;
             mission.file = file;
             missions.push_back(std::move(mission));
         } catch (const std::exception& e) {
             Log::Error("Mission file \"{0}\" was refused ({1}); there is no {2}, the other missions load",
-                       file, e.what(), MissionSceneName(number));
+                       Excerpt(file), e.what(), MissionSceneName(number));
         }
     }
     return missions;

@@ -17,58 +17,81 @@ namespace {
 
 constexpr int kChargeOrder = 40;
 
-const nlohmann::json& Charges() {
+std::vector<TunableCheck> ChargeChecks() {
     const NumberRule nonNegative = NumberRule::AtLeast(0);
-    static const nlohmann::json charges =
-        LoadJsonAsset("world/charges.json", {{"/*/radius", nonNegative, 1},
-                                             {"/*/power", nonNegative, 0},
-                                             {"/tnt/size/*", NumberRule::Above(0), 0.5}});
+    return {{"/*/radius", nonNegative, 1},
+            {"/*/power", nonNegative, 0},
+            {"/tnt/size/*", NumberRule::Above(0), 0.5}};
+}
+
+BlastDef ReadBlast(const nlohmann::json& def) {
+    BlastDef blast;
+    blast.radius = def.at("radius").get<double>();
+    blast.power = def.at("power").get<float>();
+    blast.adaptive = def.at("mode") == "adaptive";
+    blast.layers = JsonLayerMask(def.at("layers"));
+    return blast;
+}
+
+BlastDef ReadCharge(const nlohmann::json& def) {
+    BlastDef charge = ReadBlast(def);
+    charge.useAsTNT = def.at("useAsTNT").get<bool>();
+    charge.spawnEffect = def.at("spawnEffect").get<bool>();
+    if (!def.contains("size")) return charge;
+    charge.size = JsonVec2(def.at("size"));
+    charge.color = ParseHexColor(def.at("color"));
+    return charge;
+}
+
+const ChargeDefs& Charges() {
+    static const ChargeDefs charges = ReadCharges(LoadJsonAsset("world/charges.json"), "world/charges.json");
     return charges;
 }
 
-TNT::Mode ModeOf(const nlohmann::json& def) {
-    return def.at("mode") == "adaptive" ? TNT::Mode::adaptive : TNT::Mode::simple;
-}
-
-void BuildCharge(GameObject& root, const nlohmann::json& def) {
+void BuildCharge(GameObject& root, const BlastDef& def) {
     auto* tnt = root.AddComponent<TNT>();
-    tnt->useAsTNT = def.at("useAsTNT").get<bool>();
-    tnt->radius = def.at("radius").get<int>();
-    tnt->power = def.at("power").get<float>();
-    tnt->mode = ModeOf(def);
-    tnt->spawnEffect = def.at("spawnEffect").get<bool>();
-    tnt->layerMask = JsonLayerMask(def.at("layers"));
+    tnt->useAsTNT = def.useAsTNT;
+    tnt->radius = static_cast<int>(def.radius);
+    tnt->power = def.power;
+    tnt->mode = def.adaptive ? TNT::Mode::adaptive : TNT::Mode::simple;
+    tnt->spawnEffect = def.spawnEffect;
+    tnt->layerMask = static_cast<int>(def.layers);
     AddExplosionEffect(root);
     tnt->effect = root.transform().Find("Explosion")->gameObject();
-    if (!def.contains("size")) return;
-    auto* sprite = root.AddComponent<SpriteRenderer>(SpriteShape::Box, JsonVec2(def.at("size")));
-    sprite->color = ParseHexColor(def.at("color"));
+    if (!def.size) return;
+    auto* sprite = root.AddComponent<SpriteRenderer>(SpriteShape::Box, *def.size);
+    sprite->color = def.color;
     sprite->SetSortingOrder(kChargeOrder);
     tnt->spriteRenderer = sprite;
 }
 
 }  // namespace
 
+ChargeDefs ReadCharges(nlohmann::json document, std::string_view name) {
+    ApplyTunableChecks(document, name, ChargeChecks());
+    return {ReadCharge(document.at("tnt")), ReadCharge(document.at("punchBlast")),
+            ReadBlast(document.at("pushTool"))};
+}
+
 Template TntTemplate() {
-    return Template{"TNT", [](GameObject& root) { BuildCharge(root, Charges().at("tnt")); }};
+    return Template{"TNT", [](GameObject& root) { BuildCharge(root, Charges().tnt); }};
 }
 
 int TntBlastRadius() {
-    return Charges().at("tnt").at("radius").get<int>();
+    return static_cast<int>(Charges().tnt.radius);
 }
 
 Template PunchBlastTemplate() {
-    return Template{"Punch Blast", [](GameObject& root) { BuildCharge(root, Charges().at("punchBlast")); }};
+    return Template{"Punch Blast", [](GameObject& root) { BuildCharge(root, Charges().punchBlast); }};
 }
 
 void AddPushTool(GameObject& object) {
-    const auto& def = Charges().at("pushTool");
+    const BlastDef& def = Charges().pushTool;
     auto* tool = object.AddComponent<ExplosionForce2D>();
-    tool->radius = def.at("radius").get<float>();
-    tool->power = def.at("power").get<float>();
-    tool->mode =
-        def.at("mode") == "adaptive" ? ExplosionForce2D::Mode::adaptive : ExplosionForce2D::Mode::simple;
-    tool->layerMask = JsonLayerMask(def.at("layers"));
+    tool->radius = static_cast<float>(def.radius);
+    tool->power = def.power;
+    tool->mode = def.adaptive ? ExplosionForce2D::Mode::adaptive : ExplosionForce2D::Mode::simple;
+    tool->layerMask = static_cast<int>(def.layers);
 }
 
 }  // namespace rb

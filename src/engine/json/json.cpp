@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/core/text_excerpt.h"
 
 namespace rb {
 
@@ -55,7 +56,9 @@ JsonValue Json::Parse(std::string_view text, const char* object) {
     try {
         return JsonValue::parse(text, DepthLimit<JsonValue>(kMaxDepth));
     } catch (const JsonValue::exception& e) {
-        json_detail::Fail(e.what(), object, "");
+        // The parser quotes the token it stopped at, which can be most of the text.
+        constexpr size_t kShownErrorLength = 160;
+        json_detail::Fail(Excerpt(e.what(), kShownErrorLength), object, "");
     } catch (const JsonTooDeep&) {
         json_detail::Fail(fmt::format("the text nests deeper than {0} levels", kMaxDepth), object, "");
     }

@@ -23,6 +23,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/recent_lines.h"
+#include "engine/platform/bounded_file.h"
 
 namespace rb {
 
@@ -217,10 +218,9 @@ void CrashReport::MentionEarlierCrash(const std::filesystem::path& folder) {
     }
     if (newest.empty()) return;
     const auto seenPath = folder / kSeenFile;
-    std::string seen;
-    std::ifstream seenFile(seenPath);
-    seenFile >> seen;
-    if (newest <= seen) return;
+    std::string refusal;
+    const std::string seen = ReadBoundedFile(seenPath, FileLimits::kSmallText, refusal).value_or("");
+    if (newest <= seen.substr(0, seen.find_first_of(" \n"))) return;
     Log::Warning("The game crashed in an earlier run; the report is {0}", (folder / newest).string());
     std::ofstream(seenPath, std::ios::trunc) << newest << "\n";
 }

@@ -1,8 +1,9 @@
 #include "engine/platform/data_folder.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "engine/platform/bounded_file.h"
 
 namespace rb {
 
@@ -82,10 +83,9 @@ std::filesystem::path ResolvePicturesFolder(std::string_view overrideFolder) {
     const std::filesystem::path config =
         BaseFolderFor("", std::getenv("XDG_CONFIG_HOME"), home, ".config", "");
     if (!IsSet(fromEnvironment) && !config.empty()) {
-        std::ifstream file(config / "user-dirs.dirs");
-        std::ostringstream text;
-        text << file.rdbuf();
-        if (file) fromUserDirs = PicturesDirOfUserDirs(text.str(), home);
+        std::string refusal;
+        if (const auto text = ReadBoundedFile(config / "user-dirs.dirs", FileLimits::kSmallText, refusal))
+            fromUserDirs = PicturesDirOfUserDirs(*text, home);
     }
     return PicturesFolderFor(overrideFolder, IsSet(fromEnvironment) ? fromEnvironment : fromUserDirs.c_str(),
                              home, kPicturesName);

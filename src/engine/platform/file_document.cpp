@@ -1,11 +1,11 @@
 #include "engine/platform/file_document.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/platform/aside_name.h"
+#include "engine/platform/bounded_file.h"
 
 namespace rb {
 
@@ -14,15 +14,9 @@ bool FileDocument::Exists() const {
     return std::filesystem::exists(path_, ec);
 }
 
-std::optional<std::string> FileDocument::Read() {
+std::optional<std::string> FileDocument::Read(std::string& refusal) {
     if (!Exists()) return std::nullopt;
-    std::ifstream in(path_, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in && !in.eof()) {
-        Log::Warning("Cannot read {0}", path_.string());
-        return std::nullopt;
-    }
-    return text;
+    return ReadBoundedFile(path_, maxBytes_, refusal);
 }
 
 bool FileDocument::Write(const std::string& text) {

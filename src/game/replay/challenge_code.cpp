@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/random.h"
+#include "engine/core/text_excerpt.h"
 
 namespace rb {
 
@@ -40,10 +43,11 @@ std::optional<LevelTerms>& Current() {
     return terms;
 }
 
-DecodedChallenge Refused(ChallengeFault fault, char badCharacter = 0) {
+DecodedChallenge Refused(ChallengeFault fault, int length, std::string badCharacter = {}) {
     DecodedChallenge decoded;
     decoded.fault = fault;
-    decoded.badCharacter = badCharacter;
+    decoded.length = length;
+    decoded.badCharacter = std::move(badCharacter);
     decoded.error = ChallengeFaultText(decoded, false);
     return decoded;
 }
@@ -77,26 +81,32 @@ std::string ChallengeCodeOf(const LevelTerms& terms) {
 DecodedChallenge DecodeChallengeCode(std::string_view code) {
     int values[kDataChars + 1];
     int count = 0;
-    for (char c : code) {
+    for (size_t at = 0; at < code.size(); ++at) {
+        const char c = code[at];
         if (c == '-' || c == ' ') continue;
         const int value = ValueOf(c);
-        if (value < 0) return Refused(ChallengeFault::NotInAlphabet, c);
-        if (count == kDataChars + 1) return Refused(ChallengeFault::TooLong);
-        values[count++] = value;
+        if (value < 0) {
+            // The whole character, so that "Ä" is named as typed rather than by its first byte.
+            const size_t length = std::max<size_t>(1, Utf8CharacterLength(code, at));
+            return Refused(ChallengeFault::NotInAlphabet, count, std::string(code.substr(at, length)));
+        }
+        if (count <= kDataChars) values[count] = value;
+        ++count;
     }
-    if (count < kDataChars + 1) return Refused(ChallengeFault::TooShort);
+    if (count > kDataChars + 1) return Refused(ChallengeFault::TooLong, count);
+    if (count < kDataChars + 1) return Refused(ChallengeFault::TooShort, count);
     int data[kDataChars];
     uint64_t bits = 0;
     for (int i = 0; i < kDataChars; ++i) {
         data[i] = values[i];
         bits = bits << 5 | static_cast<uint64_t>(values[i]);
     }
-    if (CheckOf(data) != values[kDataChars]) return Refused(ChallengeFault::Mistyped);
+    if (CheckOf(data) != values[kDataChars]) return Refused(ChallengeFault::Mistyped, count);
     LevelTerms terms;
     terms.mission = static_cast<int>(bits >> 42) + 1;
     terms.wave = static_cast<int>(bits >> 32 & 1023) + 1;
     terms.seed = static_cast<uint32_t>(bits);
-    if (terms.mission > LevelTerms::kMaxMission) return Refused(ChallengeFault::Mistyped);
+    if (terms.mission > LevelTerms::kMaxMission) return Refused(ChallengeFault::Mistyped, count);
     DecodedChallenge decoded;
     decoded.terms = terms;
     return decoded;
@@ -106,16 +116,22 @@ std::string ChallengeFaultText(const DecodedChallenge& decoded, bool russian) {
     switch (decoded.fault) {
         case ChallengeFault::None:
             return {};
-        case ChallengeFault::NotInAlphabet:
-            return russian ? fmt::format("Знак '{0}' - не буква и не цифра кода вызова", decoded.badCharacter)
-                           : fmt::format("'{0}' is not a letter or digit of a challenge code",
-                                         decoded.badCharacter);
+        case ChallengeFault::NotInAlphabet: {
+            const std::string shown = Excerpt(decoded.badCharacter);
+            return russian ? fmt::format("Знак '{0}' - не буква и не цифра кода вызова", shown)
+                           : fmt::format("'{0}' is not a letter or digit of a challenge code", shown);
+        }
         case ChallengeFault::TooLong:
-            return russian ? "Код вызова слишком длинный" : "The challenge code is too long";
+            return russian
+                       ? fmt::format("Код вызова слишком длинный: набрано знаков {0}, а в коде их {1}",
+                                     decoded.length, kDataChars + 1)
+                       : fmt::format("The challenge code is too long: {0} characters typed, a code has {1}",
+                                     decoded.length, kDataChars + 1);
         case ChallengeFault::TooShort:
-            return russian ? fmt::format("Код вызова слишком короткий: в нём {0} знаков", kDataChars + 1)
-                           : fmt::format("The challenge code is too short: it has {0} characters",
-                                         kDataChars + 1);
+            return russian ? fmt::format("Код вызова слишком короткий: набрано знаков {0} из {1}",
+                                         decoded.length, kDataChars + 1)
+                           : fmt::format("The challenge code is too short: {0} of its {1} characters typed",
+                                         decoded.length, kDataChars + 1);
         case ChallengeFault::Mistyped:
             return russian ? "В коде вызова опечатка: сверьте его знак за знаком"
                            : "The challenge code is mistyped: check it character by character";

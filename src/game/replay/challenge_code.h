@@ -32,8 +32,9 @@ enum class ChallengeFault { None, NotInAlphabet, TooLong, TooShort, Mistyped };
 struct DecodedChallenge {
     std::optional<LevelTerms> terms;
     ChallengeFault fault = ChallengeFault::None;
-    char badCharacter = 0;  // the character NotInAlphabet names
-    std::string error;      // for the player, in English: what is wrong with the code
+    std::string badCharacter;  // the character NotInAlphabet names: one UTF-8 character, or a stray byte
+    int length = 0;            // the characters typed, dashes and spaces left out (TooShort, TooLong)
+    std::string error;         // for the player, in English: what is wrong with the code
 };
 
 DecodedChallenge DecodeChallengeCode(std::string_view code);

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text_excerpt.h"
 #include "engine/input/gamepad.h"
 #include "engine/input/key_code.h"
 
@@ -235,7 +236,7 @@ ParsedRecording ParseRecording(std::string_view text) {
                    line.Number(check.hash, uint64_t{0}, UINT64_MAX, 16);
             r.checks.push_back(check);
         }
-        if (!good || !line.Done()) return Fault(number, fmt::format("a damaged \"{0}\" line", kind));
+        if (!good || !line.Done()) return Fault(number, fmt::format("a damaged \"{0}\" line", Excerpt(kind)));
     }
     return Fault(number, "the recording stops before its end");
 }

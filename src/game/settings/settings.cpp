@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/core/text_excerpt.h"
 #include "engine/input/key_names.h"
+#include "engine/json/json.h"
 
 namespace rb {
 
@@ -17,8 +19,10 @@ using nlohmann::json;
 constexpr std::array<std::string_view, 3> kLanguageNames = {"system", "en", "ru"};
 constexpr std::array<std::string_view, 3> kSticksNames = {"auto", "on", "off"};
 
+// A hand-edited file can hold a value of megabytes; the line shows its start.
 void KeepDefault(std::string_view name, const json& value) {
-    Log::Warning("Settings: {0} = {1} is not a valid value; keeping the default", name, value.dump());
+    Log::Warning("Settings: {0} = {1} is not a valid value; keeping the default", Excerpt(name),
+                 Excerpt(value.dump(-1, ' ', false, json::error_handler_t::replace)));
 }
 
 void ReadBool(const json& doc, const char* name, bool& out) {
@@ -72,7 +76,7 @@ void ReadKeys(const json& doc, KeyBindings::Map& keys) {
     for (const auto& item : table.items()) {
         GameAction action;
         if (!GameActionFromName(item.key(), action)) {
-            Log::Warning("Settings: no action named \"{0}\"; ignored", item.key());
+            Log::Warning("Settings: no action named \"{0}\"; ignored", Excerpt(item.key()));
             continue;
         }
         const KeyCode key =
@@ -97,13 +101,21 @@ void WarnUnknown(const json& doc) {
         "keys",          "adverts",        "version"};
     for (const auto& item : doc.items())
         if (std::find(kKnown.begin(), kKnown.end(), item.key()) == kKnown.end())
-            Log::Warning("Settings: unknown setting \"{0}\"; ignored", item.key());
+            Log::Warning("Settings: unknown setting \"{0}\"; ignored", Excerpt(item.key()));
 }
 }  // namespace
 
 bool ParseSettings(const std::string& text, Settings& settings) {
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return false;
+    json doc;
+    try {
+        // Bounded like every JSON the game reads: a value nested without end is no setting.
+        doc = json::parse(text, DepthLimit<json>(Json::kMaxDepth));
+    } catch (const json::exception&) {
+        return false;
+    } catch (const JsonTooDeep&) {
+        return false;
+    }
+    if (!doc.is_object()) return false;
     WarnUnknown(doc);
     ReadVolume(doc, "master_volume", settings.masterVolume);
     ReadVolume(doc, "effects_volume", settings.effectsVolume);

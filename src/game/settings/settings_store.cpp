@@ -11,12 +11,14 @@ Settings SettingsStore::Load(TextDocument& document) {
         Save(document, settings);
         return settings;
     }
-    const std::optional<std::string> text = document.Read();
-    if (!text) return settings;
-    if (ParseSettings(*text, settings)) return settings;
+    std::string refusal;
+    const std::optional<std::string> text = document.Read(refusal);
+    if (!text && refusal.empty()) return settings;  // gone since it was looked at
+    if (text && ParseSettings(*text, settings)) return settings;
+    // Out of the way, so that the next save neither fails on it nor writes over what the player had.
     const std::string aside = document.KeepAside();
-    Log::Error("Settings in {0} are damaged; kept as {1}, using the defaults", document.Name(),
-               aside.empty() ? "they were" : aside);
+    Log::Error("The settings file {0} {1}; kept it as {2}, using the defaults", document.Name(),
+               text ? "is damaged" : refusal, aside.empty() ? "it was" : aside);
     return Settings{};
 }
 

@@ -10,8 +10,9 @@ namespace rb {
 class SettingsStore {
 public:
     // Reads the settings from `document`; writes the defaults there when it holds none. A text that is not a
-    // settings document is moved aside, logged, and the defaults are used: nothing the player had
-    // is lost and the game still starts.
+    // settings document, or one the document refuses (a folder, a FIFO, too large), is moved aside
+    // with one log line and the defaults are used: nothing the player had is lost and the game
+    // still starts.
     static Settings Load(TextDocument& document);
     static bool Save(TextDocument& document, const Settings& settings);
 

@@ -3,6 +3,7 @@
 // is made; a recording the build cannot trust is refused.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -259,6 +260,36 @@ TEST(LevelReplay, ARecordingTheBuildCannotTrustIsRefusedWithTheReason) {
                                                 file.string(), log.string());
         EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2) << c.says;
         EXPECT_NE(ReadText(log).find(c.says), std::string::npos) << ReadText(log);
+    }
+}
+
+// What is no recording file is refused before anything is read from it: a FIFO nobody writes to, an
+// endless device or a file of gigabytes would otherwise hang the run or fill the memory.
+TEST(LevelReplay, AReplayOfWhatIsNoRecordingFileIsRefusedAtOnce) {
+    test::TempFolder folder;
+    const auto named = [&](const char* name) { return folder.path() / name; };
+    std::filesystem::create_directory(named("folder"));
+    ASSERT_EQ(mkfifo(named("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", named("zero"));
+    { std::ofstream(named("huge")) << "ragbrawl recording 1\n"; }
+    std::filesystem::resize_file(named("huge"), 100 * 1024 * 1024);  // sparse: nothing is written
+    struct Case {
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {"folder", "is a folder"},
+        {"fifo", "is a FIFO, not a file"},
+        {"zero", "is a device, not a file"},
+        {"huge", "is larger than 64 MB"},
+    };
+    for (const Case& c : cases) {
+        const auto log = named("log.txt");
+        // A hang shows as the timeout's own exit code rather than as a test that never ends.
+        const std::string command = fmt::format("timeout 20 {0} --headless --replay {1} > {2} 2>&1",
+                                                RAGBRAWL_BINARY, named(c.name).string(), log.string());
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2) << c.name << ": " << ReadText(log);
+        EXPECT_NE(ReadText(log).find(named(c.name).string() + " " + c.says), std::string::npos)
+            << ReadText(log);
     }
 }
 

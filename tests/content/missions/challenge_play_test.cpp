@@ -87,7 +87,7 @@ TEST_F(ChallengePlayTest, AMistypedOrUnknownCodeSaysWhyAndStartsNothing) {
     EXPECT_EQ(panel->message(), "The challenge code is mistyped: check it character by character");
     TypeCode("7K2M");
     panel->Play_Clicked();
-    EXPECT_EQ(panel->message(), "The challenge code is too short: it has 11 characters");
+    EXPECT_EQ(panel->message(), "The challenge code is too short: 4 of its 11 characters typed");
     panel->Type('U');
     panel->Play_Clicked();
     EXPECT_EQ(panel->message(), "'U' is not a letter or digit of a challenge code");

@@ -123,6 +123,40 @@ TEST(HttpClientTest, GetsPagesFollowsHttpRedirectsAndReportsFailures) {
     }
 }
 
+// A body is whole only when it is as long as announced; a length that is no number of bytes (one
+// past 64 bits, or none) announces nothing a body could match.
+TEST(HttpClientTest, ABodyShorterThanAnnouncedOrALengthThatIsNoNumberIsAFailure) {
+    LoopbackServer server;
+    const auto raw = [](const std::string& length, const std::string& body) {
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + length + "\r\nConnection: close\r\n\r\n" + body;
+    };
+    server.Answer("/huge", raw("99999999999999999999999", "hello"));
+    server.Answer("/short", raw("10", "hello"));
+    server.Answer("/words", raw("five", "hello"));
+    server.Answer("/exact", raw("5", "hello"));
+    struct Case {
+        const char* path;
+        const char* says;  // empty when the response is whole
+    } cases[] = {
+        {"/huge", "the Content-Length \"99999999999999999999999\" is not a number of bytes"},
+        {"/short", "the body ended after 5 of the 10 bytes announced"},
+        {"/words", "Content-Length"},
+        {"/exact", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto response = Fetch(server, server.Url(c.path), 5);
+        ASSERT_TRUE(response.has_value());
+        EXPECT_EQ(response->ok, *c.says == '\0') << response->error;
+        if (*c.says) {
+            EXPECT_NE(response->error.find(c.says), std::string::npos) << response->error;
+            EXPECT_EQ(response->body, "");
+        } else {
+            EXPECT_EQ(response->body, "hello");
+        }
+    }
+}
+
 // Neither a long body nor a small one that inflates when decoded is held past the cap, and no frame
 // waits on it: a Poll() that took a second would have stalled the game visibly.
 TEST(HttpClientTest, ABodyPastTheCapEndsTheRequestWithoutHoldingIt) {

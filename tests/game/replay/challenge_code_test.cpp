@@ -67,6 +67,30 @@ TEST(ChallengeCode, EverySingleCharacterTypoIsRefused) {
     EXPECT_NE(DecodeChallengeCode("7K2M-Q9XA-4T!").error.find("'!'"), std::string::npos);
 }
 
+// The player is told what was typed: how many characters against how many a code has, and a
+// character that is none of the code's as it was typed, whatever its alphabet.
+TEST(ChallengeCode, ARefusalSaysWhatWasTyped) {
+    struct Case {
+        std::string typed, english, russian;
+    } cases[] = {
+        {"garbage", "too short: 7 of its 11 characters typed", "набрано знаков 7 из 11"},
+        {"-----", "too short: 0 of its 11 characters typed", "набрано знаков 0 из 11"},
+        {"7K2M-Q9XA-4TRR-7", "too long: 13 characters typed, a code has 11",
+         "набрано знаков 13, а в коде их 11"},
+        {"ÄÖÜ", "'Ä' is not a letter or digit", "Знак 'Ä'"},
+        {"7K2M-Я", "'Я' is not a letter or digit", "Знак 'Я'"},
+        {"7K\xC3", "'\\xC3' is not a letter or digit", "Знак '\\xC3'"},
+        {std::string("7K\0", 3), "'\\x00' is not a letter or digit", "Знак '\\x00'"},
+    };
+    for (const Case& c : cases) {
+        const DecodedChallenge decoded = DecodeChallengeCode(c.typed);
+        EXPECT_FALSE(decoded.terms) << c.typed;
+        EXPECT_NE(decoded.error.find(c.english), std::string::npos) << c.typed << ": " << decoded.error;
+        const std::string russian = ChallengeFaultText(decoded, true);
+        EXPECT_NE(russian.find(c.russian), std::string::npos) << c.typed << ": " << russian;
+    }
+}
+
 TEST(ChallengeCode, ALevelBegunOnTermsShowsTheirCodeAndPlaysOnTheirSeed) {
     Random::InitState(5);
     const LevelTerms terms = NewLevelTerms(2, 9);

@@ -5,8 +5,13 @@
 #include <openssl/x509.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/text_excerpt.h"
 
 namespace rb {
 
@@ -24,6 +29,19 @@ void InitCurlOnce() {
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
 }
 
 bool IsHttps(const std::string& url) {
@@ -79,8 +97,49 @@ struct HttpClient::Transfer {
     Callback done;
     std::string body;
     bool tooLarge = false;
+    // The length the last response announced, so that a body cut short is not taken for the whole.
+    std::optional<std::uint64_t> announced;
+    std::string badLength;  // a Content-Length that is not a number of bytes, as the server sent it
+    bool chunked = false;   // the length then comes with the chunks, and Content-Length is ignored
     char error[CURL_ERROR_SIZE] = {};
     ~Transfer() { curl_easy_cleanup(easy); }
+
+    // One header line; a status line starts the headers of the next response (after a redirect).
+    static size_t Header(char* data, size_t size, size_t count, void* self) {
+        auto* transfer = static_cast<Transfer*>(self);
+        const std::string_view line(data, size * count);
+        if (line.substr(0, 5) == "HTTP/") {
+            transfer->announced.reset();
+            transfer->badLength.clear();
+            transfer->chunked = false;
+        }
+        const size_t colon = line.find(':');
+        if (colon == std::string_view::npos) return line.size();
+        const std::string_view name = Trimmed(line.substr(0, colon));
+        const std::string_view value = Trimmed(line.substr(colon + 1));
+        if (SameLetters(name, "Transfer-Encoding")) transfer->chunked = true;
+        if (!SameLetters(name, "Content-Length")) return line.size();
+        std::uint64_t length = 0;
+        const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), length);
+        // Digits only, within 64 bits, and the same in every copy of the header.
+        if (value.empty() || fault != std::errc() || end != value.data() + value.size() ||
+            (transfer->announced && *transfer->announced != length))
+            transfer->badLength = Excerpt(value);
+        else
+            transfer->announced = length;
+        return line.size();
+    }
+
+    // Why a transfer libcurl finished is still no whole response; empty when it is one.
+    std::string Incomplete() const {
+        if (!badLength.empty())
+            return fmt::format("the Content-Length \"{0}\" is not a number of bytes", badLength);
+        if (!announced || chunked) return {};
+        curl_off_t received = 0;
+        curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        if (static_cast<std::uint64_t>(received) >= *announced) return {};
+        return fmt::format("the body ended after {0} of the {1} bytes announced", received, *announced);
+    }
 
     // libcurl hands over the body after decoding, so a small compressed body that inflates past
     // the cap is stopped at the cap.
@@ -148,6 +207,8 @@ void HttpClient::Get(const std::string& url, Callback done, double timeoutSecond
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "ragbrawl/" RAGBRAWL_VERSION);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::Append);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, Transfer::Header);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReadPieceBytes);
     if (authorities_->store) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
@@ -178,10 +239,17 @@ void HttpClient::Poll() {
             HttpResponse response;
             curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
             const CURLcode result = message->data.result;
-            response.ok = result == CURLE_OK && response.status >= 200 && response.status < 300;
-            if (transfer->tooLarge) transfer->body.clear();  // part of a body is no body
+            // libcurl takes a length past 64 bits for none at all and reads on to the close.
+            const bool ended = result == CURLE_OK || result == CURLE_PARTIAL_FILE;
+            const std::string incomplete = ended ? transfer->Incomplete() : std::string();
+            response.ok =
+                result == CURLE_OK && incomplete.empty() && response.status >= 200 && response.status < 300;
+            if (transfer->tooLarge || !incomplete.empty())
+                transfer->body.clear();  // part of a body is no body
             if (transfer->tooLarge)
                 response.error = fmt::format("the body is larger than {0} bytes", kMaxBodyBytes);
+            else if (!incomplete.empty())
+                response.error = incomplete;
             else if (result != CURLE_OK)
                 response.error = *transfer->error ? transfer->error : curl_easy_strerror(result);
             else if (!response.ok)

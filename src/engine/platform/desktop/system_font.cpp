@@ -2,10 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "engine/core/log.h"
+#include "engine/platform/bounded_file.h"
 
 namespace rb {
 namespace {
@@ -35,12 +35,17 @@ std::string MatchFontFile(const std::string& family) {
 
 std::vector<uint8_t> LoadSystemFont(const std::string& family) {
     const std::string path = MatchFontFile(family);
-    std::ifstream file(path, std::ios::binary);
-    if (path.empty() || !file) {
+    if (path.empty()) {
         Log::Error("No font file found for \"{0}\"", family);
         return {};
     }
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string refusal;
+    const std::optional<std::string> bytes = ReadBoundedFile(path, FileLimits::kFont, refusal);
+    if (!bytes) {
+        Log::Error("The font file {0} for \"{1}\" {2}", path, family, refusal);
+        return {};
+    }
+    return {bytes->begin(), bytes->end()};
 }
 
 }  // namespace rb

@@ -1,10 +1,10 @@
 #include "engine/platform/system_font.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "engine/core/log.h"
+#include "engine/platform/bounded_file.h"
 
 namespace rb {
 
@@ -13,12 +13,13 @@ std::vector<uint8_t> LoadSystemFont(const std::string& family) {
     std::string name = family;
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
     const std::string path = "/fonts/" + name + ".ttf";
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log::Error("No bundled font file {0} for \"{1}\"", path, family);
+    std::string refusal;
+    const std::optional<std::string> bytes = ReadBoundedFile(path, FileLimits::kFont, refusal);
+    if (!bytes) {
+        Log::Error("The bundled font file {0} for \"{1}\" {2}", path, family, refusal);
         return {};
     }
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return {bytes->begin(), bytes->end()};
 }
 
 }  // namespace rb
