@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: build.sh [release|sanitize] -> build/<config>
+# Configures and builds one configuration: build.sh [release|sanitize] [TARGET...] -> build/<config>
+# (every target when none is named).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 config="${1:-release}"
+shift || true
 dir="$root/build/$config"
 case "$config" in
     release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
-    sanitize) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAGBRAWL_SANITIZE=ON) ;;
+    # One clang build serves the sanitized tests, the soak and the fuzz targets.
+    sanitize) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DRAGBRAWL_SANITIZE=ON
+        -DRAGBRAWL_FUZZ=ON) ;;
     *) echo "unknown configuration '$config' (release or sanitize)" >&2; exit 2 ;;
 esac
 # CI sets RAGBRAWL_WERROR=1 to treat warnings as errors; RAGBRAWL_JOBS caps the build jobs.
@@ -14,4 +18,6 @@ if [ "${RAGBRAWL_WERROR:-0}" = 1 ]; then flags+=(-DRAGBRAWL_WERROR=ON); else fla
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" "${launcher[@]}" >/dev/null
-cmake --build "$dir" -j "${RAGBRAWL_JOBS:-$(nproc)}"
+targets=()
+[ $# -eq 0 ] || targets=(--target "$@")
+cmake --build "$dir" -j "${RAGBRAWL_JOBS:-$(nproc)}" "${targets[@]}"

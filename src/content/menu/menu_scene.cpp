@@ -46,7 +46,6 @@ namespace {
 
 using namespace MenuLook;
 
-const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1};
 constexpr int kMissionColumns = 6;
 constexpr int kStoreColumns = 7;
 
