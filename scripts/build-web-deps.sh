@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the game's dependencies for the browser from Debian's own source packages, once:
 # build-web-deps.sh DIR -> DIR/prefix (skipped when DIR/prefix/.complete exists).
+# build-web-deps.sh --key prints a short name for all the build depends on: the source versions,
+# the header packages copied, Emscripten's version and this script.
 set -euo pipefail
-work="$(realpath -m "${1:?usage: build-web-deps.sh DIR}")"
-prefix="$work/prefix"
-[ -f "$prefix/.complete" ] && exit 0
-mkdir -p "$work/src" "$work/build" "$prefix/include" "$prefix/lib"
-jobs="${RAGBRAWL_JOBS:-$(nproc)}"
+usage="usage: build-web-deps.sh DIR | --key"
+sources=(libsdl2 libsdl2-ttf freetype box2d sqlite3)
+headers=(libfmt-dev nlohmann-json3-dev libcli11-dev)
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
@@ -18,9 +18,24 @@ if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-s
 fi
 export NODE_PATH=/usr/share/nodejs
 
+if [ "${1:?$usage}" = --key ]; then
+    {
+        apt-get source --print-uris -qq "${sources[@]}" | awk '$2 ~ /\.dsc$/ { print $2 }'
+        dpkg-query -W "${headers[@]}"
+        emcc --version | head -n 1
+        sha256sum <"$0"
+    } | sha256sum | cut -c 1-16
+    exit 0
+fi
+work="$(realpath -m "$1")"
+prefix="$work/prefix"
+[ -f "$prefix/.complete" ] && exit 0
+mkdir -p "$work/src" "$work/build" "$prefix/include" "$prefix/lib"
+jobs="${RAGBRAWL_JOBS:-$(nproc)}"
+
 cd "$work/src"
 ls -d libsdl2-2.* libsdl2-ttf-2.* freetype-2.* box2d-2.* sqlite3-3.* >/dev/null 2>&1 ||
-    apt-get source -qq libsdl2 libsdl2-ttf freetype box2d sqlite3 >apt-source.log 2>&1 ||
+    apt-get source -qq "${sources[@]}" >apt-source.log 2>&1 ||
     { cat apt-source.log; exit 1; }
 
 common=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game for browsers with Debian's Emscripten: the dependencies once into
-# build/web-deps, then the page into build/web (index.html, ragbrawl.js, .wasm, .data).
+# Builds the game for browsers with Debian's Emscripten: the dependencies once per machine into
+# ~/.cache/ragbrawl/web-deps (RAGBRAWL_CACHE_DIR instead of ~/.cache/ragbrawl), then the page into
+# build/web (index.html, ragbrawl.js, .wasm, .data).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -21,8 +22,13 @@ fi
 # Debian's Emscripten runs its JavaScript tools with the node on PATH; they need Debian's modules.
 export NODE_PATH=/usr/share/nodejs
 
-"$root/scripts/build-web-deps.sh" "$root/build/web-deps"
-flags=(-DCMAKE_BUILD_TYPE=Release -DRAGBRAWL_WEB_DEPS="$root/build/web-deps/prefix")
+# The dependencies take minutes and change only with what their key names: every clone on the
+# machine shares one build of each set, made by one run at a time.
+cache="${RAGBRAWL_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ragbrawl}/web-deps"
+mkdir -p "$cache"
+deps="$cache/$("$root/scripts/build-web-deps.sh" --key)"
+flock "$cache/.lock" "$root/scripts/build-web-deps.sh" "$deps"
+flags=(-DCMAKE_BUILD_TYPE=Release -DRAGBRAWL_WEB_DEPS="$deps/prefix")
 if [ "${RAGBRAWL_WERROR:-0}" = 1 ]; then flags+=(-DRAGBRAWL_WERROR=ON); else flags+=(-DRAGBRAWL_WERROR=OFF); fi
 emcmake cmake -S "$root" -B "$root/build/web" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$root/build/web" -j "${RAGBRAWL_JOBS:-$(nproc)}"

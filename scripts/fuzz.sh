@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer) into
-# build/fuzz and runs one: fuzz.sh TARGET SECONDS [libFuzzer options...]
+# Builds the libFuzzer targets in the sanitizer build (clang, AddressSanitizer,
+# UndefinedBehaviorSanitizer: build/sanitize/fuzz) and runs one: fuzz.sh TARGET SECONDS [libFuzzer options...]
 # TARGET is profile, store, rig, animation, tuning, recording, settings, catalogue, missions, charges or
 # challenge; "all" runs each in turn for SECONDS.
 # The seed corpus is fuzz/corpus/TARGET; new inputs go to build/fuzz/corpus/TARGET, crashes to
@@ -14,18 +14,14 @@ targets=(profile store rig animation tuning recording settings catalogue mission
 [ "$target" = all ] || targets=("$target")
 dir="$root/build/fuzz"
 
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DRAGBRAWL_FUZZ=ON -DRAGBRAWL_SANITIZE=ON -DRAGBRAWL_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build "$dir" -j "${RAGBRAWL_JOBS:-8}" --target "${targets[@]/#/fuzz_}"
+"$root/scripts/build.sh" sanitize "${targets[@]/#/fuzz_}"
 
 mkdir -p "$dir/crashes"
 for t in "${targets[@]}"; do
     mkdir -p "$dir/corpus/$t"
     echo "== fuzz_$t for ${seconds}s"
     # Only the fuzzer's own summary; a reader's refusals are silenced inside the target.
-    "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+    "$root/build/sanitize/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
         -artifact_prefix="$dir/crashes/$t-" -print_final_stats=1 "$@" \
         "$dir/corpus/$t" "$root/fuzz/corpus/$t"
 done

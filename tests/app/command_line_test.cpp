@@ -3,10 +3,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/read_all.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -33,13 +32,6 @@ int LineCount(const std::string& text) {
     int lines = 0;
     for (char c : text) lines += c == '\n';
     return lines;
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(CommandLineTest, BadRunsStopWithOneLineAndAnExitCode) {
@@ -73,7 +65,8 @@ TEST(CommandLineTest, AQuietRunKeepsItsLinesInTheLogFile) {
     const GameRun quiet = RunGame("", "--headless --frames 10 --log-dir " + logs.path().string());
     EXPECT_EQ(0, quiet.exitCode);
     EXPECT_EQ("", quiet.errors);
-    EXPECT_NE(std::string::npos, ReadAll(logs.path() / "ragbrawl.log").find("[info] Ran 10 frames"));
+    EXPECT_NE(std::string::npos,
+              rb::test::ReadAll(logs.path() / "ragbrawl.log").find("[info] Ran 10 frames"));
 
     const GameRun verbose = RunGame("", "--headless --frames 10 --verbose --log-dir " + logs.path().string());
     EXPECT_EQ(0, verbose.exitCode);

@@ -47,7 +47,7 @@ TEST(PoseGalleryTest, DrawsEveryNamedStateAndFindsNoJointPastItsRange) {
         const auto file = folder / picture.get<std::string>();
         EXPECT_LT(std::filesystem::file_size(file), 300'000u) << file;
     }
-    EXPECT_EQ(report["implausible"], nlohmann::json::array());
+    EXPECT_EQ(report["implausible"], nlohmann::ordered_json::array());
 }
 
 }  // namespace

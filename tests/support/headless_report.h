@@ -28,4 +28,9 @@ inline nlohmann::json HeadlessReport(const std::string& arguments) {
     return HeadlessReport(arguments, folder.path());
 }
 
+// The report of the scenario `name` on `seed`, with `extra` arguments.
+inline nlohmann::json RunScenario(const std::string& name, const std::string& extra, int seed = 1) {
+    return HeadlessReport("--scenario " + name + " --seed " + std::to_string(seed) + " " + extra);
+}
+
 }  // namespace rb::test

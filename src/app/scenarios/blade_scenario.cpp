@@ -23,8 +23,8 @@ namespace rb {
 
 namespace {
 
-const char* const kWeapon = "Sword";
-constexpr float kDummyX = 0.95f;
+const char* const kBladeWeapon = "Sword";
+constexpr float kBladeDummyX = 0.95f;
 // The whole-body driver takes attacks 1.5 s after the fighter is made; the sword needs a moment to
 // be offered and taken.
 constexpr double kFirstSwing = 2.0;
@@ -32,7 +32,7 @@ constexpr double kSwingEvery = 0.9;
 // The fighter swings from this far from the dummy's hip.
 constexpr float kReach = 1.0f;
 constexpr double kPictureAfterSwing = 0.42;
-constexpr double kGiveUp = 25.0;
+constexpr double kBladeGiveUp = 25.0;
 // Watched after the holder let go, to see the sword stays in the dummy.
 constexpr double kAfterRelease = 1.0;
 
@@ -42,8 +42,9 @@ public:
 
     void Begin(Scene& scene) override {
         fighter_ = SpawnUserFighter(scene);
-        dummy_ = SpawnZombieDummy(scene, kDummyX);
-        sword_ = static_cast<Melee*>(SpawnWeaponToTake(scene, input_, *fighter_, kWeapon, {0.35f, 0.1f}));
+        dummy_ = SpawnZombieDummy(scene, kBladeDummyX);
+        sword_ =
+            static_cast<Melee*>(SpawnWeaponToTake(scene, input_, *fighter_, kBladeWeapon, {0.35f, 0.1f}));
         GameObject* owner = ListenerOwner(scene);
         EventsHolder::onMeleeStucked.AddListener(owner, [this](Melee* melee) {
             if (melee == sword_ && stuckAt_ < 0) stuckAt_ = clock_.Elapsed();
@@ -75,7 +76,7 @@ public:
             SavePicture(scene, report_, "swing");
             pictureAt_ = -1;
         }
-        return t >= kGiveUp || (releasedAt_ >= 0 && t >= releasedAt_ + kAfterRelease);
+        return t >= kBladeGiveUp || (releasedAt_ >= 0 && t >= releasedAt_ + kAfterRelease);
     }
 
     void Report(Scene&, nlohmann::ordered_json& figures) override {

@@ -20,10 +20,10 @@ namespace rb {
 
 namespace {
 
-const char* const kWeapon = "Sword";
+const char* const kDisarmWeapon = "Sword";
 // The whole-body driver allows the first fist attack 1.5 s after the fighter is made.
 constexpr double kPunchAt = 1.7;
-constexpr double kGiveUp = 6.0;
+constexpr double kDisarmGiveUp = 6.0;
 // How long the sword is given to come to rest after the knock-out.
 constexpr double kSettle = 3.0;
 constexpr float kRestingSpeed = 0.5f;
@@ -35,7 +35,7 @@ public:
         dummy_ = FindOpponent(scene);
         user_ = FindLocalFighter(scene);
         const Vec2 hand = dummy_->Ragdoll()->rightHandPoint->position();
-        sword_ = SpawnCatalogueWeapon(scene, kWeapon, hand);
+        sword_ = SpawnCatalogueWeapon(scene, kDisarmWeapon, hand);
         dummy_->rightWeapon = sword_.Get();  // taken when the dummy starts
         clock_.Start();
     }
@@ -48,7 +48,7 @@ public:
             punched_ = true;
         }
         if (knockedAt_ < 0 && dummy_->Ragdoll()->IsDestroyed) knockedAt_ = t;
-        return knockedAt_ >= 0 ? t >= knockedAt_ + kSettle : t >= kGiveUp;
+        return knockedAt_ >= 0 ? t >= knockedAt_ + kSettle : t >= kDisarmGiveUp;
     }
 
     void Report(Scene&, nlohmann::ordered_json& figures) override {

@@ -22,18 +22,18 @@ namespace rb {
 
 namespace {
 
-constexpr float kDropHeight = 20;
+constexpr float kFallDropHeight = 20;
 // Clear of the walls by more than the fighter's reach.
 constexpr float kDropSpread = 9;
 // Standing again means upright for this long without a break.
-constexpr double kStandHold = 0.5;
+constexpr double kFallStandHold = 0.5;
 constexpr double kGiveUpAfterLanding = 12;
 
 class FallScenario : public Scenario {
 public:
     void Begin(Scene& scene) override {
         dropX_ = Random::Range(-kDropSpread, kDropSpread);
-        fighter_ = SpawnFighter(scene, {dropX_, kDropHeight}, FighterRole{});
+        fighter_ = SpawnFighter(scene, {dropX_, kFallDropHeight}, FighterRole{});
         TurnUpsideDown(*fighter_);
         EventsHolder::onBodyPartCollicion.AddListener(ListenerOwner(scene),
                                                       [this](CollisionHandler* part, const Collision2D&) {
@@ -54,7 +54,7 @@ public:
         const double t = clock_.Elapsed();
         if (IsUpright(*fighter_) && stunned_ && !ragdoll->IsStuned) {
             if (uprightSince_ < 0) uprightSince_ = t;
-            if (t - uprightSince_ >= kStandHold) {
+            if (t - uprightSince_ >= kFallStandHold) {
                 secondsToStand_ = uprightSince_ - landedAt_;
                 return true;
             }

@@ -28,8 +28,8 @@ namespace rb {
 
 namespace {
 
-const char* const kWeapon = "Rifle";
-constexpr float kDummyX = 6.0f;
+const char* const kGunWeapon = "Rifle";
+constexpr float kGunDummyX = 6.0f;
 constexpr float kFriendX = 3.0f;
 constexpr float kWallX = 7.5f;
 constexpr Vec2 kWallSize{1, 4};
@@ -37,7 +37,7 @@ constexpr int kShots = 30;
 // Aim at the dummy's chest: this far above its hip.
 constexpr float kChestAboveHip = 0.45f;
 constexpr double kFirstShot = 2.0;
-constexpr double kGiveUp = 20.0;
+constexpr double kGunGiveUp = 20.0;
 // Bullets still flying after the last shot are watched this long.
 constexpr double kAfterLastShot = 1.0;
 constexpr int kPictureAtShot = 12;
@@ -51,11 +51,12 @@ public:
         FighterRole friendly;
         friendly.aiControlled = true;
         friend_ = SpawnFighter(scene, {kFriendX, 0}, friendly);
-        dummy_ = SpawnZombieDummy(scene, kDummyX);
+        dummy_ = SpawnZombieDummy(scene, kGunDummyX);
         GameObject* wall = scene.CreateObject("Wall");
         wall->transform().SetPosition({kWallX, kWallSize.y / 2});
         wall->AddComponent<BoxCollider2D>()->SetSize(kWallSize);
-        rifle_ = static_cast<LongRange*>(SpawnWeaponToTake(scene, input_, *shooter_, kWeapon, {0.35f, 0.1f}));
+        rifle_ =
+            static_cast<LongRange*>(SpawnWeaponToTake(scene, input_, *shooter_, kGunWeapon, {0.35f, 0.1f}));
         GameObject* owner = ListenerOwner(scene);
         dummyHits_.Watch(*dummy_, *owner);
         friendHits_.Watch(*friend_, *owner);
@@ -86,7 +87,7 @@ public:
             SavePicture(scene, report_, "bullets");
             pictureNext_ = false;
         }
-        return (shots_ >= kShots && t >= lastShotAt_ + kAfterLastShot) || t >= kGiveUp;
+        return (shots_ >= kShots && t >= lastShotAt_ + kAfterLastShot) || t >= kGunGiveUp;
     }
 
     void Report(Scene&, nlohmann::ordered_json& figures) override {

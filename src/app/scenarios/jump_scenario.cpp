@@ -21,7 +21,7 @@ namespace rb {
 
 namespace {
 
-constexpr double kSettleSeconds = 1.0;
+constexpr double kJumpSettleSeconds = 1.0;
 constexpr double kAfterJumpSeconds = 3.0;
 // Landed means upright with the hip back near its standing height.
 constexpr float kLandedHipTolerance = 0.3f;
@@ -32,7 +32,7 @@ class JumpScenario : public UserFighterScenario {
 public:
     bool AfterFrame(Scene&) override {
         const float hipY = HipPosition(*fighter_).y;
-        if (!jumped_ && clock_.Elapsed() >= kSettleSeconds) {
+        if (!jumped_ && clock_.Elapsed() >= kJumpSettleSeconds) {
             standingHip_ = hipY;
             highestHip_ = hipY;
             TapKey(input_, KeyCode::Space);
@@ -46,7 +46,7 @@ public:
         // the flight.
         offFloor_ = LowerFoot() > kFootClearance ? offFloor_ + Time::deltaTime : 0;
         airSeconds_ = std::max(airSeconds_, offFloor_);
-        if (clock_.Elapsed() < kSettleSeconds + kAfterJumpSeconds) return false;
+        if (clock_.Elapsed() < kJumpSettleSeconds + kAfterJumpSeconds) return false;
         landedUpright_ = IsUpright(*fighter_) && std::fabs(hipY - standingHip_) < kLandedHipTolerance;
         return true;
     }

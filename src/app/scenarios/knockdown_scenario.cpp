@@ -19,21 +19,21 @@ namespace rb {
 
 namespace {
 
-constexpr double kSettleSeconds = 1;
+constexpr double kKnockdownSettleSeconds = 1;
 // Inside the charge's radius, near enough to matter, far enough not to sit on the fighter.
 constexpr float kNearestCharge = 1.2f;
 constexpr float kFarthestCharge = 3.5f;
 constexpr float kChargeLift = 0.35f;
 // Down means not upright for this long; standing again means upright for this long.
 constexpr double kDownHold = 0.3;
-constexpr double kStandHold = 0.5;
+constexpr double kKnockdownStandHold = 0.5;
 constexpr double kGiveUpAfterBlast = 12;
 
 class KnockdownScenario : public UserFighterScenario {
 public:
     bool AfterFrame(Scene& scene) override {
         const double t = clock_.Elapsed();
-        if (!charge_ && t >= kSettleSeconds) {
+        if (!charge_ && t >= kKnockdownSettleSeconds) {
             const float side = Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
             distance_ = side * Random::Range(kNearestCharge, kFarthestCharge);
             const Vec2 at{HipPosition(*fighter_).x + distance_, kChargeLift};
@@ -51,7 +51,7 @@ public:
             changedAt_ = t;
         }
         if (!upright && since >= kDownHold) knockedDown_ = true;
-        if (knockedDown_ && upright && since >= kStandHold) {
+        if (knockedDown_ && upright && since >= kKnockdownStandHold) {
             secondsToStand_ = changedAt_ - blastAt_;
             return true;
         }

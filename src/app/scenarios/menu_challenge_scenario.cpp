@@ -33,7 +33,7 @@ namespace {
 const LevelTerms kTerms{3, 4, 0x5eed5};  // a wave level with the completion panel
 // The completion panel opens 3 s of level time after the completion, and saves the raised wave then.
 constexpr int kPanelWaitFrames = 10 * 60;
-constexpr int kSettleFrames = 30;
+constexpr int kMenuChallengeSettleFrames = 30;
 
 // Whatever scene is on: the menu's challenge panel, or null.
 PanelChallenge* Panel() {
@@ -58,7 +58,7 @@ PanelComplete* ShownCompletion() {
     return scene ? scene->FindObjectOfType<PanelComplete>() : nullptr;
 }
 
-std::optional<User> StoredProfile() {
+std::optional<User> SharedStoreProfile() {
     try {
         return Json::Deserialize<User>(KeyValueStore::Shared().GetString(User::kDataKey));
     } catch (const JsonError&) {
@@ -94,7 +94,7 @@ public:
         figures["code"] = ChallengeCodeOf(kTerms);
         figures["panel_code"] = panelCode_;
         figures["back_in_menu"] = scene.name() == kMenuScene;
-        const std::optional<User> stored = StoredProfile();
+        const std::optional<User> stored = SharedStoreProfile();
         figures["saved_unchanged"] = stored && *stored == *player_;
         figures["menu_profile_unchanged"] = User::Data() == *player_;
         figures["store_on_disk"] = !KeyValueStore::Shared().FilePath().empty();
@@ -135,7 +135,7 @@ private:
             return scene && scene->name() == MissionSceneName(kTerms.mission);
         });
         // Its interface has started and listens for the completion.
-        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        driver_.Then(MenuDriver::Wait(kMenuChallengeSettleFrames));
         driver_.Then([this] {
             const std::optional<LevelTerms>& terms = CurrentLevelTerms();
             started_ = {{"mission", terms ? terms->mission : 0},

@@ -43,7 +43,7 @@ namespace {
 // Chests opened at most while waiting for the first chest's weapon to have an upgrade's cards.
 constexpr int kMaxChests = 400;
 // Frames of the G key: coins for the largest card offer.
-constexpr int kCheatFrames = 12;
+constexpr int kMenuFlowCheatFrames = 12;
 // After the win, the completion flow saves the raised wave this long after.
 constexpr double kCompletionSaveSeconds = 3.5;
 
@@ -144,7 +144,7 @@ private:
     // Coins for the cards, the offers, a purchase of cards, and back to the menu.
     std::deque<MenuDriver::Step> BuyCards() {
         Menu* menu = menu_;
-        return {driver_.Hold(KeyCode::G, kCheatFrames),
+        return {driver_.Hold(KeyCode::G, kMenuFlowCheatFrames),
                 driver_.Click([menu] { return menu->btnChest->gameObject(); }),
                 driver_.Click([this] { return MenuDriver::LargestOfferButton(*menu_); }),
                 driver_.Click([menu] { return MenuDriver::Child(menu->panelBuyCards, "panel/btnClose"); })};
@@ -217,7 +217,7 @@ private:
         if (const ItemStoreData* entry = TheCatalogueEntry()) weaponTitle_ = entry->title;
         if (WeaponLevel::EnoughCards(*weapon)) {
             // Coins for the upgrade too.
-            driver_.Next({driver_.Hold(KeyCode::G, kCheatFrames)});
+            driver_.Next({driver_.Hold(KeyCode::G, kMenuFlowCheatFrames)});
             return true;
         }
         std::deque<MenuDriver::Step> round = BuyCards();

@@ -30,10 +30,10 @@ namespace rb {
 
 namespace {
 
-constexpr int kSettleFrames = 4;
+constexpr int kMenuPicturesSettleFrames = 4;
 constexpr int kChests = 4;
 // Frames of the G key before the pictures: coins for the cards and a purchase.
-constexpr int kCheatFrames = 30;
+constexpr int kMenuPicturesCheatFrames = 30;
 constexpr int kFramesPerSecond = 60;
 
 class MenuPicturesScenario : public Scenario {
@@ -64,7 +64,7 @@ private:
         };
     }
     void ThenSettledShot(const std::string& name) {
-        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        driver_.Then(MenuDriver::Wait(kMenuPicturesSettleFrames));
         driver_.Then(Shot(name));
     }
     void Click(std::function<GameObject*()> target) { driver_.Then(driver_.Click(std::move(target))); }
@@ -102,7 +102,7 @@ private:
         Menu* menu = menu_;
         ThenSettledShot("menu");
         PlanChallenge();
-        driver_.Then(driver_.Hold(KeyCode::G, kCheatFrames));
+        driver_.Then(driver_.Hold(KeyCode::G, kMenuPicturesCheatFrames));
         Click([menu] { return menu->btnChest->gameObject(); });
         ThenSettledShot("offers");
         Click([this] { return MenuDriver::LargestOfferButton(*menu_); });

@@ -24,7 +24,7 @@ namespace rb {
 namespace {
 
 // The whole-body driver allows the first fist attack 1.5 s after the fighter is made.
-constexpr double kSettleSeconds = 1.7;
+constexpr double kPunchSettleSeconds = 1.7;
 // How long a punch may take to land, and how long the blast is watched after it did.
 constexpr double kLandTimeout = 3.0;
 constexpr double kAfterLanding = 1.0;
@@ -36,7 +36,7 @@ public:
     bool AfterFrame(Scene& scene) override {
         if (!scene_) StartRun(scene);
         const double t = clock_.Elapsed();
-        if (!punched_ && t >= kSettleSeconds) {
+        if (!punched_ && t >= kPunchSettleSeconds) {
             TapKey(*input_, KeyCode::F);
             punched_ = true;
             punchedAt_ = t;

@@ -20,7 +20,7 @@ namespace rb {
 namespace {
 
 // The whole-body driver allows the first fist attack 1.5 s after the fighter is made.
-constexpr double kSettleSeconds = 1.7;
+constexpr double kSlowmoSettleSeconds = 1.7;
 constexpr double kPunchTimeout = 3.0;
 constexpr int kMaxTries = 50;
 // Watched after the slow motion ends.
@@ -62,11 +62,11 @@ public:
 private:
     bool WaitForCrit() {
         const double t = clock_.Elapsed();
-        if (!punched_ && t >= kSettleSeconds) {
+        if (!punched_ && t >= kSlowmoSettleSeconds) {
             TapKey(*input_, KeyCode::F);
             punched_ = true;
         }
-        if (critAt_ >= 0 || t < kSettleSeconds + kPunchTimeout) return false;
+        if (critAt_ >= 0 || t < kSlowmoSettleSeconds + kPunchTimeout) return false;
         if (++tries_ >= kMaxTries) return true;
         Random::InitState(seed_ + static_cast<uint64_t>(tries_));
         SceneManager::LoadScene(kSandboxScene);

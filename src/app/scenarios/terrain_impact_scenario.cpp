@@ -28,7 +28,7 @@ namespace rb {
 namespace {
 
 constexpr double kLandSeconds = 3;
-constexpr float kDropHeight = 40;
+constexpr float kTerrainImpactDropHeight = 40;
 constexpr double kAfterDrop = 5;
 
 class ImpactScenario : public TerrainFighterScenario {
@@ -44,7 +44,7 @@ public:
         if (!dropped_ && clock_.Elapsed() >= kLandSeconds) {
             Transform& root = generator.player->transform();
             startY_ = generator.player->Hip()->position().y;
-            root.SetPosition(root.position() + Vec2{0, kDropHeight});
+            root.SetPosition(root.position() + Vec2{0, kTerrainImpactDropHeight});
             // The first landing's debris would take the fall instead of the ground.
             for (const Ref<Block>& block : WorldDestructor::Instance->blocks)
                 if (block) scene.Destroy(block->gameObject());
@@ -57,7 +57,7 @@ public:
     }
 
     void Report(Scene&, nlohmann::ordered_json& figures) override {
-        figures["drop_height"] = kDropHeight;
+        figures["drop_height"] = kTerrainImpactDropHeight;
         figures["impacts"] = impacts_;
         figures["max_scaled_speed"] = maxSpeed_;
         figures["crater_radius"] = maxRadius_;

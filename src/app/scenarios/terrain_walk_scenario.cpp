@@ -21,8 +21,8 @@ namespace rb {
 
 namespace {
 
-constexpr double kSettleSeconds = 1.5;
-constexpr double kWalkSeconds = 60;
+constexpr double kTerrainWalkSettleSeconds = 1.5;
+constexpr double kTerrainWalkSeconds = 60;
 // A hip inside a tile this long has gone into the ground, not brushed a corner.
 constexpr double kSunkSeconds = 0.25;
 // Less progress than this in a check period means something in the way.
@@ -52,7 +52,7 @@ public:
 
         const Vec2 hip = HipPosition(*generator_->player);
         const double t = clock_.Elapsed();
-        if (!walking_ && t >= kSettleSeconds) {
+        if (!walking_ && t >= kTerrainWalkSettleSeconds) {
             walking_ = true;
             startX_ = checkX_ = farthestX_ = hip.x;
             startColumn_ = ChunkColumn(hip.x);
@@ -83,7 +83,7 @@ public:
             countedSink_ = true;
         }
         if (!sunk) countedSink_ = false;
-        return t >= kSettleSeconds + kWalkSeconds;
+        return t >= kTerrainWalkSettleSeconds + kTerrainWalkSeconds;
     }
 
     void Report(Scene&, nlohmann::ordered_json& figures) override {

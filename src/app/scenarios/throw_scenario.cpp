@@ -21,14 +21,14 @@ namespace rb {
 
 namespace {
 
-const char* const kWeapon = "Boulder";
-constexpr float kDummyX = 2.6f;
+const char* const kThrowWeapon = "Boulder";
+constexpr float kThrowDummyX = 2.6f;
 // Thrown nearly level: the throw is fast enough to reach the dummy before it falls.
 constexpr Vec2 kThrowDir{0.995f, 0.1f};
 constexpr double kHoldOverhead = 2.2;
 constexpr double kPictureOverhead = 2.0;
 constexpr double kWatchAfterThrow = 3.0;
-constexpr double kGiveUp = 15.0;
+constexpr double kThrowGiveUp = 15.0;
 
 class ThrowScenario : public Scenario {
 public:
@@ -36,8 +36,9 @@ public:
 
     void Begin(Scene& scene) override {
         thrower_ = SpawnUserFighter(scene);
-        dummy_ = SpawnZombieDummy(scene, kDummyX);
-        boulder_ = static_cast<Throwen*>(SpawnWeaponToTake(scene, input_, *thrower_, kWeapon, {0.4f, 0.55f}));
+        dummy_ = SpawnZombieDummy(scene, kThrowDummyX);
+        boulder_ =
+            static_cast<Throwen*>(SpawnWeaponToTake(scene, input_, *thrower_, kThrowWeapon, {0.4f, 0.55f}));
         hits_.Watch(*dummy_, *ListenerOwner(scene));
         clock_.Start();
     }
@@ -66,7 +67,7 @@ public:
             hitsBefore_ = hits_.hits();
             thrownAt_ = t;
         }
-        return thrownAt_ >= 0 ? t >= thrownAt_ + kWatchAfterThrow : t >= kGiveUp;
+        return thrownAt_ >= 0 ? t >= thrownAt_ + kWatchAfterThrow : t >= kThrowGiveUp;
     }
 
     void Report(Scene&, nlohmann::ordered_json& figures) override {

@@ -22,7 +22,7 @@ namespace rb {
 
 namespace {
 
-constexpr double kSettleSeconds = 0.5;
+constexpr double kTntSettleSeconds = 0.5;
 const Vec2 kChargeAt{1.1f, 0.35f};
 const Vec2 kCrateAt{2.6f, 0.45f};
 
@@ -34,7 +34,7 @@ public:
         clock_.Start();
     }
     bool AfterFrame(Scene& scene) override {
-        if (!charge_ && clock_.Elapsed() >= kSettleSeconds)
+        if (!charge_ && clock_.Elapsed() >= kTntSettleSeconds)
             charge_ = scene.Instantiate(TntTemplate(), kChargeAt, 0)->GetComponent<TNT>();
         if (!charge_) return false;
         if (charge_->spriteRenderer->enabled()) {

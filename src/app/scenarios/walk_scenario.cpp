@@ -15,7 +15,7 @@ namespace rb {
 
 namespace {
 
-constexpr double kSettleSeconds = 0.5;
+constexpr double kWalkSettleSeconds = 0.5;
 constexpr double kWalkSeconds = 5;
 // The hip of a fighter pressed against a wall stays about this far from its face.
 constexpr float kNearWall = 1.5f;
@@ -29,11 +29,11 @@ public:
 
     bool AfterFrame(Scene&) override {
         const double t = clock_.Elapsed();
-        if (phase_ == Phase::Settle && t >= kSettleSeconds)
+        if (phase_ == Phase::Settle && t >= kWalkSettleSeconds)
             Enter(Phase::Right, KeyCode::D);
-        else if (phase_ == Phase::Right && t >= kSettleSeconds + kWalkSeconds)
+        else if (phase_ == Phase::Right && t >= kWalkSettleSeconds + kWalkSeconds)
             Enter(Phase::Left, KeyCode::A);
-        else if (phase_ == Phase::Left && t >= kSettleSeconds + 2 * kWalkSeconds) {
+        else if (phase_ == Phase::Left && t >= kWalkSettleSeconds + 2 * kWalkSeconds) {
             Enter(Phase::Done, KeyCode::None);
             return true;
         }

@@ -72,14 +72,14 @@ constexpr double kMashEndChance = 1.0 / (4 * kFps);
 // Now and then a mission is played to be lost: no bot, no hands but the walk key, toward the
 // nearest enemy.
 constexpr double kGiveUpChance = 1.0 / 6;
-constexpr int kCheatFrames = 12;
+constexpr int kSoakCheatFrames = 12;
 // The completion panel opens a few seconds of game time after the win: ten times as long in slow
 // motion. A results panel not open after this long never opens.
 constexpr int kResultsMaxFrames = 60 * kFps;
 // An advert card may be closed a few seconds after it opens; a rewarded one pays after a few more.
 constexpr int kAdvertMaxFrames = 30 * kFps;
 // A screen is left alone this long to settle before the next click.
-constexpr int kSettleFrames = 10;
+constexpr int kSoakSettleFrames = 10;
 // A fling sweeps the pointer to the screen's edge in this many frames.
 constexpr int kFlingFrames = 4;
 
@@ -254,7 +254,7 @@ private:
                 return true;
             });
         }
-        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        driver_.Then(MenuDriver::Wait(kSoakSettleFrames));
     }
 
     // A won level's way on may show an advert over the menu, which takes every click and key until
@@ -271,7 +271,7 @@ private:
             },
             kAdvertMaxFrames));
         driver_.Then(driver_.Click([advert] { return ObjectOf(advert->btnClose); }));
-        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        driver_.Then(MenuDriver::Wait(kSoakSettleFrames));
     }
 
     void VisitStore(Menu* menu) {
@@ -279,7 +279,7 @@ private:
             ++tally_.stores;
             return ObjectOf(menu->btnStore);
         }));
-        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        driver_.Then(MenuDriver::Wait(kSoakSettleFrames));
         driver_.Then(
             driver_.Click([menu] { return MenuDriver::Child(menu->store->gameObject(), "panel/btnClose"); }));
     }
@@ -287,14 +287,14 @@ private:
     // Coins by the cheat, then the chest; without cards enough for it, the largest offer of cards
     // bought and the chest tried once more.
     void OpenChest(Menu* menu) {
-        driver_.Then(driver_.Hold(KeyBindings::KeyFor(GameAction::AddCoins), kCheatFrames));
+        driver_.Then(driver_.Hold(KeyBindings::KeyFor(GameAction::AddCoins), kSoakCheatFrames));
         for (MenuDriver::Step& step : ChestSteps(menu, true)) driver_.Then(std::move(step));
     }
 
     std::deque<MenuDriver::Step> ChestSteps(Menu* menu, bool mayBuy) {
         std::deque<MenuDriver::Step> steps;
         steps.push_back(driver_.Click([menu] { return ObjectOf(menu->btnChest); }));
-        steps.push_back(MenuDriver::Wait(kSettleFrames));
+        steps.push_back(MenuDriver::Wait(kSoakSettleFrames));
         steps.push_back([this, menu, mayBuy] {
             GameObject* reward = menu->panelChestReward->gameObject();
             std::deque<MenuDriver::Step> next;
@@ -311,7 +311,7 @@ private:
                     std::move(chest.begin(), chest.end(), std::back_inserter(next));
                 }
             }
-            next.push_back(MenuDriver::Wait(kSettleFrames));
+            next.push_back(MenuDriver::Wait(kSoakSettleFrames));
             driver_.Next(std::move(next));
             return true;
         });
@@ -327,7 +327,7 @@ private:
     // On the open settings screen: a few steps of the rows that have them, then back.
     void Settings(Scene& scene) {
         Scene* where = &scene;
-        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        driver_.Then(MenuDriver::Wait(kSoakSettleFrames));
         driver_.Then([this, where] {
             SettingsPanel* panel = where->FindObjectOfType<SettingsPanel>();
             if (!panel) return true;
@@ -343,7 +343,7 @@ private:
                 steps.push_back(driver_.Click([step] { return ObjectOf(step); }));
             }
             steps.push_back(driver_.Click([panel] { return ObjectOf(panel->back.button); }));
-            steps.push_back(MenuDriver::Wait(kSettleFrames));
+            steps.push_back(MenuDriver::Wait(kSoakSettleFrames));
             driver_.Next(steps);
             return true;
         });
@@ -399,7 +399,7 @@ private:
         GameObject* panel = won ? ui->panelComplete->gameObject() : ui->panelDefeat->gameObject();
         driver_.Then(
             MenuDriver::WaitUntil([panel] { return panel->activeInHierarchy(); }, kResultsMaxFrames));
-        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        driver_.Then(MenuDriver::Wait(kSoakSettleFrames));
         if (won) {
             driver_.Then(driver_.Click([ui]() -> GameObject* {
                 const auto& cards = ui->panelComplete->panelPerks->perksParent->children();
@@ -407,13 +407,13 @@ private:
                     return nullptr;
                 return ObjectOf(cards.front()->gameObject()->GetComponent<PerkView>()->btnPerk);
             }));
-            driver_.Then(MenuDriver::Wait(kSettleFrames));
+            driver_.Then(MenuDriver::Wait(kSoakSettleFrames));
         }
         driver_.Then(driver_.Click([this, ui, won] {
             expectLeave_ = true;
             return won ? ObjectOf(ui->panelComplete->btnNext) : ObjectOf(ui->panelDefeat->btnRestart);
         }));
-        driver_.Then(MenuDriver::Wait(kSettleFrames));
+        driver_.Then(MenuDriver::Wait(kSoakSettleFrames));
     }
 
     void Mash(Scene& scene) {
@@ -496,7 +496,7 @@ private:
         if (!pause->isOpen()) {
             ++tally_.pauses;
             driver_.Then(driver_.Hold(KeyBindings::KeyFor(GameAction::Pause), 2));
-            driver_.Then(MenuDriver::Wait(kSettleFrames));
+            driver_.Then(MenuDriver::Wait(kSoakSettleFrames));
         }
         switch (choice) {
             case PauseChoice::Resume:
@@ -518,7 +518,7 @@ private:
                     expectLeave_ = true;
                     return ObjectOf(pause->leave.item.button);
                 }));
-                driver_.Then(MenuDriver::Wait(kSettleFrames));
+                driver_.Then(MenuDriver::Wait(kSoakSettleFrames));
                 return;
         }
         driver_.Then(driver_.Click([pause] { return ObjectOf(pause->resume.item.button); }));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/fighter/fighter_builder.h"
+#include "content/ground/ground_order.h"
 #include "content/ground/mission_ground.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -17,7 +18,6 @@ namespace rb {
 
 namespace {
 enum FloorTile { kGrass, kDirt, kStone };
-constexpr int kGroundOrder = -20;
 
 void Column(Tilemap& map, int x, int bottom, int top) {
     for (int y = bottom; y < top; ++y) map.SetTile({x, y}, y == top - 1 ? kGrass : (y == 0 ? kStone : kDirt));

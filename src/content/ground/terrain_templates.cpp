@@ -5,6 +5,7 @@
 
 #include "content/assets/asset_loader.h"
 #include "content/fighter/fighter_rig.h"
+#include "content/ground/ground_order.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/json/json_values.h"
@@ -27,7 +28,6 @@ namespace rb {
 
 namespace {
 
-constexpr int kGroundOrder = -20;
 constexpr int kDebrisOrder = -10;
 constexpr int kDustOrder = 30;
 // Debris blocks are made at a cell's lower-left corner and cover the cell.

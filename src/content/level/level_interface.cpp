@@ -1,9 +1,9 @@
 #include "content/level/level_interface.h"
 
-#include "content/assets/asset_loader.h"
 #include "content/fighter/fighter_rig.h"
 #include "content/level/level_palette.h"
 #include "content/level/level_texts.h"
+#include "content/level/level_view.h"
 #include "content/level/results_panels.h"
 #include "content/level/stick_release_relay.h"
 #include "content/overlays/pause_menu.h"
@@ -36,11 +36,6 @@ namespace rb {
 
 namespace {
 
-const nlohmann::json& ViewDef() {
-    static const nlohmann::json view = LoadJsonAsset("scenes/level_view.json");
-    return view;
-}
-
 RectTransform* Element(Scene& scene, const char* name, Transform& parent) {
     return scene.CreateObject(name, &parent)->AddComponent<RectTransform>();
 }
@@ -57,7 +52,7 @@ UiImage* Layer(GameObject& bar, const char* name, Color color) {
 // A bar anchored at the HUD's bottom-left corner, its pivot on its left edge, as the HUD places it.
 Template HealthBarTemplate() {
     return Template{"Health Bar", [](GameObject& root) {
-                        const auto& def = ViewDef().at("bar");
+                        const auto& def = LevelViewDef().at("bar");
                         RectTransform& rect = RequireRectTransform(root);
                         rect.SetAnchors(Vec2::zero(), Vec2::zero());
                         rect.SetPivot({0, 0.5f});
@@ -104,7 +99,7 @@ HUD* BuildHud(Scene& scene, Transform& canvas) {
 }
 
 HeartsPanel* BuildHearts(Scene& scene, Transform& canvas) {
-    const auto& def = ViewDef().at("hearts");
+    const auto& def = LevelViewDef().at("hearts");
     const float size = def.at("size").get<float>();
     RectTransform* row = Element(scene, "Hearts", canvas);
     row->SetAnchors({0, 1}, {0, 1});
@@ -126,7 +121,7 @@ HeartsPanel* BuildHearts(Scene& scene, Transform& canvas) {
 }
 
 Joystick* BuildStick(Scene& scene, Transform& canvas, const char* name, Vec2 anchor, Vec2 offset) {
-    const auto& def = ViewDef().at("sticks");
+    const auto& def = LevelViewDef().at("sticks");
     const float pad = def.at("pad").get<float>(), knobSize = def.at("knob").get<float>();
     RectTransform* area = Element(scene, name, canvas);
     area->SetAnchors(anchor, anchor);
@@ -150,7 +145,7 @@ Placement At(Vec2 anchor, const nlohmann::json& offset, float size) {
 // A fight button centred on buttons.<key> from the bottom-right corner, or on
 // buttons.portrait.<key> while the screen is taller than wide.
 Button* FightButton(Scene& scene, Transform& root, const char* name, const char* picture, const char* key) {
-    const auto& buttons = ViewDef().at("buttons");
+    const auto& buttons = LevelViewDef().at("buttons");
     Button* button = PictureButton(scene, root, name,
                                    At({1, 0}, buttons.at(key), buttons.at("size").get<float>()), picture);
     auto* rect = button->GetComponent<RectTransform>();
@@ -164,7 +159,7 @@ void BuildTouchControls(Scene& scene, Transform& canvas, UI& ui) {
     RectTransform* group = Element(scene, "mobileInput", canvas);
     group->Stretch();
     Transform& root = group->transform();
-    const auto& sticks = ViewDef().at("sticks");
+    const auto& sticks = LevelViewDef().at("sticks");
     const float inset = sticks.at("inset").get<float>();
     auto* relay = group->gameObject()->AddComponent<MobileInput>();
     relay->joystickLeft = BuildStick(scene, root, "joystickLeft", {0, 0}, {inset, inset});
@@ -179,7 +174,7 @@ void BuildTouchControls(Scene& scene, Transform& canvas, UI& ui) {
 // The row of small buttons at the top right: camera, mute (crossed out while the sound is off) and
 // the tutorial.
 void BuildCornerButtons(Scene& scene, Transform& canvas, UI& ui) {
-    const auto& buttons = ViewDef().at("buttons");
+    const auto& buttons = LevelViewDef().at("buttons");
     const float size = buttons.at("cameraSize").get<float>();
     const Color back = ParseHexColor(buttons.at("back"));
     ui.btnCam = PictureButton(scene, canvas, "btnCam", At({1, 1}, buttons.at("camera"), size), "Icon/Camera");
@@ -194,7 +189,7 @@ void BuildCornerButtons(Scene& scene, Transform& canvas, UI& ui) {
 }
 
 void BuildWeaponButtons(Scene& scene, Transform& canvas, UI& ui) {
-    const auto& buttons = ViewDef().at("buttons");
+    const auto& buttons = LevelViewDef().at("buttons");
     const float size = buttons.at("weaponSize").get<float>();
     const Color back = ParseHexColor(buttons.at("back"));
     const auto& portrait = buttons.at("portrait");

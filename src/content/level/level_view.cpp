@@ -2,6 +2,7 @@
 
 #include "content/assets/asset_loader.h"
 #include "content/fighter/fighter_rig.h"
+#include "content/ground/ground_order.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/json/json_values.h"
@@ -21,7 +22,6 @@ namespace rb {
 
 namespace {
 
-constexpr int kGroundOrder = -20;
 // A layer's follow factor comes from its depth, the smoothing and the frame time: at the display's
 // 60 frames per second a layer takes smoothing / 60 x depth of each camera move.
 constexpr float kDisplayFrameSeconds = 1.0f / 60.0f;
@@ -31,19 +31,14 @@ constexpr float kLandBehindHills = 0.1f;
 
 enum GroundTile { kGrass, kDirt, kStone };
 
-const nlohmann::json& ViewDef() {
-    static const nlohmann::json view = LoadJsonAsset("scenes/level_view.json");
-    return view;
-}
-
 VirtualCamera* AddVirtualCamera(Scene& scene, const char* name, Vec2 at, int priority) {
     GameObject* object = scene.CreateObject(name);
     object->transform().SetPosition(at);
     auto* camera = object->AddComponent<VirtualCamera>();
     camera->Priority = priority;
     camera->orthographicSize = InputHandler::currentCamZoom;
-    camera->damping = JsonVec2(ViewDef().at("camera").at("damping"));
-    camera->followOffset = {0, ViewDef().at("camera").at("lookAbove").get<float>()};
+    camera->damping = JsonVec2(LevelViewDef().at("camera").at("damping"));
+    camera->followOffset = {0, LevelViewDef().at("camera").at("lookAbove").get<float>()};
     return camera;
 }
 
@@ -109,8 +104,13 @@ void AddClouds(Scene& scene, GameObject& layer, const nlohmann::json& def, Vec2 
 
 }  // namespace
 
+const nlohmann::json& LevelViewDef() {
+    static const nlohmann::json view = LoadJsonAsset("scenes/level_view.json");
+    return view;
+}
+
 LevelCameras BuildLevelCameras(Scene& scene, float x, float groundTop) {
-    const auto& def = ViewDef().at("camera");
+    const auto& def = LevelViewDef().at("camera");
     const Vec2 start{x, groundTop + def.at("lookAbove").get<float>()};
     GameObject* rig = scene.CreateObject("Camera Rig");
     rig->transform().SetPosition(start);
@@ -134,7 +134,7 @@ LevelCameras BuildLevelCameras(Scene& scene, float x, float groundTop) {
 }
 
 void BuildBackdrop(Scene& scene, Vec2 groundAt, GroundRelief relief, float viewDrop) {
-    const auto& def = ViewDef().at("parallax");
+    const auto& def = LevelViewDef().at("parallax");
     const float span = def.at("span").get<float>();
     auto* parallax = scene.CreateObject("Parallax")->AddComponent<Parallax2DBackground>();
     parallax->smoothing = def.at("smoothing").get<float>();
@@ -156,7 +156,7 @@ void BuildBackdrop(Scene& scene, Vec2 groundAt, GroundRelief relief, float viewD
 }
 
 void BuildGroundLook(Scene& scene, int left, int right, int groundTop, int rows) {
-    const auto& def = ViewDef().at("ground");
+    const auto& def = LevelViewDef().at("ground");
     const int stoneRows = def.at("stoneRows").get<int>();
     GameObject* look = scene.CreateObject("Ground Look");
     auto* map = look->AddComponent<Tilemap>();
@@ -175,7 +175,7 @@ void BuildGroundLook(Scene& scene, int left, int right, int groundTop, int rows)
 
 void BuildUnderground(Scene& scene, float x, float top) {
     // As far as any zoom reaches, so no sky shows under the ground; behind the ground's own tiles.
-    const auto& def = ViewDef().at("ground");
+    const auto& def = LevelViewDef().at("ground");
     const float depth = def.at("undergroundDepth").get<float>();
     GameObject* under = scene.CreateObject("Underground");
     under->transform().SetPosition({x, top - depth / 2});

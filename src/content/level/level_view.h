@@ -2,6 +2,8 @@
 // How a level is seen (assets/scenes/level_view.json): the camera rig with the main and the enemy
 // virtual camera and their controller, the sky with parallax hills and clouds, and the ground's
 // look of grass, dirt and stone rows over an underground that no zoom sees past.
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/math.h"
 
 namespace rb {
@@ -9,6 +11,9 @@ namespace rb {
 class GameObject;
 class Scene;
 class VirtualCamera;
+
+// assets/scenes/level_view.json, read once.
+const nlohmann::json& LevelViewDef();
 
 struct LevelCameras {
     GameObject* eye = nullptr;  // the main camera, under its rig

@@ -48,7 +48,6 @@ namespace {
 
 using namespace MenuLook;
 
-const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1};
 constexpr int kMissionColumns = 6;
 constexpr int kStoreColumns = 7;
 // Held upright the canvas matches a 1080-wide screen's width; the lists take more rows.

@@ -23,6 +23,8 @@ inline constexpr Color kBlue = Color::Rgb(52, 120, 220);
 inline constexpr Color kGrey = Color::Rgb(120, 124, 134);
 inline constexpr Color kGold = Color::Rgb(255, 214, 80);
 inline constexpr Color kText = Color::Rgb(240, 242, 248);
+// Points of a rectangle as fractions of it, for anchors and pivots.
+inline constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1};
 }  // namespace MenuLook
 
 // A box over a darker rim, as the menu's panels and cards look.

@@ -20,7 +20,9 @@ namespace rb {
 
 namespace {
 
-const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
+using MenuLook::kBottom;
+using MenuLook::kCentre;
+using MenuLook::kTop;
 
 // A track with a fill that follows `progress`, and a label over it.
 UiText* CardsBar(Scene& scene, RectTransform& track, const float* progress) {

@@ -31,7 +31,7 @@ struct Rows {
 };
 constexpr Rows kDesktopRows{58, 48, 30, 56, 48, 250};
 constexpr Rows kTouchRows{136, 126, 40, 126, 126, 190};
-constexpr int kOrder = 200;
+constexpr int kSettingsOrder = 200;
 
 SettingsPanel::Row GeneralRow(Transform& panel, const SettingRow& setting, Vec2 at, const Rows& look) {
     SettingsPanel::Row row;
@@ -93,7 +93,7 @@ SettingsPanel& OpenSettingsScreen(Scene& scene) {
     const Vec2 panelSize = touch ? Vec2{kMargin + static_cast<float>(columns) * (kColumnWidth + kMargin),
                                         columnsHeight + actionHeight + kMargin}
                                  : Vec2{2 * kColumnWidth + 3 * kMargin + 40, kDesktopPanelHeight};
-    RectTransform& dim = OverlayCanvas(scene, "Settings Screen", kOrder);
+    RectTransform& dim = OverlayCanvas(scene, "Settings Screen", kSettingsOrder);
     RectTransform& panel = OverlayPanel(dim, panelSize);
     Transform& box = panel.transform();
 

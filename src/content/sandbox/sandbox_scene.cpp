@@ -5,6 +5,7 @@
 #include "content/effects/effect_templates.h"
 #include "content/fighter/fighter_builder.h"
 #include "content/fighter/fighter_rig.h"
+#include "content/ground/ground_order.h"
 #include "content/level/instant_replay_view.h"
 #include "content/level/level_interface.h"
 #include "content/level/level_view.h"
@@ -30,7 +31,6 @@ namespace rb {
 
 namespace {
 
-constexpr int kGroundOrder = -20;
 constexpr float kGrassThickness = 0.12f;
 // Splashes lie just on the surface (0 would mean "where the blood hit").
 constexpr float kSurfaceLift = 0.02f;
@@ -40,7 +40,7 @@ const nlohmann::json& Sandbox() {
     return sandbox;
 }
 
-GameObject* Block(Scene& scene, const char* name, Vec2 center, Vec2 size, Color color) {
+GameObject* SolidBlock(Scene& scene, const char* name, Vec2 center, Vec2 size, Color color) {
     GameObject* block = scene.CreateObject(name);
     block->transform().SetPosition(center);
     block->AddComponent<BoxCollider2D>()->SetSize(size);
@@ -56,7 +56,7 @@ void BuildGround(Scene& scene, float width, const nlohmann::json& wallsX, Ground
     const auto& floorDef = Sandbox().at("floor");
     const float depth = floorDef.at("depth").get<float>();
     GameObject* floor =
-        Block(scene, "Floor", {0, -depth / 2}, {width, depth}, ParseHexColor(floorDef.at("color")));
+        SolidBlock(scene, "Floor", {0, -depth / 2}, {width, depth}, ParseHexColor(floorDef.at("color")));
     floor->AddComponent<EnvironmentObject>()->fixedPosY = kSurfaceLift;
     if (look == GroundLook::Tiled) {
         floor->GetComponent<SpriteRenderer>()->SetEnabled(false);
@@ -75,8 +75,8 @@ void BuildGround(Scene& scene, float width, const nlohmann::json& wallsX, Ground
     for (const auto& x : wallsX) {
         const float center = x.get<float>();
         const float inward = center < 0 ? 1.0f : -1.0f;
-        GameObject* wall =
-            Block(scene, "Wall", {center, height / 2}, {thick, height}, ParseHexColor(walls.at("color")));
+        GameObject* wall = SolidBlock(scene, "Wall", {center, height / 2}, {thick, height},
+                                      ParseHexColor(walls.at("color")));
         auto* surface = wall->AddComponent<EnvironmentObject>();
         surface->angle = center < 0 ? -90 : 90;
         surface->fixedPosX = center + inward * (thick / 2 + kSurfaceLift);

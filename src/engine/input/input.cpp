@@ -26,7 +26,7 @@ struct Channel {
     bool operator==(const Channel&) const = default;
 };
 
-struct State {
+struct InputState {
     std::array<Switch, kKeyCodeCount> keys;
     std::array<Switch, Input::kMouseButtonCount> buttons;
     std::array<Switch, kGamepadButtonCount> padButtons;
@@ -41,8 +41,8 @@ struct State {
     std::vector<InputRecorder*> recorders;
 };
 
-State& S() {
-    static State state;
+InputState& S() {
+    static InputState state;
     return state;
 }
 
@@ -89,7 +89,7 @@ bool Finished(const Touch& t) {
 }
 
 bool ApplyTouchDown(const InputEvent& e) {
-    State& s = S();
+    InputState& s = S();
     if (const Touch* existing = FindTouch(e.fingerId))
         return !Finished(*existing);  // a reused id waits a frame
     const bool drivesPointer = s.pointerFinger < 0;
@@ -103,7 +103,7 @@ bool ApplyTouchDown(const InputEvent& e) {
 }
 
 void ApplyTouchMove(const InputEvent& e) {
-    State& s = S();
+    InputState& s = S();
     Touch* t = FindTouch(e.fingerId);
     if (!t || Finished(*t)) return;
     if (t->phase != TouchPhase::Began && !(e.position == t->position)) t->phase = TouchPhase::Moved;
@@ -113,7 +113,7 @@ void ApplyTouchMove(const InputEvent& e) {
 }
 
 bool ApplyTouchEnd(const InputEvent& e) {
-    State& s = S();
+    InputState& s = S();
     Touch* t = FindTouch(e.fingerId);
     if (!t || Finished(*t)) return true;
     if (t->phase == TouchPhase::Began) return false;
@@ -134,7 +134,7 @@ bool ApplyTouchEnd(const InputEvent& e) {
 
 // False when the event has to wait for the next frame.
 bool Apply(const InputEvent& e) {
-    State& s = S();
+    InputState& s = S();
     switch (e.kind) {
         case InputEvent::Kind::Key:
             if (e.key == KeyCode::None || e.key == KeyCode::Count) return true;
@@ -171,7 +171,7 @@ bool Apply(const InputEvent& e) {
 
 // Everything currently held, as the releases that let it go.
 std::vector<InputEvent> Releases() {
-    const State& s = S();
+    const InputState& s = S();
     std::vector<InputEvent> out;
     for (size_t k = 0; k < s.keys.size(); ++k)
         if (s.keys[k].held) out.push_back(InputEvent::KeyUp(static_cast<KeyCode>(k)));
@@ -209,7 +209,7 @@ private:
 };
 
 void StartFrame() {
-    State& s = S();
+    InputState& s = S();
     for (auto& k : s.keys) k.down = k.up = false;
     for (auto& b : s.buttons) b.down = b.up = false;
     for (auto& b : s.padButtons) b.down = b.up = false;
@@ -302,7 +302,7 @@ bool Input::touchSupported() {
 }
 
 void Input::BeginFrame() {
-    State& s = S();
+    InputState& s = S();
     StartFrame();
     std::vector<InputEvent> fresh;
     fresh.swap(s.pushed);
@@ -342,7 +342,7 @@ void Input::RemoveRecorder(InputRecorder* recorder) {
 }
 
 void Input::Reset() {
-    S() = State{};
+    S() = InputState{};
 }
 
 InputSource::~InputSource() {

@@ -35,7 +35,7 @@ constexpr int kSignalCount = sizeof kFatalSignals / sizeof kFatalSignals[0];
 
 char folderPath[4096];
 // What handled the signals before (the default, or a sanitizer's reporter), to hand over to.
-struct sigaction previous[kSignalCount];
+struct sigaction previousActions[kSignalCount];
 char exceptionText[512];
 #ifdef RAGBRAWL_HAVE_SIGNAL_STACK
 // A stack of its own, so that a stack overflow can still be reported.
@@ -155,7 +155,7 @@ void OnFatalSignal(int signal) {
     WriteReport(signal);
     // The one before goes on from here: the default action ends the process as the signal meant.
     for (int i = 0; i < kSignalCount; ++i)
-        if (kFatalSignals[i] == signal) sigaction(signal, &previous[i], nullptr);
+        if (kFatalSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
     raise(signal);
 }
 
@@ -203,7 +203,7 @@ bool CrashReport::Install(const std::filesystem::path& folder) {
     action.sa_flags = SA_ONSTACK;
 #endif
     sigemptyset(&action.sa_mask);
-    for (int i = 0; i < kSignalCount; ++i) sigaction(kFatalSignals[i], &action, &previous[i]);
+    for (int i = 0; i < kSignalCount; ++i) sigaction(kFatalSignals[i], &action, &previousActions[i]);
     std::set_terminate(OnTerminate);
     return true;
 }

@@ -38,7 +38,7 @@ int CheckOf(const int (&values)[kDataChars]) {
     return sum;
 }
 
-std::optional<LevelTerms>& Current() {
+std::optional<LevelTerms>& CurrentTerms() {
     static std::optional<LevelTerms> terms;
     return terms;
 }
@@ -149,15 +149,15 @@ void BeginLevelOnTerms(const LevelTerms& terms) {
 }
 
 void SetCurrentLevelTerms(std::optional<LevelTerms> terms) {
-    Current() = terms;
+    CurrentTerms() = terms;
 }
 
 const std::optional<LevelTerms>& CurrentLevelTerms() {
-    return Current();
+    return CurrentTerms();
 }
 
 std::string CurrentChallengeCode() {
-    return Current() ? ChallengeCodeOf(*Current()) : std::string{};
+    return CurrentTerms() ? ChallengeCodeOf(*CurrentTerms()) : std::string{};
 }
 
 }  // namespace rb

@@ -1,4 +1,4 @@
-// Recorded levels through the game binary: a bot level is a function of its seed, mission, profile
+// RecordedRun levels through the game binary: a bot level is a function of its seed, mission, profile
 // and input, so its replay matches at every second; a change to the input shows at the second it
 // is made; a recording the build cannot trust is refused.
 #include <gtest/gtest.h>
@@ -39,13 +39,13 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
-struct Recorded {
+struct RecordedRun {
     Recording recording;
     std::string finalHash;  // the state hash after the last frame, as the run reports it
 };
 
 // `seconds` of play at most; 0 plays the level to its end.
-Recorded RecordRun(const std::filesystem::path& file, int wave, int seed, int mission, int seconds) {
+RecordedRun RecordRun(const std::filesystem::path& file, int wave, int seed, int mission, int seconds) {
     test::TempFolder report;
     const nlohmann::json figures = test::HeadlessReport(
         fmt::format("--mission {0} --wave {1} --seed {2} --bot --record {3}{4}", mission, wave, seed,
@@ -142,7 +142,7 @@ TEST_P(EveryMissionReplay, BotLevelsReplayExactly) {
     test::TempFolder folder;
     for (const int seed : kWideSeeds) {
         const auto file = folder.path() / fmt::format("s{0}.rbr", seed);
-        const Recorded recorded = RecordRun(file, wave, seed, mission, kWideSeconds);
+        const RecordedRun recorded = RecordRun(file, wave, seed, mission, kWideSeconds);
         const nlohmann::json replay = Replay(file);
         EXPECT_TRUE(replay.value("exact", false)) << "seed " << seed << ": " << replay.dump();
         EXPECT_EQ(replay.value("hash_checks", 0), static_cast<int>(recorded.recording.checks.size()))

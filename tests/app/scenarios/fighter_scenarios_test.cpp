@@ -10,10 +10,7 @@
 namespace rb {
 namespace {
 
-nlohmann::json RunScenario(const std::string& name, const std::string& extra = "--frames 3000",
-                           int seed = 1) {
-    return test::HeadlessReport("--scenario " + name + " --seed " + std::to_string(seed) + " " + extra);
-}
+using test::RunScenario;
 
 // The sandbox runs move the fighter and the dummy by the seed, so a few seeds try several cases.
 const int kSeeds[] = {1, 2, 3, 4};
@@ -102,7 +99,7 @@ TEST(FighterScenarios, ATntChargeBesideTheFighterKnocksHimDownAndHeGetsUp) {
 }
 
 TEST(FighterScenarios, TntPushesEveryBodyInRangeAway) {
-    const auto figures = RunScenario("tnt");
+    const auto figures = RunScenario("tnt", "--frames 3000");
     EXPECT_GT(figures.value("bodies_in_range", 0), 11) << "the dummy's eleven bodies and the crate";
     EXPECT_EQ(figures.value("bodies_pushed", -1), figures.value("bodies_in_range", 0));
 }

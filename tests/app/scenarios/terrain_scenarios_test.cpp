@@ -8,9 +8,7 @@
 namespace rb {
 namespace {
 
-nlohmann::json RunScenario(const std::string& name, const std::string& extra, int seed = 1) {
-    return test::HeadlessReport("--scenario " + name + " --seed " + std::to_string(seed) + " " + extra);
-}
+using test::RunScenario;
 
 TEST(TerrainScenarios, AWalkCreatesOneChunkAFrameAndNeverSinksIntoTheGround) {
     // Seed 1 starts some 70 cells before a mountain's flank, a wall of more than 100 cells that no

@@ -120,9 +120,9 @@ TEST_F(LevelInterfaceTest, TheTouchControlsStayApartOnScreenInEitherOrientation)
             for (const char* name : controls)
                 if (rect->gameObject()->name() == name) rects.push_back(rect->ScreenRect());
         ASSERT_EQ(rects.size(), std::size(controls)) << label;
+        const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
         for (size_t i = 0; i < rects.size(); ++i) {
-            EXPECT_TRUE(Rect(0, 0, screen.width, screen.height).Contains(rects[i].Min()) &&
-                        Rect(0, 0, screen.width, screen.height).Contains(rects[i].Max()))
+            EXPECT_TRUE(whole.Contains(rects[i].Min()) && whole.Contains(rects[i].Max()))
                 << label << ": " << controls[i] << " leaves the screen";
             for (size_t j = i + 1; j < rects.size(); ++j)
                 EXPECT_FALSE(rects[i].Overlaps(rects[j]))

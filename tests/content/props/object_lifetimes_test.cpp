@@ -209,10 +209,10 @@ TEST_F(ObjectLifetimesTest, AHolderThatUsesADestroyedObjectStopsAtOnceNamed) {
     Frames(2);
     scene->Destroy(weapon->gameObject());
 #ifdef RAGBRAWL_SANITIZED
-    // The sanitizers' stack names the holder's own code: its method, file and line.
+    // The sanitizers' stack names the holder's own code: its method (qualified or not), file and line.
     EXPECT_DEATH(Frames(2),
-                 "Ref<rb::Weapon> was used after its object was destroyed(.|\n)*in Update "
-                 "[^\n]*object_lifetimes_test");
+                 "Ref<rb::Weapon> was used after its object was destroyed(.|\n)*in [^\n]*Update[^\n]*"
+                 "object_lifetimes_test");
 #else
     EXPECT_DEATH(Frames(2), "Ref<rb::Weapon> was used after its object was destroyed");
 #endif

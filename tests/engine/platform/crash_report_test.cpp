@@ -9,21 +9,16 @@
 
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/platform/key_value_store.h"
 #include "support/captured_log.h"
+#include "support/read_all.h"
 #include "support/temp_folder.h"
 
 namespace rb {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<std::filesystem::path> Reports(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> reports;
@@ -71,7 +66,7 @@ TEST(CrashReportTest, AFatalSignalOrAnUncaughtExceptionWritesAReportAndLeavesThe
             ASSERT_TRUE(store->Save());
         }
         const auto profile = data.path() / KeyValueStore::kFileName;
-        const std::string before = ReadAll(profile);
+        const std::string before = test::ReadAll(profile);
 
         const int status = CrashInChild(state.path(), data.path(), c.crash);
         // The handler hands on to the one before it: the default action ends the process by the
@@ -83,11 +78,11 @@ TEST(CrashReportTest, AFatalSignalOrAnUncaughtExceptionWritesAReportAndLeavesThe
 
         const auto reports = Reports(state.path());
         ASSERT_EQ(reports.size(), 1u) << c.name;
-        const std::string report = ReadAll(reports[0]);
+        const std::string report = test::ReadAll(reports[0]);
         EXPECT_NE(report.find(c.says), std::string::npos) << report;
         EXPECT_NE(report.find("Stack trace:"), std::string::npos) << report;
         EXPECT_NE(report.find("last words before the crash"), std::string::npos) << report;
-        EXPECT_EQ(ReadAll(profile), before) << c.name;
+        EXPECT_EQ(test::ReadAll(profile), before) << c.name;
         EXPECT_EQ(KeyValueStore::Open(data.path())->GetString("Data"), "{\"golda\":100}") << c.name;
     }
 }

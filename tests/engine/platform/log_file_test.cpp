@@ -3,19 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "support/read_all.h"
 #include "support/temp_folder.h"
 
 namespace rb {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int FileCount(const std::filesystem::path& folder) {
     int count = 0;
@@ -33,9 +26,9 @@ TEST(LogFileTest, EachRunStartsAFileAndKeepsAFewOlderOnes) {
         file->Write(LogLevel::Debug, "run " + std::to_string(run));
     }
     EXPECT_EQ(4, FileCount(folder));
-    EXPECT_NE(std::string::npos, ReadAll(folder / "ragbrawl.log").find("[debug] run 6\n"));
-    EXPECT_NE(std::string::npos, ReadAll(folder / "ragbrawl.log.1").find("[debug] run 5\n"));
-    EXPECT_NE(std::string::npos, ReadAll(folder / "ragbrawl.log.3").find("[debug] run 3\n"));
+    EXPECT_NE(std::string::npos, test::ReadAll(folder / "ragbrawl.log").find("[debug] run 6\n"));
+    EXPECT_NE(std::string::npos, test::ReadAll(folder / "ragbrawl.log.1").find("[debug] run 5\n"));
+    EXPECT_NE(std::string::npos, test::ReadAll(folder / "ragbrawl.log.3").find("[debug] run 3\n"));
 }
 
 TEST(LogFileTest, AGrowingFileIsMovedAlongAtItsBound) {
@@ -49,7 +42,7 @@ TEST(LogFileTest, AGrowingFileIsMovedAlongAtItsBound) {
     EXPECT_EQ(3, FileCount(temp.path()));
     for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
         EXPECT_LE(std::filesystem::file_size(entry.path()), 1000u) << entry.path();
-    EXPECT_NE(std::string::npos, ReadAll(temp.path() / "ragbrawl.log").find("forty bytes 499\n"));
+    EXPECT_NE(std::string::npos, test::ReadAll(temp.path() / "ragbrawl.log").find("forty bytes 499\n"));
 }
 
 TEST(LogFileTest, AnUnusableFolderIsReported) {

@@ -20,24 +20,31 @@ void LayoutFix::OnDisable() {
     fixRoutine = {};
 }
 
+namespace {
+
+// A free function rather than a lambda: a coroutine's frame holding a lambda has a type of no
+// linkage, which GCC refuses in a batch of sources.
+void SetControl(const Ref<LayoutGroup>& group, bool height, bool on) {
+    if (!group) return;
+    if (height)
+        group->childControlHeight = on;
+    else
+        group->childControlWidth = on;
+}
+
+}  // namespace
+
 Routine LayoutFix::Fix() {
     Ref<LayoutGroup> group = GetComponent<LayoutGroup>();
     // The axis is fixed for the whole run, so a change of Height midway leaves neither axis off.
     const bool height = Height;
-    auto setControl = [&](bool on) {
-        if (!group) return;
-        if (height)
-            group->childControlHeight = on;
-        else
-            group->childControlWidth = on;
-    };
-    setControl(false);
+    SetControl(group, height, false);
     co_await NextFrame();
-    setControl(true);
+    SetControl(group, height, true);
     co_await NextFrame();
-    setControl(false);
+    SetControl(group, height, false);
     co_await NextFrame();
-    setControl(true);
+    SetControl(group, height, true);
     fixRoutine = {};
 }
 
