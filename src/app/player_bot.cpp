@@ -213,6 +213,8 @@ void PlayerBot::Decide() {
     if (!GameManager::Instance) return;
     // A sandbox level waits for its start button.
     if (!GameManager::Instance->startSimulated) Give({ControlKind::Start, {}});
+    // So does the first wave, for the tutorial to be closed.
+    if (GameManager::Instance->WaveHeld()) Give({ControlKind::CloseTutorial, {}});
     Player* user = GameManager::Instance->LocalPlayer();
     if (!user || user->Ragdoll()->IsDestroyed) return;
     TakeOffered(*user);

@@ -183,6 +183,13 @@ private:
                 tally_.levelsGivenUp += givingUp_;
                 watch_.emplace();
                 watch_->Begin(scene, !givingUp_);
+                // The first wave waits for its tutorial to be closed: without the bot, by the hand, once
+                // the interface has been laid out.
+                if (UI* ui = givingUp_ ? scene.FindObjectOfType<UI>() : nullptr) {
+                    driver_.Then(MenuDriver::Wait(kSettleFrames));
+                    driver_.Then(driver_.Click(
+                        [ui] { return ui->TutorialOpen() ? ObjectOf(ui->btnPonel) : nullptr; }));
+                }
                 break;
             case Place::Other:
                 break;

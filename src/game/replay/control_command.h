@@ -7,7 +7,19 @@
 
 namespace rb {
 
-enum class ControlKind { Move, StickUp, Jump, Punch, Start, Aim, AimUp, Take, PlaceTnt, Count };
+enum class ControlKind {
+    Move,
+    StickUp,
+    Jump,
+    Punch,
+    Start,
+    Aim,
+    AimUp,
+    Take,
+    PlaceTnt,
+    CloseTutorial,
+    Count
+};
 
 struct ControlCommand {
     ControlKind kind = ControlKind::Move;

@@ -39,7 +39,7 @@ class LevelUiTest : public PointerTest {
 protected:
     void SetUp() override {
         User profile;
-        profile.items = {{0, true}, {kCrateId, true}, {103, false}};
+        profile.items = {{kCrateId, true}, {103, false}};
         User::SetData(profile);
         PointerTest::SetUp();
         charges = scene->FindObjectsOfType<TNT>().size();
@@ -244,6 +244,35 @@ TEST_F(LevelUiTest, AWonLevelOpensTheCompletionPanelWithPerksAndGoesOn) {
     Tap(PixelsOn("btnNext"));
     EXPECT_TRUE(SceneManager::HasPendingLoad());
 }
+
+// A walk key still held as the level is decided: the panel's opening lets go of it, the fighter
+// stops under the panel and does not walk off again.
+class HeldKeyAtResultsTest : public LevelUiTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HeldKeyAtResultsTest, WalksTheFighterNoFurther) {
+    const bool won = GetParam();
+    Player* user = Fighter(true);
+    if (won) {
+        EventsHolder::onMissionComplete.Invoke();
+        Seconds(UI::kCompletionDelay - 0.4f);
+    }
+    input->PressKey(input->frame(), KeyCode::D);
+    Frames(20);
+    ASSERT_EQ(user->PlayerState, PlayerState::Walk);
+    if (won) {
+        Seconds(0.2f);
+        ASSERT_TRUE(ui->panelComplete->gameObject()->activeInHierarchy());
+    } else {
+        EventsHolder::onMissionDefeat.Invoke();
+    }
+    Frames(30);
+    EXPECT_NE(user->PlayerState, PlayerState::Walk) << "the fighter stopped as the panel opened";
+    const float x = user->Hip()->position().x;
+    Seconds(1);
+    EXPECT_NEAR(user->Hip()->position().x, x, 0.2f) << "and walks no further";
+}
+
+INSTANTIATE_TEST_SUITE_P(WonAndLost, HeldKeyAtResultsTest, ::testing::Bool());
 
 // The last task and the wave's count each raise the completion, and every fighter knocked out after
 // the count was reached raises it again: the level is still won once.
