@@ -26,7 +26,8 @@ const User::Weapon* StoreRules::WeaponRecord(const User& profile, int id) {
 }
 
 bool StoreRules::Buy(User& profile, int id, int price) {
-    if (!CanAfford(profile, price)) return false;
+    // Items are bought once: the card of one owned sells nothing.
+    if (Owns(profile, id) || !CanAfford(profile, price)) return false;
     profile.golda -= price;
     for (User::Item& item : profile.items) {
         if (item.id != id) continue;

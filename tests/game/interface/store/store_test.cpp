@@ -122,6 +122,17 @@ TEST_F(StoreTest, AnItemCostingExactlyTheCoinsIsBoughtAndUnlocked) {
     EXPECT_EQ(coinUpdates, 2);
 }
 
+TEST_F(StoreTest, TheCardOfABoughtItemChargesNothingAgain) {
+    User::Data().golda = 120;
+    store->Init();
+    View(1)->btnBuy->onClick.Invoke();
+    const int left = User::Data().golda;
+    ASSERT_LT(left, 120);
+    View(1)->btnBuy->onClick.Invoke();
+    EXPECT_EQ(User::Data().golda, left);
+    EXPECT_EQ(coinUpdates, 2) << "nothing was bought";
+}
+
 TEST_F(StoreTest, AWeaponEntryOpensTheHowToGetPageItsInfoTheDetailsOnceOwned) {
     store->Init();
     Sword()->btnInfo->onClick.Invoke();
