@@ -9,6 +9,7 @@
 #include "engine/ui/input_pointers.h"
 #include "engine/ui/rect_transform.h"
 #include "game/interface/menu/menu.h"
+#include "game/interface/menu/panel_missions.h"
 #include "game/interface/store/item_buy_cards.h"
 
 namespace rb {
@@ -45,6 +46,14 @@ MenuDriver::Step MenuDriver::Click(std::function<GameObject*()> target) {
         const Rect area = rect->ScreenRect();
         // Input counts pixels from the top; the flip of y is its own inverse.
         return InputToScreenPoint({area.x + area.width / 2, area.y + area.height / 2});
+    });
+}
+
+MenuDriver::Step MenuDriver::PastDefeatWarning(const Menu& menu) {
+    const PanelMissions* missions = menu.panelMissions;
+    return Click([missions]() -> GameObject* {
+        const bool up = missions->defeatWarning && missions->defeatWarning->activeInHierarchy();
+        return up && missions->btnWarnedPlay ? missions->btnWarnedPlay->gameObject() : nullptr;
     });
 }
 

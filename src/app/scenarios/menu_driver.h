@@ -49,6 +49,9 @@ public:
     // Waits until `done` holds, for `maxFrames` frames at most.
     static Step WaitUntil(std::function<bool()> done, int maxFrames);
 
+    // A click on the Play of the warning before a player's first mission, when it is up.
+    Step PastDefeatWarning(const Menu& menu);
+
     // The menu of the scene, or null.
     static Menu* FindMenu(Scene& scene);
     // The buy button of the card offer with the most cards.

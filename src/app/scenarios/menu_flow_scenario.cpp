@@ -204,6 +204,8 @@ private:
             const auto& buttons = menu->panelMissions->missionParent->children();
             return buttons.empty() ? nullptr : buttons.front()->gameObject();
         }));
+        driver_.Then(MenuDriver::Wait(2));
+        driver_.Then(driver_.PastDefeatWarning(*menu));
         driver_.Then([this] {
             playing_ = true;
             return true;

@@ -255,6 +255,8 @@ private:
                 expectLeave_ = true;
                 return buttons[Between(0, static_cast<int>(buttons.size()) - 1)]->gameObject();
             }));
+            driver_.Then(MenuDriver::Wait(2));
+            driver_.Then(driver_.PastDefeatWarning(*menu));
         } else {
             driver_.Then([this, where] {
                 Go(where < 9 ? kSandboxScene : kTerrainScene);

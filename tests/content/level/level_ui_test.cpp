@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/assets/language_table_data.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/tween.h"
+#include "engine/platform/system_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -27,6 +29,8 @@
 #include "game/interface/perks/panel_perks.h"
 #include "game/interface/results/panel_complete.h"
 #include "game/interface/results/panel_defeat.h"
+#include "game/level/language.h"
+#include "game/profile/profile_loader.h"
 #include "game/profile/user.h"
 #include "helpers/pointer_test.h"
 
@@ -202,6 +206,41 @@ TEST_F(LevelUiTest, ALostLevelOpensTheDefeatPanelThatRestarts) {
     SceneManager::Register("First", [](Scene&) {});
     Tap(PixelsOn("btnRestart"));
     EXPECT_TRUE(SceneManager::HasPendingLoad()) << "the restart goes back to the first scene";
+}
+
+// A defeat says what the profile that starts anew loses, and the store keeps the new profile at
+// once: what the menu shows next is what is stored.
+TEST_F(LevelUiTest, TheDefeatPanelSaysWhatIsLostAndTheStoreKeepsTheNewProfile) {
+    User lost;
+    lost.golda = 1680;
+    lost.countCards = 12;
+    lost.items = {{0, true}, {kCrateId, true}, {103, true}, {104, false}};
+    lost.weapons = {{1, 2, 3, 100}};
+    User::SetData(lost);
+    User::Data().ConvertToYG();
+    EventsHolder::onMissionDefeat.Invoke();
+    ASSERT_NE(ui->panelDefeat->txtLost, nullptr);
+    EXPECT_EQ(ui->panelDefeat->txtLost->text,
+              "The profile starts anew: lost 1680 coins, 12 cards, 2 items, 1 weapons");
+    Seconds(UI::kResetProfileSeconds + 0.1f);
+    ASSERT_EQ(User::Data(), User{});
+    User::SetData(lost);
+    ASSERT_EQ(ProfileLoader::Load(), ProfileLoadResult::Loaded);
+    EXPECT_EQ(User::Data(), User{}) << "the store holds the new profile, not the lost one";
+}
+
+TEST(PanelDefeatText, SaysTheLossInEnglishAndRussian) {
+    User lost;
+    lost.golda = 7;
+    lost.countCards = 3;
+    Language::SetTable(LoadLanguageTable());
+    EXPECT_EQ(PanelDefeat::LostLine(lost),
+              "The profile starts anew: lost 7 coins, 3 cards, 0 items, 0 weapons");
+    SystemInfo::SetLanguageOverride("ru");
+    EXPECT_EQ(PanelDefeat::LostLine(lost),
+              "Профиль начат заново: потеряно монет 7, карт 3, предметов 0, оружия 0");
+    SystemInfo::SetLanguageOverride("");
+    Language::SetTable({});
 }
 
 // The fighter of a lost level leaves its health, 0, in the profile as the level goes; a profile not

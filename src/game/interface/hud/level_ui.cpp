@@ -263,6 +263,8 @@ void UI::ResetProfile() {
     if (profileResetsDue_ == 0) return;
     --profileResetsDue_;
     User::SetData(User{});
+    // Stored at once, so what the menu shows next is what the store keeps.
+    User::Data().ConvertToYG();
 }
 
 void UI::Mission_Complete() {

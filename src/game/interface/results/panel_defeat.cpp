@@ -7,7 +7,9 @@
 #include "engine/ui/ui_text.h"
 #include "game/flow/game_manager.h"
 #include "game/interface/results/challenge_caption.h"
+#include "game/interface/store/store_rules.h"
 #include "game/level/language.h"
+#include "game/profile/user.h"
 
 namespace rb {
 
@@ -17,7 +19,17 @@ void PanelDefeat::Init() {
     const int wave = GameManager::Wave;
     txtWave->text =
         Language::Rus() ? fmt::format("Волн пройдено {0}", wave) : fmt::format("Waves passed {0}", wave);
+    if (txtLost) txtLost->text = LostLine(User::Data());
     ShowChallengeCode(txtCode);
+}
+
+std::string PanelDefeat::LostLine(const User& lost) {
+    const User fresh;
+    int items = 0;
+    for (const User::Item& item : lost.items) items += item.buyed && !StoreRules::Owns(fresh, item.id);
+    return fmt::format(fmt::runtime(Language::Text(
+                           "The profile starts anew: lost {0} coins, {1} cards, {2} items, {3} weapons")),
+                       lost.golda, lost.countCards, items, lost.weapons.size());
 }
 
 void PanelDefeat::BtnRestart_Clicked() {
