@@ -55,6 +55,7 @@ Routine PlayerBehaviour::Delay() {
 void PlayerBehaviour::Update() {
     // While game time stands still (a menu, an instant replay) the fighter takes no orders; letting go
     // of a walk key still stops.
+    windUp_.Update(*player);
     const bool paused = GamePause::active();
     if (!paused) {
         gamepadSticks_.Update();
@@ -84,7 +85,12 @@ void PlayerBehaviour::RightJoystick_Uped() {
 }
 
 void PlayerBehaviour::Punch() {
+    const auto waiting = [this] {
+        return player->noobAnimations && player->noobAnimations->FistAttackWaiting();
+    };
+    const bool waitedBefore = waiting();
     player->Attack();
+    if (!waitedBefore && waiting()) windUp_.Begin(*player);
     player->ImmediateThrowItems();
     if (HipInsideTerrain()) EffectManager::Punch(player->Hip()->position());
 }
