@@ -25,6 +25,12 @@ const User::Weapon* StoreRules::WeaponRecord(const User& profile, int id) {
     return FindWeapon(profile, id);
 }
 
+bool StoreRules::RecordOwnedWeapon(User& profile, int id, int price) {
+    if (!Owns(profile, id) || FindWeapon(profile, id)) return false;
+    profile.weapons.push_back({id, 1, 0, price});
+    return true;
+}
+
 bool StoreRules::Buy(User& profile, int id, int price) {
     // Items are bought once: the card of one owned sells nothing.
     if (Owns(profile, id) || !CanAfford(profile, price)) return false;
