@@ -16,7 +16,7 @@ TEST(SoakScenario, WalksThroughMenuAndLevelsLeavingNoBodyBeyondTheWorld) {
     const rb::test::TempFolder folder;  // of its own, so that parallel builds keep their reports
     const std::filesystem::path& dir = folder.path();
     int lost = 0;
-    for (const int seed : {4, 8}) {
+    for (const int seed : {4, 5}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const auto report = dir / ("report-" + std::to_string(seed) + ".json");
         const std::string command =
