@@ -112,7 +112,8 @@ void PlayerBehaviour::LoadParameters() {
     const User& profile = User::Data();
     Log::Debug("{0}", profile.currentHP);
     hp->Init(static_cast<float>(profile.maxHP));
-    if (LevelState::Wave > 1) hp->SetValue(static_cast<float>(profile.currentHP));
+    // A fighter knocked out after a win leaves no health: the next wave must not begin with it out.
+    if (LevelState::Wave > 1 && profile.currentHP > 0) hp->SetValue(static_cast<float>(profile.currentHP));
     player->critPower = profile.critPower;
     player->punchPower = profile.punchPower;
     // These two stand in fighter.json for every fighter; the one the player steers has its own.

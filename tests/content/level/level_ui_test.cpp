@@ -346,8 +346,9 @@ TEST_F(LevelUiTest, ADefeatDuringTheCompletionDelayKeepsTheCompletion) {
     Seconds(1);
     EventsHolder::onMissionDefeat.Invoke();
     Seconds(UI::kCompletionDelay);
-    EXPECT_TRUE(ui->panelDefeat->gameObject()->activeInHierarchy());
     EXPECT_TRUE(ui->panelComplete->gameObject()->activeInHierarchy()) << "the win came first";
+    EXPECT_FALSE(ui->panelDefeat->gameObject()->activeInHierarchy()) << "one results panel";
+    EXPECT_EQ(User::Data().Wave, 2) << "the won profile, not one started anew";
 }
 
 TEST_F(LevelUiTest, WeaponButtonsFollowTheUsersFighterOnly) {

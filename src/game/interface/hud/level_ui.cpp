@@ -243,6 +243,9 @@ void UI::OpenResults(GameObject* panel) {
 }
 
 void UI::Mission_Defeat() {
+    // The win came first: its panel opens, and a fighter knocked out after it loses nothing. A defeat
+    // here would stack its panel on the completion's and pay the win into the profile started anew.
+    if (completed_) return;
     isDefeat = true;
     if (panelDefeat) {
         OpenResults(panelDefeat->gameObject());
