@@ -65,6 +65,7 @@ void RegisterScenarios() {
     RegisterGunScenario();
     RegisterThrowScenario();
     RegisterSoakScenario();
+    RegisterJourneyScenario();
     RegisterMenuChallengeScenario();
     RegisterMenuFlowScenario();
     RegisterMenuPicturesScenario();

@@ -141,24 +141,9 @@ private:
         }
         return nullptr;
     }
-    // Coins for the cards, the offers, a purchase of cards, and back to the menu.
-    std::deque<MenuDriver::Step> BuyCards() {
-        Menu* menu = menu_;
-        return {driver_.Hold(KeyCode::G, kCheatFrames),
-                driver_.Click([menu] { return menu->btnChest->gameObject(); }),
-                driver_.Click([this] { return MenuDriver::LargestOfferButton(*menu_); }),
-                driver_.Click([menu] { return MenuDriver::Child(menu->panelBuyCards, "panel/btnClose"); })};
-    }
+    std::deque<MenuDriver::Step> BuyCards() { return driver_.BuyCards(*menu_, kCheatFrames); }
     std::deque<MenuDriver::Step> OpenChest() {
-        Menu* menu = menu_;
-        return {driver_.Click([menu] { return menu->btnChest->gameObject(); }),
-                [this] {
-                    ++chests_;
-                    return true;
-                },
-                driver_.Click([menu] {
-                    return MenuDriver::Child(menu->panelChestReward->gameObject(), "panel/btnOk");
-                })};
+        return driver_.OpenChest(*menu_, [this] { ++chests_; });
     }
     const User::Weapon* GivenWeapon() const { return StoreRules::WeaponRecord(User::Data(), weaponId_); }
 

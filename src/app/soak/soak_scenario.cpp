@@ -269,17 +269,10 @@ private:
     // A won level's way on may show an advert over the menu, which takes every click and key until
     // it is closed: closed as a player would, once it may be and a rewarded one has paid.
     void CloseAdvert(Scene& scene) {
-        const AdvertCardPanel* advert = scene.FindObjectOfType<AdvertCardPanel>();
-        if (!advert || !advert->card->activeInHierarchy()) return;
+        std::deque<MenuDriver::Step> steps = driver_.CloseAdvert(scene, kAdvertMaxFrames);
+        if (steps.empty()) return;
         ++tally_.adverts;
-        driver_.Then(MenuDriver::WaitUntil(
-            [advert] {
-                const std::optional<AdvertCard>& shown = advert->adverts->Showing();
-                return !shown ||
-                       (shown->secondsLeft <= 0 && advert->btnClose->gameObject()->activeInHierarchy());
-            },
-            kAdvertMaxFrames));
-        driver_.Then(driver_.Click([advert] { return ObjectOf(advert->btnClose); }));
+        for (auto& step : steps) driver_.Then(step);
         driver_.Then(MenuDriver::Wait(kSettleFrames));
     }
 
