@@ -221,7 +221,7 @@ TEST_F(LevelUiTest, TheDefeatPanelSaysWhatIsLostAndTheStoreKeepsTheNewProfile) {
     EventsHolder::onMissionDefeat.Invoke();
     ASSERT_NE(ui->panelDefeat->txtLost, nullptr);
     EXPECT_EQ(ui->panelDefeat->txtLost->text,
-              "The profile starts anew: lost 1680 coins, 12 cards, 2 items, 1 weapons");
+              "The profile starts anew: lost 1580 coins, 12 cards, 2 items, 1 weapons");
     Seconds(UI::kResetProfileSeconds + 0.1f);
     ASSERT_EQ(User::Data(), User{});
     User::SetData(lost);
@@ -231,7 +231,7 @@ TEST_F(LevelUiTest, TheDefeatPanelSaysWhatIsLostAndTheStoreKeepsTheNewProfile) {
 
 TEST(PanelDefeatText, SaysTheLossInEnglishAndRussian) {
     User lost;
-    lost.golda = 7;
+    lost.golda = 107;
     lost.countCards = 3;
     Language::SetTable(LoadLanguageTable());
     EXPECT_EQ(PanelDefeat::LostLine(lost),

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
@@ -27,9 +29,11 @@ std::string PanelDefeat::LostLine(const User& lost) {
     const User fresh;
     int items = 0;
     for (const User::Item& item : lost.items) items += item.buyed && !StoreRules::Owns(fresh, item.id);
+    // What the new profile does not give back: it starts with coins of its own.
     return fmt::format(fmt::runtime(Language::Text(
                            "The profile starts anew: lost {0} coins, {1} cards, {2} items, {3} weapons")),
-                       lost.golda, lost.countCards, items, lost.weapons.size());
+                       std::max(0, lost.golda - fresh.golda), std::max(0, lost.countCards - fresh.countCards),
+                       items, lost.weapons.size());
 }
 
 void PanelDefeat::BtnRestart_Clicked() {
