@@ -1,6 +1,9 @@
 #include "app/log_setup.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/crash_report.h"
@@ -9,8 +12,21 @@
 
 namespace rb {
 
-void StartLogging(const Options& options) {
+namespace {
+std::vector<std::pair<LogLevel, std::string>>& HeldLines() {
+    static std::vector<std::pair<LogLevel, std::string>> lines;
+    return lines;
+}
+}  // namespace
+
+void HoldLogLines(const Options& options) {
     Log::SetStderrLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);
+    Log::SetRecord([](LogLevel level, std::string_view line) { HeldLines().emplace_back(level, line); });
+}
+
+void StartLogging(const Options& options) {
+    Log::SetRecord({});
+    const auto held = std::exchange(HeldLines(), {});
     const auto folder = ResolveStateFolder(options.logDir);
     if (folder.empty()) {
         Log::Warning("No folder for the log file (HOME is not set); logging to stderr only");
@@ -25,6 +41,7 @@ void StartLogging(const Options& options) {
         Log::Warning("No log file: {0}; logging to stderr only", error);
         return;
     }
+    for (const auto& [level, line] : held) file->Write(level, line);
     Log::SetRecord([file](LogLevel level, std::string_view line) { file->Write(level, line); });
 }
 

@@ -58,11 +58,8 @@ int main(int argc, char** argv) {
     rb::MarkLaunch();
     rb::Options options;
     if (auto exitCode = rb::ParseOptions(argc, argv, options)) return *exitCode;
-    rb::StartLogging(options);
+    rb::HoldLogLines(options);
     rb::Log::Debug("Assets from {0}", rb::AssetsFolder());
-    rb::Random::InitState(options.seed);
-    rb::OpenSharedStore(options);
-    rb::LoadSettings(options, options.headless || !options.scenario.empty());
     rb::RegisterScenes();
     rb::RegisterScenarios();
 
@@ -83,8 +80,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // Drawing is set up before the first scene is built, so its sprites and text find their pictures.
     const bool headless = options.headless || scenarioDef;
+    rb::StartLogging(options);
+    options.seed = rb::LaunchSeed(options, headless);
+    rb::Random::InitState(options.seed);
+    rb::OpenSharedStore(options);
+    rb::LoadSettings(options, headless);
+    // Drawing is set up before the first scene is built, so its sprites and text find their pictures.
     // Headless runs draw nothing by themselves, but scenarios can take pictures of the offscreen
     // target; the counting backend stands in when SDL cannot make one.
     std::unique_ptr<rb::Window> window;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <random>
 
 namespace rb {
 
@@ -106,7 +107,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+    o.seedGiven = app.count("--seed") > 0;
     return std::nullopt;
+}
+
+uint64_t LaunchSeed(const Options& options, bool headless) {
+    if (options.seedGiven || headless) return options.seed;
+    std::random_device entropy;
+    return entropy();
 }
 
 }  // namespace rb

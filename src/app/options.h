@@ -15,11 +15,12 @@ struct Options {
     int frames = 0;     // 0: until the window closes (headless: 600, or a scenario's own end)
     float seconds = 0;  // game seconds to run (0 to kMaxSeconds), overrides frames when set
     uint64_t seed = 1;
-    std::string scene;     // scene name; empty opens the default scene
-    std::string scenario;  // a registered headless scenario
-    std::string report;    // JSON file (or folder, for scenarios that write many files)
-    std::string pictures;  // folder a scenario writes its pictures into, when it takes any
-    std::string lang;      // "ru" or "en"; empty follows the system
+    bool seedGiven = false;  // --seed was on the command line
+    std::string scene;       // scene name; empty opens the default scene
+    std::string scenario;    // a registered headless scenario
+    std::string report;      // JSON file (or folder, for scenarios that write many files)
+    std::string pictures;    // folder a scenario writes its pictures into, when it takes any
+    std::string lang;        // "ru" or "en"; empty follows the system
     bool touchUi = false;
     std::string dataDir;    // save folder; empty uses $XDG_DATA_HOME/ragbrawl
     std::string logDir;     // log folder; empty uses $XDG_STATE_HOME/ragbrawl
@@ -45,6 +46,9 @@ inline constexpr double kMaxSeconds = 1e6;
 void DescribeOptions(CLI::App& app, Options& options);
 // "ragbrawl <version> (source commit <commit>)": what --version prints.
 std::string VersionLine();
+// The run's seed: --seed's; else a headless run's default, which repeats, or for a player's windowed
+// launch a fresh one below 2^32, so every launch plays fights of its own and each has a challenge code.
+uint64_t LaunchSeed(const Options& options, bool headless);
 
 // Parses argv; returns the exit code to stop with when parsing ends the program (help, errors).
 std::optional<int> ParseOptions(int argc, char** argv, Options& options);

@@ -295,6 +295,8 @@ void PlayerBot::Decide() {
     const Task* task = TaskManager::Instance ? TaskManager::Instance->CurrentTask() : nullptr;
     if (!GameManager::Instance->startSimulated && (!task || dynamic_cast<const TaskStartSimulated*>(task)))
         Give({ControlKind::Start, {}});
+    // So does the first wave, for the tutorial to be closed.
+    if (GameManager::Instance->WaveHeld()) Give({ControlKind::CloseTutorial, {}});
     Player* user = GameManager::Instance->LocalPlayer();
     if (!user || user->Ragdoll()->IsDestroyed) return;
     UseHand(*user);

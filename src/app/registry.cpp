@@ -67,6 +67,7 @@ void RegisterScenarios() {
     RegisterGunScenario();
     RegisterThrowScenario();
     RegisterSoakScenario();
+    RegisterJourneyScenario();
     RegisterMenuChallengeScenario();
     RegisterMenuFlowScenario();
     RegisterMenuPicturesScenario();

@@ -74,6 +74,18 @@ TEST(CommandLineTest, AQuietRunKeepsItsLinesInTheLogFile) {
     EXPECT_TRUE(std::filesystem::exists(logs.path() / "ragbrawl.log.1"));
 }
 
+TEST(CommandLineTest, RunsRefusedOnTheirCommandLineLeaveTheLogAlone) {
+    rb::test::TempFolder logs;
+    const std::string logDir = " --log-dir " + logs.path().string();
+    ASSERT_EQ(0, RunGame("", "--headless --frames 10" + logDir).exitCode);
+    for (const char* refused : {"--headless --scene Nope", "--headless --scenario nope",
+                                "--headless --record x.rbr", "--headless --replay /nonexistent.rbr"})
+        EXPECT_EQ(2, RunGame("", refused + logDir).exitCode) << refused;
+    EXPECT_NE(std::string::npos, ReadAll(logs.path() / "ragbrawl.log").find("[info] Ran 10 frames"))
+        << "the last real session's log is still the current one";
+    EXPECT_FALSE(std::filesystem::exists(logs.path() / "ragbrawl.log.1"));
+}
+
 // The D-Bus library SDL loads for a window leaks at exit, which a sanitizer build would report on
 // stderr and in the exit code; the game's own leaks are caught by every other run.
 const std::string kNoSystemLeakReport = "ASAN_OPTIONS=detect_leaks=0";

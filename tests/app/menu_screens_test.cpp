@@ -18,6 +18,7 @@
 #include "engine/input/scripted_input.h"
 #include "engine/platform/bounded_file.h"
 #include "engine/platform/file_document.h"
+#include "engine/platform/key_value_store.h"
 #include "engine/platform/system_info.h"
 #include "engine/render/screen.h"
 #include "engine/render/virtual_camera.h"
@@ -29,6 +30,7 @@
 #include "game/input/key_bindings.h"
 #include "game/interface/menu/menu.h"
 #include "game/interface/menu/panel_challenge.h"
+#include "game/interface/menu/panel_missions.h"
 #include "game/interface/pause/pause_menu.h"
 #include "game/interface/results/panel_defeat.h"
 #include "game/interface/settings/settings_panel.h"
@@ -406,6 +408,36 @@ TEST_F(MainMenuScreensTest, TheCoinKeyAddsCoinsOnTheBareMenuOnlyNotUnderAScreenO
     Tap(KeyCode::Escape);
     EXPECT_EQ(scene.FindObjectOfType<PanelChallenge>(), nullptr);
     EXPECT_EQ(CoinsFromG(), threeFrames);
+}
+
+// The first mission a player starts says, once and before it starts, that a defeat starts the
+// profile anew; closing it starts nothing, Play starts the mission, and later missions start at once.
+TEST_F(MainMenuScreensTest, TheFirstMissionWarnsOnceThatADefeatStartsTheProfileAnew) {
+    SceneManager::Register("Mission 1", [](Scene&) {});
+    const PanelMissions& missions = *scene.FindObjectOfType<PanelMissions>();
+    ASSERT_NE(missions.defeatWarning, nullptr);
+    const auto firstMission = [&] { return scene.FindObjectsOfType<BtnMission>().front()->btnMission; };
+    Click(firstMission());
+    ASSERT_TRUE(missions.defeatWarning->activeInHierarchy());
+    EXPECT_FALSE(SceneManager::HasPendingLoad()) << "said before the mission starts";
+    for (Button* button :
+         missions.defeatWarning->GetComponent<RectTransform>()->GetComponentsInChildren<Button>())
+        if (button->gameObject()->name() == kMenuCloseButton) Click(button);
+    EXPECT_FALSE(missions.defeatWarning->activeInHierarchy());
+    EXPECT_FALSE(SceneManager::HasPendingLoad()) << "closed, it starts nothing";
+
+    Click(firstMission());
+    ASSERT_TRUE(missions.defeatWarning->activeInHierarchy()) << "not read yet";
+    Click(missions.btnWarnedPlay);
+    EXPECT_TRUE(SceneManager::HasPendingLoad());
+    EXPECT_TRUE(KeyValueStore::Shared().HasKey(PanelMissions::kDefeatWarnedKey)) << "remembered in the store";
+
+    SceneManager::Reset();
+    SceneManager::Register("Mission 1", [](Scene&) {});
+    missions.defeatWarning->SetActive(false);
+    Click(firstMission());
+    EXPECT_FALSE(missions.defeatWarning->activeInHierarchy()) << "said once";
+    EXPECT_TRUE(SceneManager::HasPendingLoad());
 }
 
 }  // namespace

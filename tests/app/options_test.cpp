@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,20 @@ TEST(OptionsTest, TakesTheEdgesOfEachRange) {
     EXPECT_TRUE(parsed.options.verbose);
     EXPECT_EQ("/tmp/logs", parsed.options.logDir);
     EXPECT_EQ(0.25f, Parse({"--seconds", "0.25"}).options.seconds);
+}
+
+TEST(OptionsTest, OnlyAPlayersLaunchWithoutASeedTakesAFreshOne) {
+    const Options given = Parse({"--seed", "7"}).options;
+    const Options unseeded = Parse({}).options;
+    ASSERT_TRUE(given.seedGiven);
+    ASSERT_FALSE(unseeded.seedGiven);
+    EXPECT_EQ(7u, LaunchSeed(given, false));
+    EXPECT_EQ(7u, LaunchSeed(given, true));
+    EXPECT_EQ(unseeded.seed, LaunchSeed(unseeded, true)) << "a headless run repeats";
+    const uint64_t first = LaunchSeed(unseeded, false);
+    const uint64_t second = LaunchSeed(unseeded, false);
+    EXPECT_NE(first, second) << "two launches, two fights";
+    EXPECT_LE(std::max(first, second), UINT32_MAX) << "within a challenge code's reach";
 }
 
 TEST(OptionsTest, HelpSaysWhatASeedIs) {

@@ -26,10 +26,9 @@ void TakeOffered() {
     take();
 }
 
-// As the TNT button and a tap there would, on the current level's interface.
-void PlaceTnt(Vec2 at) {
+UI* LevelInterface() {
     Scene* level = SceneManager::Current();
-    if (UI* ui = level ? level->FindObjectOfType<UI>() : nullptr) ui->PlaceTnt(at);
+    return level ? level->FindObjectOfType<UI>() : nullptr;
 }
 // The pointer's hand on the current level.
 InputHandler* Hand() {
@@ -70,7 +69,11 @@ void ProgramControls::Apply(const ControlCommand& command) {
             TakeOffered();
             break;
         case ControlKind::PlaceTnt:
-            PlaceTnt(command.value);
+            // As the TNT button and a tap there would.
+            if (UI* ui = LevelInterface()) ui->PlaceTnt(command.value);
+            break;
+        case ControlKind::CloseTutorial:
+            if (UI* ui = LevelInterface()) ui->BtnPonel_Clicked();
             break;
         case ControlKind::Drag:
             if (InputHandler* hand = Hand()) hand->DragTo(command.value);

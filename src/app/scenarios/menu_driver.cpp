@@ -8,8 +8,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_pointers.h"
 #include "engine/ui/rect_transform.h"
+#include "game/interface/chest/panel_chest_reward.h"
 #include "game/interface/menu/menu.h"
+#include "game/interface/menu/panel_missions.h"
 #include "game/interface/store/item_buy_cards.h"
+#include "game/services/advert_card_panel.h"
+#include "game/services/built_in_adverts.h"
 
 namespace rb {
 
@@ -45,6 +49,44 @@ MenuDriver::Step MenuDriver::Click(std::function<GameObject*()> target) {
         const Rect area = rect->ScreenRect();
         // Input counts pixels from the top; the flip of y is its own inverse.
         return InputToScreenPoint({area.x + area.width / 2, area.y + area.height / 2});
+    });
+}
+
+std::deque<MenuDriver::Step> MenuDriver::BuyCards(Menu& menu, int coinFrames) {
+    Menu* m = &menu;
+    return {Hold(KeyCode::G, coinFrames), Click([m] { return m->btnChest->gameObject(); }),
+            Click([m] { return LargestOfferButton(*m); }),
+            Click([m] { return Child(m->panelBuyCards, "panel/btnClose"); })};
+}
+
+std::deque<MenuDriver::Step> MenuDriver::OpenChest(Menu& menu, std::function<void()> opened) {
+    Menu* m = &menu;
+    return {Click([m] { return m->btnChest->gameObject(); }),
+            [opened] {
+                if (opened) opened();
+                return true;
+            },
+            Click([m] { return Child(m->panelChestReward->gameObject(), "panel/btnOk"); })};
+}
+
+std::deque<MenuDriver::Step> MenuDriver::CloseAdvert(Scene& scene, int maxFrames) {
+    const AdvertCardPanel* advert = scene.FindObjectOfType<AdvertCardPanel>();
+    if (!advert || !advert->card->activeInHierarchy()) return {};
+    return {WaitUntil(
+                [advert] {
+                    const std::optional<AdvertCard>& shown = advert->adverts->Showing();
+                    return !shown ||
+                           (shown->secondsLeft <= 0 && advert->btnClose->gameObject()->activeInHierarchy());
+                },
+                maxFrames),
+            Click([advert] { return advert->btnClose ? advert->btnClose->gameObject() : nullptr; })};
+}
+
+MenuDriver::Step MenuDriver::PastDefeatWarning(const Menu& menu) {
+    const PanelMissions* missions = menu.panelMissions;
+    return Click([missions]() -> GameObject* {
+        const bool up = missions->defeatWarning && missions->defeatWarning->activeInHierarchy();
+        return up && missions->btnWarnedPlay ? missions->btnWarnedPlay->gameObject() : nullptr;
     });
 }
 

@@ -49,6 +49,17 @@ public:
     // Waits until `done` holds, for `maxFrames` frames at most.
     static Step WaitUntil(std::function<bool()> done, int maxFrames);
 
+    // Coins from the coin key held `coinFrames` frames, the card offers opened from the chest button,
+    // the largest bought and the offers closed.
+    std::deque<Step> BuyCards(Menu& menu, int coinFrames);
+    // The chest opened (`opened` runs then) and its reward panel closed.
+    std::deque<Step> OpenChest(Menu& menu, std::function<void()> opened);
+    // The advert card over the menu, if one is up, closed once its close button shows (within
+    // `maxFrames`); no steps when none is up.
+    std::deque<Step> CloseAdvert(Scene& scene, int maxFrames);
+    // A click on the Play of the warning before a player's first mission, when it is up.
+    Step PastDefeatWarning(const Menu& menu);
+
     // The menu of the scene, or null.
     static Menu* FindMenu(Scene& scene);
     // The buy button of the card offer with the most cards.

@@ -141,24 +141,9 @@ private:
         }
         return nullptr;
     }
-    // Coins for the cards, the offers, a purchase of cards, and back to the menu.
-    std::deque<MenuDriver::Step> BuyCards() {
-        Menu* menu = menu_;
-        return {driver_.Hold(KeyCode::G, kMenuFlowCheatFrames),
-                driver_.Click([menu] { return menu->btnChest->gameObject(); }),
-                driver_.Click([this] { return MenuDriver::LargestOfferButton(*menu_); }),
-                driver_.Click([menu] { return MenuDriver::Child(menu->panelBuyCards, "panel/btnClose"); })};
-    }
+    std::deque<MenuDriver::Step> BuyCards() { return driver_.BuyCards(*menu_, kMenuFlowCheatFrames); }
     std::deque<MenuDriver::Step> OpenChest() {
-        Menu* menu = menu_;
-        return {driver_.Click([menu] { return menu->btnChest->gameObject(); }),
-                [this] {
-                    ++chests_;
-                    return true;
-                },
-                driver_.Click([menu] {
-                    return MenuDriver::Child(menu->panelChestReward->gameObject(), "panel/btnOk");
-                })};
+        return driver_.OpenChest(*menu_, [this] { ++chests_; });
     }
     const User::Weapon* GivenWeapon() const { return StoreRules::WeaponRecord(User::Data(), weaponId_); }
 
@@ -204,6 +189,8 @@ private:
             const auto& buttons = menu->panelMissions->missionParent->children();
             return buttons.empty() ? nullptr : buttons.front()->gameObject();
         }));
+        driver_.Then(MenuDriver::Wait(2));
+        driver_.Then(driver_.PastDefeatWarning(*menu));
         driver_.Then([this] {
             playing_ = true;
             return true;

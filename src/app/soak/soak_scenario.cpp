@@ -183,6 +183,13 @@ private:
                 tally_.levelsGivenUp += givingUp_;
                 watch_.emplace();
                 watch_->Begin(scene, !givingUp_);
+                // The first wave waits for its tutorial to be closed: without the bot, by the hand, once
+                // the interface has been laid out.
+                if (UI* ui = givingUp_ ? scene.FindObjectOfType<UI>() : nullptr) {
+                    driver_.Then(MenuDriver::Wait(kSoakSettleFrames));
+                    driver_.Then(driver_.Click(
+                        [ui] { return ui->TutorialOpen() ? ObjectOf(ui->btnPonel) : nullptr; }));
+                }
                 break;
             case Place::Other:
                 break;
@@ -248,6 +255,8 @@ private:
                 expectLeave_ = true;
                 return buttons[Between(0, static_cast<int>(buttons.size()) - 1)]->gameObject();
             }));
+            driver_.Then(MenuDriver::Wait(2));
+            driver_.Then(driver_.PastDefeatWarning(*menu));
         } else {
             driver_.Then([this, where] {
                 Go(where < 9 ? kSandboxScene : kTerrainScene);
@@ -260,17 +269,10 @@ private:
     // A won level's way on may show an advert over the menu, which takes every click and key until
     // it is closed: closed as a player would, once it may be and a rewarded one has paid.
     void CloseAdvert(Scene& scene) {
-        const AdvertCardPanel* advert = scene.FindObjectOfType<AdvertCardPanel>();
-        if (!advert || !advert->card->activeInHierarchy()) return;
+        std::deque<MenuDriver::Step> steps = driver_.CloseAdvert(scene, kAdvertMaxFrames);
+        if (steps.empty()) return;
         ++tally_.adverts;
-        driver_.Then(MenuDriver::WaitUntil(
-            [advert] {
-                const std::optional<AdvertCard>& shown = advert->adverts->Showing();
-                return !shown ||
-                       (shown->secondsLeft <= 0 && advert->btnClose->gameObject()->activeInHierarchy());
-            },
-            kAdvertMaxFrames));
-        driver_.Then(driver_.Click([advert] { return ObjectOf(advert->btnClose); }));
+        for (auto& step : steps) driver_.Then(step);
         driver_.Then(MenuDriver::Wait(kSoakSettleFrames));
     }
 

@@ -131,6 +131,7 @@ void BuildAudio(GameObject& object) {
     manager->noobSpawn = ClipGroup(clips, "noobSpawn");
     manager->noobVShoke = ClipGroup(clips, "noobVShoke");
     manager->zombies = ClipGroup(clips, "zombies");
+    manager->punchWindUp = ClipGroup(clips, "punchWindUp");
     manager->screemPitch = audio.at("screemPitch").get<float>();
     manager->noobSpawnPitch = audio.at("noobSpawnPitch").get<float>();
     manager->zombiePitch = audio.at("zombiePitch").get<float>();

@@ -94,13 +94,15 @@ PanelPerks* BuildPerkCards(Scene& scene, Transform& panel) {
 PanelDefeat* BuildPanelDefeat(Scene& scene, Transform& canvas) {
     RectTransform* shade = Shade(scene, "panelDefeat", canvas);
     RectTransform* box =
-        ColorBox(scene, shade->transform(), "window", {{0.5f, 0.5f}, {900, 520}, {0, 0}}, kCard);
+        ColorBox(scene, shade->transform(), "window", {{0.5f, 0.5f}, {1100, 660}, {0, 0}}, kCard);
     FitInsideParent(*box);
-    Line(scene, box->transform(), {{0.5f, 1}, {860, 130}, {0, -40}}, Language::Say("GAME OVER", "КОНЕЦ ИГРЫ"),
-         84);
+    Line(scene, box->transform(), {{0.5f, 1}, {1060, 130}, {0, -30}},
+         Language::Say("GAME OVER", "КОНЕЦ ИГРЫ"), 84);
     auto* panel = shade->gameObject()->AddComponent<PanelDefeat>();
-    panel->txtWave = Line(scene, box->transform(), {{0.5f, 0.5f}, {860, 90}, {0, 40}}, "", 54);
-    panel->txtCode = Line(scene, box->transform(), {{0.5f, 0.5f}, {860, 56}, {0, -40}}, "", 40);
+    panel->txtWave = Line(scene, box->transform(), {{0.5f, 0.5f}, {1060, 80}, {0, 120}}, "", 54);
+    panel->txtLost = Line(scene, box->transform(), {{0.5f, 0.5f}, {1040, 110}, {0, 20}}, "", 38);
+    panel->txtLost->color = Color::Rgb(255, 196, 120);
+    panel->txtCode = Line(scene, box->transform(), {{0.5f, 0.5f}, {1060, 56}, {0, -75}}, "", 40);
     panel->btnRestart = CaptionButton(scene, box->transform(), "btnRestart", {{0.5f, 0}, {420, 130}, {0, 50}},
                                       kStop, Language::Say("Restart", "Заново"));
     shade->gameObject()->SetActive(false);

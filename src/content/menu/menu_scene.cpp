@@ -344,6 +344,20 @@ PanelChallenge* BuildChallenge(Scene& scene, Transform& root) {
     return panel;
 }
 
+// Said once, before the first mission a player starts: a defeat starts the profile anew.
+void BuildDefeatWarning(Scene& scene, Transform& root, PanelMissions& missions) {
+    const Modal modal = MakeModal(scene, root, "panelDefeatWarning", {1240, 560}, "Before your first fight",
+                                  "Перед первым боем");
+    RectTransform* body =
+        PlacedBox(scene, modal.panel->transform(), "txtWarning", {kCentre, {1120, 240}, {0, 30}});
+    MenuLabel(scene, body->transform(), 46)->text = Language::Text(
+        "A defeat starts your profile anew: its coins, cards, items and weapons are lost. A win keeps them.");
+    missions.btnWarnedPlay = BigButton(scene, modal.panel->transform(), "btnPlay", kBottom, {400, 110},
+                                       {0, 36}, kGreen, "Icon/Play", "Play", "Играть");
+    AddMenuCloseButton(scene, *modal.panel, *modal.shade->gameObject());
+    missions.defeatWarning = modal.shade->gameObject();
+}
+
 void BuildChallengeButton(Scene& scene, Transform& root, Menu& menu) {
     Button* open = BigButton(scene, root, "btnChallenge", kTopRight, {320, kMenuTouchSide}, {-690, -9}, kBlue,
                              nullptr, "Challenge", "Вызов");
@@ -436,6 +450,7 @@ void BuildMenuScene(Scene& scene, const MenuSceneSettings& settings) {
     menu->panelChestReward = BuildChestReward(scene, root);
     menu->store = BuildStore(scene, root);
     menu->panelChallenge = BuildChallenge(scene, root);
+    BuildDefeatWarning(scene, root, *menu->panelMissions);
     BuildAdvertCard(scene, settings);
 }
 

@@ -124,8 +124,11 @@ MissionDef ParseMission(const nlohmann::json& doc, const nlohmann::json& perkCat
         throw std::runtime_error("unknown mission kind \"" + kind + "\"");
     mission.startSimulated = doc.at("startSimulated").get<bool>();
     mission.destroyBulletOption = doc.value("destroyBulletOption", false);
-    for (const auto& id : doc.value("perks", nlohmann::json::array()))
-        mission.perks.push_back(FindPerk(perkCatalog, id.get<int>()));
+    // The completion panel offers a perk to choose before Next: with none to offer it traps the player.
+    const auto perks = doc.find("perks");
+    if (perks == doc.end() || !perks->is_array() || perks->empty())
+        throw std::runtime_error("it offers no perks (\"perks\": a list of ids of missions/perks.json)");
+    for (const auto& id : *perks) mission.perks.push_back(FindPerk(perkCatalog, id.get<int>()));
     if (const auto& opponent = doc.at("opponent"); !opponent.is_null())
         mission.opponent = ParseFighter(opponent);
     mission.terrain = doc.at("terrain");

@@ -3,9 +3,11 @@
 #include "content/assets/asset_loader.h"
 #include "content/fighter/fighter_builder.h"
 #include "content/ground/terrain_templates.h"
+#include "content/overlays/pause_menu.h"
 #include "content/sandbox/sandbox_scene.h"
 #include "content/weapons/charge_templates.h"
 #include "engine/core/game_object.h"
+#include "engine/core/game_pause.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/json/json_values.h"
@@ -13,7 +15,11 @@
 #include "engine/render/screen.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/virtual_camera.h"
+#include "game/control/input_handler.h"
 #include "game/fighters/player.h"
+#include "game/fighters/player_behaviour.h"
+#include "game/interface/pause/pause_menu.h"
+#include "game/level/events_holder.h"
 #include "game/terrain/fps_counter.h"
 #include "game/terrain/generator.h"
 #include "game/terrain/world_destructor.h"
@@ -64,6 +70,35 @@ public:
     }
 };
 
+// The wheel zooms the terrain's camera as it does a level's.
+class WheelZoomer : public Component {
+public:
+    void Update() override {
+        auto* shot = GetComponent<VirtualCamera>();
+        if (shot && !GamePause::active())
+            shot->orthographicSize = InputHandler::WheelZoom(shot->orthographicSize);
+    }
+};
+
+// The terrain has no results panel: once the user's fighter is out, the pause menu opens with the
+// way on (restart, leave to the menu), as Esc opens it at any time.
+class PauseWhenOut : public Component {
+public:
+    PauseMenu* pause = nullptr;
+
+    void Start() override {
+        EventsHolder::onMissionDefeat.AddListener(this, [this] { Open(); });
+        EventsHolder::onStickmanDestroyed.AddListener(this, [this](Player* fighter) {
+            if (fighter && fighter->GetComponent<PlayerBehaviour>()) Open();
+        });
+    }
+
+private:
+    void Open() {
+        if (pause) pause->Open();
+    }
+};
+
 // The frame-rate label in the top-left corner of the screen.
 FPSCounter* BuildFrameRateLabel(Scene& scene) {
     GameObject* object = scene.CreateObject("FPS");
@@ -94,6 +129,8 @@ void BuildTerrainScene(Scene& scene) {
     shot->damping = JsonVec2(CameraDef().at("damping"));
     rig->AddComponent<FollowGeneratedPlayer>()->generator = generator;
     rig->AddComponent<ChargePlacer>();
+    rig->AddComponent<WheelZoomer>();
+    scene.CreateObject("Pause When Out")->AddComponent<PauseWhenOut>()->pause = &AddPauseMenu(scene);
 }
 
 }  // namespace rb

@@ -254,6 +254,16 @@ std::vector<float> Knockout(int) {
     });
 }
 
+// A fist drawn back: a short rush of air rising, heard in the frame of the key.
+std::vector<float> WindUp(int) {
+    Noise noise(900);
+    Filter air;
+    return Render(0.2f, 0.55f, [&](float t) {
+        air.Set(Glide(t, 450, 1900, 0.18f), 1.6f);
+        return air.BandPass(noise.White()) * Window(t, 0, 0.2f, 0.07f);
+    });
+}
+
 }  // namespace
 
 const std::vector<SoundRecipe>& SoundRecipes() {
@@ -262,6 +272,7 @@ const std::vector<SoundRecipe>& SoundRecipes() {
         {"explosion", 3, Explosion}, {"rock_strike", 3, RockStrike},
         {"rock_hit", 2, RockHit},    {"spawn", 2, Spawn},
         {"zombie", 3, Zombie},       {"knockout", 1, Knockout},
+        {"wind_up", 1, WindUp},
     };
     return recipes;
 }

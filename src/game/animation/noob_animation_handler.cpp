@@ -23,11 +23,12 @@ constexpr const char* kJumpBack = "& Noob Jump Backflip";
 constexpr const char* kAxeAttack = "& Axe Attack 1";
 constexpr const char* kAim = "Noobick Long-Range";
 constexpr const char* kPunch = "$ One Punch";
+constexpr const char* kPunchWindUp = "$ Punch Wind-Up";
+constexpr int kBodyLayer = 0;
 constexpr const char* kZombieAttack = "& Zombie Attack";
 constexpr int kAimLayer = 0;
 // The aim clip's arm is this many degrees off the aim of the gun it holds.
 constexpr float kAimFacingShift = 18.0f;
-constexpr float kMaxFistAttackDelay = 0.5f;
 
 }  // namespace
 
@@ -74,12 +75,22 @@ bool NoobAnimationHandler::Attack(Vec2 dir) {
         case WeaponSet::None: {
             if (currentRate <= attackRate) return false;  // dropped, not queued
             currentRate = 0;
+            fistAttackWaiting_ = true;
+            // The user's press is answered at once: the fist drawn back, held through the wait, and the
+            // blow thrown from there.
+            const bool user = playerBehaviour != nullptr;
+            if (user && animator) animator->Play(kPunchWindUp, kBodyLayer, kFistDrawnBackTime);
             Ref<Animator> target = animator;
             std::string state = GetAttackName();
             Tweens::DelayedCall(
                 Random::Range(0.0f, kMaxFistAttackDelay),
-                [target, state] {
-                    if (target) target->Play(state);
+                [this, target, state, user] {
+                    fistAttackWaiting_ = false;
+                    if (!target) return;
+                    if (user)
+                        target->Play(state, kBodyLayer, kFistDrawnBackTime);
+                    else
+                        target->Play(state);
                 },
                 this);
             break;

@@ -1,7 +1,8 @@
 #pragma once
 // The whole-body driver of a fighter's animated skeleton: walk, idle, jump, attack, bend and throw
 // states, the facing in the animator float "Dir", the rate limit of fist attacks, and the aim of a
-// single firearm by sampling the aim clip at a time taken from the aim angle.
+// single firearm by sampling the aim clip at a time taken from the aim angle. The user's fist is drawn
+// back in the frame of the press and held there through the random wait before the blow.
 #include <string>
 
 #include "engine/animation/animation_curve.h"
@@ -16,6 +17,11 @@ class PlayerBehaviour;
 
 class NoobAnimationHandler : public Component {
 public:
+    // The fist attack waits a random time up to this before its clip plays.
+    static constexpr float kMaxFistAttackDelay = 0.5f;
+    // The point of the punch clip (normalised) where the fist is drawn back farthest.
+    static constexpr float kFistDrawnBackTime = 0.12f;
+
     // Aim angle in degrees (after the facing shift) to normalised time of the aim clip.
     AnimationCurve angleToTimeCurve;
     float attackRate = 1.5f;
@@ -40,12 +46,15 @@ public:
     void Play();
     std::string GetWalkName() const;
     std::string GetAttackName() const;
+    // From an accepted fist attack until its clip plays.
+    bool FistAttackWaiting() const { return fistAttackWaiting_; }
 
     void Awake() override;
     void Update() override;
 
 private:
     void PlayState(const char* state);
+    bool fistAttackWaiting_ = false;
 };
 
 }  // namespace rb

@@ -166,13 +166,17 @@ void InputHandler::Panning(Vec2 world) {
     if (Input::GetMouseButtonUp(0)) touchPos = Vec2::zero();
 }
 
+float InputHandler::WheelZoom(float size) {
+    // The wheel keeps to the pinch's range: unclamped, a few notches turn the size negative.
+    return Mathf::Clamp(size + Input::mouseWheelAxis() * kWheelZoomPerAxis, kMinZoom, kMaxZoom);
+}
+
 void InputHandler::Zooming() {
     if (!cam) return;
     float size = cam->orthographicSize;
     const float dt = Time::deltaTime;
     if (!TwoTouches() || IsUIClick()) {
-        // The wheel keeps to the pinch's range: unclamped, a few notches turn the size negative.
-        size = Mathf::Clamp(size + Input::mouseWheelAxis() * kWheelZoomPerAxis, kMinZoom, kMaxZoom);
+        size = WheelZoom(size);
         zoomDelay = 0;
     } else {
         const Touch& a = Input::GetTouch(0);

@@ -37,6 +37,8 @@ public:
     // The size the first level starts with.
     static constexpr float kStartZoom = 5;
     static inline float currentCamZoom = kStartZoom;
+    // The camera size the wheel's turn in this frame leaves, kept to the zoom's range.
+    static float WheelZoom(float size);
 
     VirtualCamera* cam = nullptr;
     Ref<GameObject> hook;

@@ -82,4 +82,13 @@ void AudioManager::NoobVShoke(Transform& parent) {
     source->Play();
 }
 
+void AudioManager::PunchWindUp(Transform& parent) {
+    if (mute) return;
+    // Not drawn from the level's generator: the press must not change what the fight draws next.
+    AudioSource* source = Follow(parent, punchWindUp.empty() ? nullptr : punchWindUp.front(), 1);
+    if (!source) return;
+    source->Play();
+    ++windUpsPlayed_;
+}
+
 }  // namespace rb

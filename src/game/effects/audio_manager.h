@@ -1,5 +1,6 @@
 #pragma once
-// The game's short sounds (screams, explosions, rock impacts, spawns, the knock-out) and the mute
+// The game's short sounds (screams, explosions, rock impacts, spawns, the knock-out, the fist drawn
+// back) and the mute
 // switch. Sounds that follow an object are children of it and go with it.
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
     std::vector<AudioClipRef> noobSpawn;
     std::vector<AudioClipRef> noobVShoke;
     std::vector<AudioClipRef> zombies;
+    std::vector<AudioClipRef> punchWindUp;
 
     // Voices of the sounds; level data.
     float screemPitch = 1.1f;
@@ -46,6 +48,10 @@ public:
     void NoobSpawn(Transform& parent);
     void ZombieSpawn(Transform& parent);
     void NoobVShoke(Transform& parent);
+    // The user's fist drawn back, in the frame of the key.
+    void PunchWindUp(Transform& parent);
+    // Wind-ups played (not muted) since the manager was made; for reports.
+    int windUpsPlayed() const { return windUpsPlayed_; }
 
     // A clip drawn uniformly; null for an empty list.
     static AudioClipRef GetRandom(const std::vector<AudioClipRef>& clips);
@@ -60,6 +66,7 @@ private:
 
     static inline bool mute = false;
     int rockStrikesPlayed_ = 0;
+    int windUpsPlayed_ = 0;
 };
 
 }  // namespace rb

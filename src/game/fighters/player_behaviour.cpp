@@ -55,6 +55,7 @@ Routine PlayerBehaviour::Delay() {
 void PlayerBehaviour::Update() {
     // While game time stands still (a menu, an instant replay) the fighter takes no orders; letting go
     // of a walk key still stops.
+    windUp_.Update(*player);
     const bool paused = GamePause::active();
     if (!paused) {
         gamepadSticks_.Update();
@@ -84,7 +85,12 @@ void PlayerBehaviour::RightJoystick_Uped() {
 }
 
 void PlayerBehaviour::Punch() {
+    const auto waiting = [this] {
+        return player->noobAnimations && player->noobAnimations->FistAttackWaiting();
+    };
+    const bool waitedBefore = waiting();
     player->Attack();
+    if (!waitedBefore && waiting()) windUp_.Begin(*player);
     player->ImmediateThrowItems();
     if (HipInsideTerrain()) EffectManager::Punch(player->Hip()->position());
 }
@@ -106,7 +112,8 @@ void PlayerBehaviour::LoadParameters() {
     const User& profile = User::Data();
     Log::Debug("{0}", profile.currentHP);
     hp->Init(static_cast<float>(profile.maxHP));
-    if (LevelState::Wave > 1) hp->SetValue(static_cast<float>(profile.currentHP));
+    // A fighter knocked out after a win leaves no health: the next wave must not begin with it out.
+    if (LevelState::Wave > 1 && profile.currentHP > 0) hp->SetValue(static_cast<float>(profile.currentHP));
     player->critPower = profile.critPower;
     player->punchPower = profile.punchPower;
     // These two stand in fighter.json for every fighter; the one the player steers has its own.

@@ -5,6 +5,7 @@
 // fighter goes; defeat is reported when its health runs out. Its presence marks the user's fighter.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/fighters/punch_wind_up.h"
 #include "game/input/gamepad_sticks.h"
 
 namespace rb {
@@ -33,6 +34,7 @@ public:
 private:
     Routine Delay();
     GamepadSticks gamepadSticks_;
+    PunchWindUp windUp_;
     bool HipInsideTerrain() const;
 };
 

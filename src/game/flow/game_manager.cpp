@@ -93,6 +93,10 @@ Routine GameManager::LevelStart() {
     Time::fixedDeltaTime = kLevelFixedTime;
     DESTROY_BULLET = destroyBulletOption;
     co_await Wait(kStartWait);
+    // The interface starts after the manager, so its hold is looked at once the wait is over.
+    while (waveHeld_ || Time::time < waveReleasedAt_ + kStartWait)
+        co_await (waveHeld_ ? NextFrame()
+                            : Wait(static_cast<float>(waveReleasedAt_ + kStartWait - Time::time)));
     if (HasWave()) StartCoroutine(Spawner());
 }
 
@@ -103,6 +107,11 @@ Routine GameManager::Spawner() {
         SpawnEnemy();
         co_await Wait(static_cast<float>(Random::Range(kMinSpawnPause, kSpawnPauseBound)));
     }
+}
+
+void GameManager::HoldWave(bool held) {
+    if (waveHeld_ && !held) waveReleasedAt_ = Time::time;
+    waveHeld_ = held;
 }
 
 Player* GameManager::LocalPlayer() const {

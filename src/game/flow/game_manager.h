@@ -71,6 +71,10 @@ public:
     void Crit_Punched(Player* player);
     void AnyPlayer_Spawned(Player* player);
     void Object_Spawned(GameObject* object);
+    // The first wave waits while the interface holds it (its tutorial open); the start wait is
+    // counted from the release.
+    void HoldWave(bool held);
+    bool WaveHeld() const { return waveHeld_; }
 
     void Awake() override;
     void Start() override;
@@ -83,6 +87,9 @@ private:
     void CreateEnemy(Vec2 point);
 
     DestroyedFighters destroyed_;
+    bool waveHeld_ = false;
+    // Long enough before any level's start that no release is waited for.
+    double waveReleasedAt_ = -kStartWait;
 };
 
 }  // namespace rb

@@ -7,7 +7,21 @@
 
 namespace rb {
 
-enum class ControlKind { Move, StickUp, Jump, Punch, Start, Aim, AimUp, Take, PlaceTnt, Drag, Drop, Count };
+enum class ControlKind {
+    Move,
+    StickUp,
+    Jump,
+    Punch,
+    Start,
+    Aim,
+    AimUp,
+    Take,
+    PlaceTnt,
+    Drag,
+    Drop,
+    CloseTutorial,
+    Count
+};
 
 struct ControlCommand {
     ControlKind kind = ControlKind::Move;

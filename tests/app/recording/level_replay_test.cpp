@@ -201,8 +201,10 @@ TEST(LevelReplay, AChangedInputIsCaughtAtTheSecondItChanges) {
     for (const Case& c : cases) {
         const int entries = static_cast<int>(std::count_if(
             recording.commands.begin(), recording.commands.end(), [&](const ControlCommand& command) {
-                return c.kind == "control punch" ? command.kind == ControlKind::Punch
-                                                 : command.kind == ControlKind::Move;
+                // The lines the case can change: punches, or the stick pushed to the right.
+                return c.kind == "control punch"
+                           ? command.kind == ControlKind::Punch
+                           : command.kind == ControlKind::Move && command.value.x == 1.0f;
             }));
         // From half way through the level, where the fight is on (and round to its start for a
         // short level), the first change a few frames before a hash is taken: the physics hears

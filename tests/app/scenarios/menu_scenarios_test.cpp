@@ -29,6 +29,44 @@ TEST(MenuScenarios, TheGameOpensOnTheMenuAndTheSandboxStaysReachable) {
     EXPECT_EQ(test::HeadlessReport("--frames 3 --scene Sandbox").value("scene", ""), "Sandbox");
 }
 
+// A new player's journey through menu and levels: every step keeps the invariants a player relies
+// on, and the steps are there in their order.
+TEST(MenuScenarios, TheJourneyOfANewPlayerBreaksNoInvariant) {
+    for (int seed : {1, 12}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        test::TempFolder folder;
+        const auto figures = test::HeadlessReport(
+            "--scenario journey --seed " + std::to_string(seed) + " --data-dir " + folder.path().string(),
+            folder.path());
+        ASSERT_TRUE(figures.is_object());
+        EXPECT_TRUE(figures.value("completed", false));
+        EXPECT_EQ(figures.value("broken_invariants", -1), 0) << figures.at("steps").dump(1);
+        std::vector<std::string> names;
+        for (const auto& step : figures.at("steps")) names.push_back(step.at("step"));
+        const std::vector<std::string> inOrder = {"menu",
+                                                  "defeat_warning",
+                                                  "tutorial",
+                                                  "won",
+                                                  "perk",
+                                                  "item_bought",
+                                                  "bought_card_tapped_again",
+                                                  "chest_opened",
+                                                  "weapon_upgraded",
+                                                  "defeat",
+                                                  "profile_started_anew",
+                                                  "menu_after_defeat",
+                                                  "menu_at_end"};
+        size_t at = 0;
+        for (const std::string& name : names)
+            if (at < inOrder.size() && name == inOrder[at]) ++at;
+        EXPECT_EQ(at, inOrder.size())
+            << "missing from the journey: " << (at < inOrder.size() ? inOrder[at] : "");
+        EXPECT_EQ(Step(figures, "bought_card_tapped_again").at("coins"),
+                  Step(figures, "item_bought").at("coins"))
+            << "the bought card charged nothing again";
+    }
+}
+
 TEST(MenuScenarios, TheMenuFlowBuysOpensUpgradesPlaysAndTakesAPerkAndEverySaveReadsBackEqual) {
     for (int seed : {2, 4}) {
         SCOPED_TRACE("seed " + std::to_string(seed));

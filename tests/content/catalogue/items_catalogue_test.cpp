@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/assets/asset_loader.h"
+#include "game/profile/user.h"
 #include "support/captured_log.h"
 
 namespace rb {
@@ -32,6 +33,21 @@ TEST(ItemsCatalogue, ShipsEnoughWeaponsOfEveryKindAndItems) {
     EXPECT_GE(blocks, 1);
     EXPECT_EQ(kinds, (std::set<std::string>{"melee", "longRange", "throwen"}));
     for (const ItemStoreData& item : holder.Items()) EXPECT_TRUE(item.itemTemplate.build) << item.title;
+}
+
+// A new profile owns what it starts with: each of its items is an entry the palette can place.
+TEST(ItemsCatalogue, HoldsEveryItemANewProfileOwns) {
+    const ItemsHolder holder = ReadItemsHolder(LoadJsonAsset("resources/ItemsHolder.json"));
+    const User profile;
+    ASSERT_FALSE(profile.items.empty());
+    for (const User::Item& owned : profile.items) {
+        const ItemStoreData* entry = nullptr;
+        for (const ItemStoreData& item : holder.Items())
+            if (item.id == owned.id) entry = &item;
+        ASSERT_NE(entry, nullptr) << "item " << owned.id;
+        EXPECT_FALSE(entry->isWeapon) << "the palette places items";
+        EXPECT_TRUE(entry->itemTemplate.build) << entry->title;
+    }
 }
 
 TEST(ItemsCatalogue, ABadEntryIsRefusedByNameAndTheRestLoads) {

@@ -19,6 +19,7 @@
 #include "game/fighters/player.h"
 #include "game/flow/game_manager.h"
 #include "game/interface/hud/hud.h"
+#include "game/interface/hud/level_ui.h"
 #include "game/level/events_holder.h"
 #include "support/game_test.h"
 
@@ -47,6 +48,9 @@ protected:
         for (Rigidbody2D* part : fighter->GetComponentsInChildren<Rigidbody2D>())
             part->SetVelocity(kFallingStart);
         EventsHolder::playerSpawnedAny.AddListener([this](Player*) { ++spawned; });
+        // The first wave waits for its tutorial to be closed.
+        loop.RunFrame(scene, 1.0f / 60);
+        scene.FindObjectOfType<UI>()->BtnPonel_Clicked();
     }
     void TearDown() override {
         Scene::SetActive(nullptr);

@@ -20,6 +20,7 @@
 #include "game/flow/game_manager.h"
 #include "game/interface/hud/level_ui.h"
 #include "game/level/events_holder.h"
+#include "game/profile/profile_loader.h"
 #include "game/profile/user.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
@@ -153,7 +154,8 @@ TEST_F(LevelInterfaceTest, ALostLevelIsNotWon) {
     EventsHolder::onMissionComplete.Invoke();
     Tweens::Advance(UI::kCompletionDelay + 1);
     EXPECT_EQ(GameManager::Wave, 1);
-    EXPECT_FALSE(KeyValueStore::Shared().HasKey(User::kDataKey));
+    ASSERT_EQ(ProfileLoader::Load(), ProfileLoadResult::Loaded);
+    EXPECT_EQ(User::Data(), User{}) << "what is stored is the profile a defeat starts anew, not a won one";
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/assets/language_table_data.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/tween.h"
 #include "engine/json/json.h"
 #include "engine/platform/key_value_store.h"
+#include "engine/platform/system_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -30,6 +32,8 @@
 #include "game/interface/results/panel_complete.h"
 #include "game/interface/results/panel_defeat.h"
 #include "game/profile/profile_slot.h"
+#include "game/level/language.h"
+#include "game/profile/profile_loader.h"
 #include "game/profile/user.h"
 #include "helpers/pointer_test.h"
 
@@ -42,7 +46,7 @@ class LevelUiTest : public PointerTest {
 protected:
     void SetUp() override {
         User profile;
-        profile.items = {{0, true}, {kCrateId, true}, {103, false}};
+        profile.items = {{kCrateId, true}, {103, false}};
         User::SetData(profile);
         PointerTest::SetUp();
         charges = scene->FindObjectsOfType<TNT>().size();
@@ -207,6 +211,41 @@ TEST_F(LevelUiTest, ALostLevelOpensTheDefeatPanelThatRestarts) {
     EXPECT_TRUE(SceneManager::HasPendingLoad()) << "the restart goes back to the first scene";
 }
 
+// A defeat says what the profile that starts anew loses, and the store keeps the new profile at
+// once: what the menu shows next is what is stored.
+TEST_F(LevelUiTest, TheDefeatPanelSaysWhatIsLostAndTheStoreKeepsTheNewProfile) {
+    User lost;
+    lost.golda = 1680;
+    lost.countCards = 12;
+    lost.items = {{0, true}, {kCrateId, true}, {103, true}, {104, false}};
+    lost.weapons = {{1, 2, 3, 100}};
+    User::SetData(lost);
+    User::Data().ConvertToYG();
+    EventsHolder::onMissionDefeat.Invoke();
+    ASSERT_NE(ui->panelDefeat->txtLost, nullptr);
+    EXPECT_EQ(ui->panelDefeat->txtLost->text,
+              "The profile starts anew: lost 1580 coins, 12 cards, 2 items, 1 weapons");
+    Seconds(UI::kResetProfileSeconds + 0.1f);
+    ASSERT_EQ(User::Data(), User{});
+    User::SetData(lost);
+    ASSERT_EQ(ProfileLoader::Load(), ProfileLoadResult::Loaded);
+    EXPECT_EQ(User::Data(), User{}) << "the store holds the new profile, not the lost one";
+}
+
+TEST(PanelDefeatText, SaysTheLossInEnglishAndRussian) {
+    User lost;
+    lost.golda = 107;
+    lost.countCards = 3;
+    Language::SetTable(LoadLanguageTable());
+    EXPECT_EQ(PanelDefeat::LostLine(lost),
+              "The profile starts anew: lost 7 coins, 3 cards, 0 items, 0 weapons");
+    SystemInfo::SetLanguageOverride("ru");
+    EXPECT_EQ(PanelDefeat::LostLine(lost),
+              "Профиль начат заново: потеряно монет 7, карт 3, предметов 0, оружия 0");
+    SystemInfo::SetLanguageOverride("");
+    Language::SetTable({});
+}
+
 // The fighter of a lost level leaves its health, 0, in the profile as the level goes; a profile not
 // started afresh would begin every later level lost.
 TEST_F(LevelUiTest, ARestartStraightAfterADefeatStillStartsTheProfileAfresh) {
@@ -247,6 +286,35 @@ TEST_F(LevelUiTest, AWonLevelOpensTheCompletionPanelWithPerksAndGoesOn) {
     Tap(PixelsOn("btnNext"));
     EXPECT_TRUE(SceneManager::HasPendingLoad());
 }
+
+// A walk key still held as the level is decided: the panel's opening lets go of it, the fighter
+// stops under the panel and does not walk off again.
+class HeldKeyAtResultsTest : public LevelUiTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HeldKeyAtResultsTest, WalksTheFighterNoFurther) {
+    const bool won = GetParam();
+    Player* user = Fighter(true);
+    if (won) {
+        EventsHolder::onMissionComplete.Invoke();
+        Seconds(UI::kCompletionDelay - 0.4f);
+    }
+    input->PressKey(input->frame(), KeyCode::D);
+    Frames(20);
+    ASSERT_EQ(user->PlayerState, PlayerState::Walk);
+    if (won) {
+        Seconds(0.2f);
+        ASSERT_TRUE(ui->panelComplete->gameObject()->activeInHierarchy());
+    } else {
+        EventsHolder::onMissionDefeat.Invoke();
+    }
+    Frames(30);
+    EXPECT_NE(user->PlayerState, PlayerState::Walk) << "the fighter stopped as the panel opened";
+    const float x = user->Hip()->position().x;
+    Seconds(1);
+    EXPECT_NEAR(user->Hip()->position().x, x, 0.2f) << "and walks no further";
+}
+
+INSTANTIATE_TEST_SUITE_P(WonAndLost, HeldKeyAtResultsTest, ::testing::Bool());
 
 // The last task and the wave's count each raise the completion, and every fighter knocked out after
 // the count was reached raises it again: the level is still won once.
@@ -302,8 +370,9 @@ TEST_F(LevelUiTest, ADefeatDuringTheCompletionDelayKeepsTheCompletion) {
     Seconds(1);
     EventsHolder::onMissionDefeat.Invoke();
     Seconds(UI::kCompletionDelay);
-    EXPECT_TRUE(ui->panelDefeat->gameObject()->activeInHierarchy());
     EXPECT_TRUE(ui->panelComplete->gameObject()->activeInHierarchy()) << "the win came first";
+    EXPECT_FALSE(ui->panelDefeat->gameObject()->activeInHierarchy()) << "one results panel";
+    EXPECT_EQ(User::Data().Wave, 2) << "the won profile, not one started anew";
 }
 
 TEST_F(LevelUiTest, WeaponButtonsFollowTheUsersFighterOnly) {

@@ -75,22 +75,30 @@ TEST(MissionCatalog, ABadFileIsRefusedByNameAndTheOthersLoad) {
     files["empty.json"] = nlohmann::json::object();
     files["weapon.json"] = good;
     files["weapon.json"]["opponent"]["weapon"] = "Knife";
+    files["no-perks.json"] = good;
+    files["no-perks.json"].erase("perks");
+    files["empty-perks.json"] = good;
+    files["empty-perks.json"]["perks"] = nlohmann::json::array();
     files["last.json"] = good;
-    const nlohmann::json index = {
-        {"missions",
-         {"good.json", "role.json", "task.json", "ground.json", "empty.json", "weapon.json", "last.json"}}};
+    const nlohmann::json index = {{"missions",
+                                   {"good.json", "role.json", "task.json", "ground.json", "empty.json",
+                                    "weapon.json", "no-perks.json", "empty-perks.json", "last.json"}}};
     test::CapturedLog log;
     const auto missions =
         MissionCatalog::Load(index, Perks(), [&](const std::string& file) { return files.at(file); });
     ASSERT_EQ(missions.size(), 2u);
     EXPECT_EQ(missions[0].number, 1);
-    EXPECT_EQ(missions[1].number, 7) << "a refused file keeps its number free";
+    EXPECT_EQ(missions[1].number, 9) << "a refused file keeps its number free";
     const auto errors = log.Errors();
-    ASSERT_EQ(errors.size(), 5u);
-    const char* refused[] = {"role.json", "task.json", "ground.json", "empty.json", "weapon.json"};
-    for (size_t i = 0; i < 5; ++i) EXPECT_NE(errors[i].find(refused[i]), std::string::npos) << errors[i];
+    const char* refused[] = {"role.json",   "task.json",     "ground.json",     "empty.json",
+                             "weapon.json", "no-perks.json", "empty-perks.json"};
+    ASSERT_EQ(errors.size(), std::size(refused));
+    for (size_t i = 0; i < std::size(refused); ++i)
+        EXPECT_NE(errors[i].find(refused[i]), std::string::npos) << errors[i];
     EXPECT_NE(errors[0].find("Sleep"), std::string::npos) << "says what is wrong";
     EXPECT_NE(errors[4].find("Knife"), std::string::npos);
+    EXPECT_NE(errors[5].find("perks"), std::string::npos);
+    EXPECT_NE(errors[6].find("perks"), std::string::npos);
 }
 
 using test::MissionSceneTest;

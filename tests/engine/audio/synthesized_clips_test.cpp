@@ -21,6 +21,7 @@ const Expectation kSounds[] = {
     {"explosion", 3, 1.5f, 3.0f, true}, {"rock_strike", 3, 0.2f, 0.6f, true},
     {"rock_hit", 2, 0.15f, 0.5f, true}, {"spawn", 2, 0.3f, 1.0f, false},
     {"zombie", 3, 0.8f, 2.0f, false},   {"knockout", 1, 0.4f, 1.2f, true},
+    {"wind_up", 1, 0.12f, 0.3f, false},
 };
 
 class SynthesizedClipsTest : public ::testing::Test {

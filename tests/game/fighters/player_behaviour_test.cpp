@@ -91,6 +91,17 @@ TEST_F(PlayerBehaviourTest, LaterWavesCarryTheHealthOver) {
     EXPECT_EQ(User::Data().currentHP, 4);
 }
 
+// A won level whose fighter was knocked out after the win leaves no health in the profile; the next
+// wave must not begin with a fighter already out.
+TEST_F(PlayerBehaviourTest, ALaterWaveNeverStartsOutOfHealth) {
+    User::Data().currentHP = 0;
+    GameManager::Wave = 4;
+    Frame();
+    Frame();
+    EXPECT_EQ(hp->Value(), 10) << "a fighter out of health comes back at full";
+    EXPECT_EQ(defeats, 0);
+}
+
 TEST_F(PlayerBehaviourTest, DefeatAtNoHealthLeft) {
     Frame();
     Frame();

@@ -94,6 +94,8 @@ void UI::Start() {
         Show(tutorPart2, false);
         Show(panelTutor, true);
         ShowTutorialPage();
+        // A first fight behind the tutorial would be lost before it is read.
+        if (GameManager::Instance && panelTutor) GameManager::Instance->HoldWave(true);
     } else {
         Show(panelTutor, false);
     }
@@ -130,13 +132,23 @@ void UI::BtnMute_Clicked() {
 void UI::BtnPonel_Clicked() {
     Show(panelTutor, false);
     Show(tutorPart2, false);
+    ReleaseWave();
+}
+
+bool UI::TutorialOpen() const {
+    return panelTutor && panelTutor->activeInHierarchy();
+}
+
+void UI::ReleaseWave() {
+    if (GameManager::Instance && GameManager::Instance->WaveHeld()) GameManager::Instance->HoldWave(false);
 }
 
 void UI::BtnInfo_Clicked() {
-    const bool show = !(panelTutor && panelTutor->activeInHierarchy());
+    const bool show = !TutorialOpen();
     Show(panelTutor, show);
     Show(tutorPart2, show);
     ShowTutorialPage();
+    if (!show) ReleaseWave();
 }
 
 void UI::BtnCam_Clicked() {
@@ -224,10 +236,20 @@ void UI::Weapon_Throwed(Player* player, Weapon*) {
     if (player && player == playerMine) Show(btnThrow, false);
 }
 
+// Keys, fingers and buttons held as a results panel opens are let go, so no fighter walks on under
+// it; what is pressed from now on is the panel's.
+void UI::OpenResults(GameObject* panel) {
+    Input::Push(InputEvent::ReleaseEverything());
+    Show(panel, true);
+}
+
 void UI::Mission_Defeat() {
+    // The win came first: its panel opens, and a fighter knocked out after it loses nothing. A defeat
+    // here would stack its panel on the completion's and pay the win into the profile started anew.
+    if (completed_) return;
     isDefeat = true;
     if (panelDefeat) {
-        Show(panelDefeat->gameObject(), true);
+        OpenResults(panelDefeat->gameObject());
         panelDefeat->Init();
     }
     ++profileResetsDue_;
@@ -245,6 +267,8 @@ void UI::ResetProfile() {
     if (profileResetsDue_ == 0) return;
     --profileResetsDue_;
     User::SetData(User{});
+    // Stored at once, so what the menu shows next is what the store keeps.
+    User::Data().ConvertToYG();
 }
 
 void UI::Mission_Complete() {
@@ -260,7 +284,7 @@ void UI::Mission_Complete() {
         [this] {
             // The panel shows the wave just done.
             if (panelComplete) {
-                Show(panelComplete->gameObject(), true);
+                OpenResults(panelComplete->gameObject());
                 panelComplete->Init();
             }
             GameManager::Wave = SaturatingAdd(GameManager::Wave, 1);

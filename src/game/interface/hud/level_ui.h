@@ -92,12 +92,15 @@ public:
     void Mission_Defeat();
     void Mission_Complete();
     bool IsLeftPanelClick() const;
+    bool TutorialOpen() const;
 
 private:
     void ShowTutorialPage();
     static void Show(GameObject* object, bool shown);
     static void Show(Button* button, bool shown);
     void ResetProfile();
+    void ReleaseWave();
+    void OpenResults(GameObject* panel);
 
     Ref<Weapon> offered_;
     // The completion may be raised again (the last task and the wave's count, each fighter knocked out

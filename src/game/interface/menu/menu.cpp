@@ -34,6 +34,9 @@ void Menu::Start() {
 }
 
 void Menu::Update() {
+    // The coins the key added are stored once it is let go, so the menu never shows coins the store
+    // does not keep.
+    if (KeyBindings::Released(GameAction::AddCoins)) User::Data().ConvertToYG();
     if (!KeyBindings::Held(GameAction::AddCoins)) return;
     User::Data().golda = SaturatingAdd(User::Data().golda, kCheatCoinsPerFrame);
     UpdateCoins();

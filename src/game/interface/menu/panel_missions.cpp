@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -26,6 +27,8 @@ void BtnMission::Mission_Clicked() {
 }
 
 void PanelMissions::Init() {
+    if (defeatWarning) defeatWarning->SetActive(false);
+    if (btnWarnedPlay) btnWarnedPlay->onClick.AddListener(this, [this] { WarnedPlay_Clicked(); });
     for (const MissionData& mission : missions) {
         GameObject* button = scene().Instantiate(btnMissionTemplate, missionParent);
         auto* view = button->GetComponent<BtnMission>();
@@ -35,6 +38,27 @@ void PanelMissions::Init() {
 }
 
 void PanelMissions::Mission_Clicked(int idx) {
+    if (defeatWarning && !DefeatWarned()) {
+        warnedMission_ = idx;
+        defeatWarning->SetActive(true);
+        return;
+    }
+    StartMission(idx);
+}
+
+bool PanelMissions::DefeatWarned() {
+    return KeyValueStore::Shared().HasKey(kDefeatWarnedKey);
+}
+
+void PanelMissions::WarnedPlay_Clicked() {
+    KeyValueStore& store = KeyValueStore::Shared();
+    store.SetString(kDefeatWarnedKey, "1");
+    store.Save();
+    if (defeatWarning) defeatWarning->SetActive(false);
+    StartMission(warnedMission_);
+}
+
+void PanelMissions::StartMission(int idx) {
     // On terms of its own, so the results can give the level's challenge code.
     BeginLevelOnTerms(NewLevelTerms(idx, User::Data().Wave));
     SceneManager::LoadScene(fmt::format("Mission {0}", idx));

@@ -1,6 +1,7 @@
 #pragma once
 // The menu's mission list: one button per mission, each loading its level scene on new terms (a
-// fresh seed at the profile's wave), which give the level its challenge code.
+// fresh seed at the profile's wave), which give the level its challenge code. Before the first
+// mission a player starts, it says once that a defeat starts the profile anew.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace rb {
 
 class Button;
+class GameObject;
 class Transform;
 class UiImage;
 class UiText;
@@ -36,12 +38,25 @@ public:
 
 class PanelMissions : public Component {
 public:
+    // The store's key that remembers the warning was read.
+    static constexpr const char* kDefeatWarnedKey = "DefeatWarned";
+
     Template btnMissionTemplate;
     Transform* missionParent = nullptr;
     std::vector<MissionData> missions;
+    // The warning before the first mission, with its Play button; optional.
+    GameObject* defeatWarning = nullptr;
+    Button* btnWarnedPlay = nullptr;
 
     void Init();
     void Mission_Clicked(int idx);
+    // Marks the warning read and starts the mission it stood before.
+    void WarnedPlay_Clicked();
+    static bool DefeatWarned();
+
+private:
+    void StartMission(int idx);
+    int warnedMission_ = 0;
 };
 
 }  // namespace rb

@@ -13,6 +13,11 @@ void Store::Init() {
     items.clear();
     if (catalogue)
         for (const ItemStoreData& entry : catalogue->Items()) items.push_back(&entry);
+    bool recorded = false;
+    for (const ItemStoreData* entry : items)
+        if (entry->isWeapon)
+            recorded = StoreRules::RecordOwnedWeapon(User::Data(), entry->id, entry->price) || recorded;
+    if (recorded) User::Data().ConvertToYG();
     itemInfo->onWeaponUpgraded.AddListener(this, [this] { WeaponUpgraded(); });
     CreateItems();
     if (onCoinsUpdated.HasListeners()) onCoinsUpdated.Invoke();

@@ -27,8 +27,15 @@ const User::Weapon* StoreRules::WeaponRecord(const User& profile, int id) {
     return FindWeapon(profile, id);
 }
 
+bool StoreRules::RecordOwnedWeapon(User& profile, int id, int price) {
+    if (!Owns(profile, id) || FindWeapon(profile, id)) return false;
+    profile.weapons.push_back({id, 1, 0, price});
+    return true;
+}
+
 bool StoreRules::Buy(User& profile, int id, int price) {
-    if (!CanAfford(profile, price)) return false;
+    // Items are bought once: the card of one owned sells nothing.
+    if (Owns(profile, id) || !CanAfford(profile, price)) return false;
     profile.golda -= price;
     for (User::Item& item : profile.items) {
         if (item.id != id) continue;

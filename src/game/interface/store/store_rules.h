@@ -11,6 +11,9 @@ struct StoreRules {
     // The weapon record with the id; null when the weapon was never given.
     static User::Weapon* WeaponRecord(User& profile, int id);
     static const User::Weapon* WeaponRecord(const User& profile, int id);
+    // An owned weapon without its record (a profile written elsewhere) gets the one the chest gives a
+    // new weapon: level 1, no cards, so its upgrade view works. True when one was made.
+    static bool RecordOwnedWeapon(User& profile, int id, int price);
     // A negative price would pay the buyer; it buys nothing.
     static bool CanAfford(const User& profile, int price) { return price >= 0 && profile.golda >= price; }
     // Spends the price and marks the item owned (adding its record when there is none); false and

@@ -31,6 +31,18 @@ TEST_F(StoreRulesTest, BuyingSpendsThePriceAndMarksTheItemOwned) {
     EXPECT_EQ(profile, before);
 }
 
+TEST_F(StoreRulesTest, AnOwnedItemIsNotSoldAgain) {
+    User profile;
+    profile.golda = 100;
+    ASSERT_TRUE(StoreRules::Buy(profile, 102, 20));
+    const User bought = profile;
+    EXPECT_FALSE(StoreRules::Buy(profile, 102, 20));
+    EXPECT_EQ(profile, bought) << "no coins go and no second record comes";
+    profile.items.push_back({103, true});
+    EXPECT_FALSE(StoreRules::Buy(profile, 103, 20)) << "owned from elsewhere";
+    EXPECT_EQ(profile.golda, bought.golda);
+}
+
 TEST_F(StoreRulesTest, CardBundlesSellGeneralCardsForCoins) {
     User profile;
     EXPECT_TRUE(StoreRules::BuyCards(profile, 5, 100));

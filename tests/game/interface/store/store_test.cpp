@@ -12,6 +12,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/interface/store/item_info.h"
 #include "game/interface/store/item_store.h"
+#include "game/interface/store/store_rules.h"
 #include "game/profile/user.h"
 #include "support/game_test.h"
 
@@ -122,6 +123,17 @@ TEST_F(StoreTest, AnItemCostingExactlyTheCoinsIsBoughtAndUnlocked) {
     EXPECT_EQ(coinUpdates, 2);
 }
 
+TEST_F(StoreTest, TheCardOfABoughtItemChargesNothingAgain) {
+    User::Data().golda = 120;
+    store->Init();
+    View(1)->btnBuy->onClick.Invoke();
+    const int left = User::Data().golda;
+    ASSERT_LT(left, 120);
+    View(1)->btnBuy->onClick.Invoke();
+    EXPECT_EQ(User::Data().golda, left);
+    EXPECT_EQ(coinUpdates, 2) << "nothing was bought";
+}
+
 TEST_F(StoreTest, AWeaponEntryOpensTheHowToGetPageItsInfoTheDetailsOnceOwned) {
     store->Init();
     Sword()->btnInfo->onClick.Invoke();
@@ -137,6 +149,26 @@ TEST_F(StoreTest, AWeaponEntryOpensTheHowToGetPageItsInfoTheDetailsOnceOwned) {
     Sword()->btnInfo->onClick.Invoke();
     EXPECT_TRUE(info->panelInfo->activeSelf());
     EXPECT_EQ(info->data, &catalogue.items[0]);
+}
+
+// A weapon owned without its record (a profile written elsewhere) is shown and upgraded as a weapon
+// of level 1: its Upgrade button works like any other.
+TEST_F(StoreTest, AnOwnedWeaponWithoutItsRecordIsAtLevelOneAndUpgrades) {
+    User::Data().items.push_back({1, true});
+    User::Data().golda = 100;
+    store->Init();
+    ASSERT_NE(StoreRules::WeaponRecord(User::Data(), 1), nullptr);
+    EXPECT_EQ(*StoreRules::WeaponRecord(User::Data(), 1), (User::Weapon{1, 1, 0, 100}));
+    EXPECT_EQ(Sword()->txtLvl->text, "lvl.1");
+    Sword()->btnInfo->onClick.Invoke();
+    ASSERT_TRUE(info->panelInfo->activeSelf());
+    EXPECT_EQ(info->txtCountCards->text, "0/8");
+    EXPECT_FALSE(info->btnUpgrade->interactable()) << "no cards yet";
+    StoreRules::WeaponRecord(User::Data(), 1)->countCards = 8;
+    info->UpdateInfo();
+    ASSERT_TRUE(info->btnUpgrade->interactable());
+    info->btnUpgrade->onClick.Invoke();
+    EXPECT_EQ(info->txtLvl->text, "lvl.2") << "the button does what it says";
 }
 
 TEST_F(StoreTest, AnUpgradeSpendsCardsAndCoinsRaisesTheDamageAndRefreshesTheStore) {
