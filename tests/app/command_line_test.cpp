@@ -81,7 +81,7 @@ TEST(CommandLineTest, RunsRefusedOnTheirCommandLineLeaveTheLogAlone) {
     for (const char* refused : {"--headless --scene Nope", "--headless --scenario nope",
                                 "--headless --record x.rbr", "--headless --replay /nonexistent.rbr"})
         EXPECT_EQ(2, RunGame("", refused + logDir).exitCode) << refused;
-    EXPECT_NE(std::string::npos, ReadAll(logs.path() / "ragbrawl.log").find("[info] Ran 10 frames"))
+    EXPECT_NE(std::string::npos, rb::test::ReadAll(logs.path() / "ragbrawl.log").find("[info] Ran 10 frames"))
         << "the last real session's log is still the current one";
     EXPECT_FALSE(std::filesystem::exists(logs.path() / "ragbrawl.log.1"));
 }

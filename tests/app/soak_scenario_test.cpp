@@ -18,7 +18,7 @@ TEST(SoakScenario, WalksThroughMenuAndLevelsLeavingNoBodyBeyondTheWorld) {
     // Which errands a seed's walk runs depends on how its levels go: chests and defeats are
     // counted over both walks.
     int lost = 0, chests = 0;
-    for (const int seed : {2, 8}) {
+    for (const int seed : {4, 5}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const auto report = dir / ("report-" + std::to_string(seed) + ".json");
         const std::string command =

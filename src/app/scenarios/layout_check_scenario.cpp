@@ -66,7 +66,7 @@ constexpr const char* kLanguages[] = {"en", "ru"};
 constexpr float kMinTouchTarget = 44;
 constexpr int kSettle = 3;
 constexpr int kLevelSettle = 20;
-constexpr int kMission = 3;  // a task from the start, and the tutorial on its first wave
+constexpr int kLayoutMission = 3;  // a task from the start, and the tutorial on its first wave
 constexpr int kContactCell = 220;
 // Longer than an advert card's wait before it can be closed.
 constexpr float kAdvertSeconds = 60;
@@ -130,7 +130,7 @@ private:
                 User profile;
                 profile.countTNT = 3;
                 User::SetData(profile);
-                BeginLevelOnTerms(NewLevelTerms(kMission, 1));
+                BeginLevelOnTerms(NewLevelTerms(kLayoutMission, 1));
             } else {
                 User profile;
                 profile.golda = 5000;
@@ -233,7 +233,7 @@ private:
     }
 
     void PlanLevel(const char* language, const Size& size, bool touch) {
-        Enter(language, size, touch, MissionSceneName(kMission));
+        Enter(language, size, touch, MissionSceneName(kLayoutMission));
         auto check = [&](const std::string& name, std::function<void()> open,
                          std::function<void()> close = {}) {
             Check(touch ? name + "_touch" : name, language, size, touch, std::move(open), std::move(close));

@@ -38,7 +38,7 @@ namespace rb {
 
 namespace {
 
-constexpr int kMission = 3;  // terrain waves with a task
+constexpr int kPicturesMission = 3;  // terrain waves with a task
 constexpr int kDefaultWave = 3;
 // The wave's fighters are in and the banner still shows (it goes at 3.5 s).
 constexpr double kStartPicture = 3.2;
@@ -67,7 +67,7 @@ public:
     void Begin(Scene&) override { LoadLevel(); }
 
     bool AfterFrame(Scene& scene) override {
-        if (scene.name() != MissionSceneName(kMission)) return false;
+        if (scene.name() != MissionSceneName(kPicturesMission)) return false;
         if (start_ < 0) StartPlay(scene);
         const double t = Time::time - start_;
         if (taken_ == 0 && t >= kStartPicture) {
@@ -121,8 +121,8 @@ private:
         User::SetData(profile);
         // The level reads the stored profile when it is made.
         User::Data().ConvertToYG();
-        BeginLevelOnTerms(NewLevelTerms(kMission, wave_));
-        SceneManager::LoadScene(MissionSceneName(kMission));
+        BeginLevelOnTerms(NewLevelTerms(kPicturesMission, wave_));
+        SceneManager::LoadScene(MissionSceneName(kPicturesMission));
         start_ = -1;
         ++plays_;
     }

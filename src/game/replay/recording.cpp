@@ -19,8 +19,8 @@ constexpr const char* kMagic = "ragbrawl recording";
 constexpr const char* kInputKinds[] = {"key",        "button",     "pointer",    "scroll",
                                        "touch-down", "touch-move", "touch-up",   "touch-cancel",
                                        "pad-button", "pad-axis",   "release-all"};
-constexpr const char* kControlKinds[] = {"move", "stick-up", "jump", "punch", "start",   "aim",
-                                         "aim-up", "take",   "tnt",  "drag",  "drop", "tutorial"};
+constexpr const char* kControlKinds[] = {"move",   "stick-up", "jump", "punch", "start", "aim",
+                                         "aim-up", "take",     "tnt",  "drag",  "drop",  "tutorial"};
 static_assert(std::size(kInputKinds) == static_cast<size_t>(InputEvent::Kind::ReleaseAll) + 1);
 static_assert(std::size(kControlKinds) == static_cast<size_t>(ControlKind::Count));
 

@@ -31,9 +31,9 @@
 #include "game/interface/perks/panel_perks.h"
 #include "game/interface/results/panel_complete.h"
 #include "game/interface/results/panel_defeat.h"
-#include "game/profile/profile_slot.h"
 #include "game/level/language.h"
 #include "game/profile/profile_loader.h"
+#include "game/profile/profile_slot.h"
 #include "game/profile/user.h"
 #include "helpers/pointer_test.h"
 

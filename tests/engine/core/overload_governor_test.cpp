@@ -14,7 +14,7 @@ namespace {
 
 using OverloadGovernorTest = test::EngineTest;
 
-struct Case {
+struct OverloadCase {
     const char* what;
     float realDelta;
     int steps;
@@ -25,7 +25,7 @@ struct Case {
 
 // Steps of 0.02 s, a frame of 1/32 s kept to: what is left of it after the rest of the frame, in
 // steps, is the game time a frame may have.
-const Case kCases[] = {
+const OverloadCase kCases[] = {
     {"light: every step fits", 1.0f / 60, 1, 0.002, 1, 1},
     {"no step measured yet", 0.5f, 0, 0, 1, 1},
     {"15 ms steps beside 18 ms of drawing", 0.033f, 1, 0.015, 1, (1.0 / 32 - 0.018) / 0.015 * 0.02 * 32},
@@ -37,7 +37,7 @@ const Case kCases[] = {
 };
 
 TEST_F(OverloadGovernorTest, HandsOnTheShareOfTheFrameItsStepsFitIn) {
-    for (const Case& c : kCases) {
+    for (const OverloadCase& c : kCases) {
         SCOPED_TRACE(c.what);
         Time::timeScale = c.timeScale;
         OverloadGovernor governor;
