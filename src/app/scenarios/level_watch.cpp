@@ -102,7 +102,7 @@ bool LevelWatch::AfterFrame(Scene& scene) {
     const Player* user = GameManager::Instance->LocalPlayer();
     if (user && !watchingUser_) WatchUser(*user, *ListenerOwner(scene));
     outcome_.userDestroyed = user && user->Ragdoll()->IsDestroyed && !outcome_.lost;
-    // A user's fighter knocked out with health left is neither won nor lost; it never gets up.
+    // A user's fighter knocked out loses the level; the watch stops at once all the same.
     return outcome_.won || outcome_.lost || outcome_.userDestroyed ||
            outcome_.gameSeconds >= kLevelCapSeconds;
 }

@@ -44,6 +44,11 @@ void PlayerBehaviour::Start() {
     EventsHolder::jumpClicked.AddListener(this, [this] { player->Jump(); });
     EventsHolder::onLeftJoystickUp.AddListener(this, [this] { player->Idle(); });
     EventsHolder::onPunchClicked.AddListener(this, [this] { Punch(); });
+    // Knocked out with health left (the head's went first) he never gets up: the level is lost, or
+    // it would wait for him for ever. Out of health, HP_Changed has said so.
+    EventsHolder::onStickmanDestroyed.AddListener(this, [this](Player* destroyed) {
+        if (destroyed == player && hp && hp->Value() > 0) EventsHolder::onMissionDefeat.Invoke();
+    });
     StartCoroutine(Delay());
 }
 

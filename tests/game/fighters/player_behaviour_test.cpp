@@ -114,6 +114,18 @@ TEST_F(PlayerBehaviourTest, DefeatAtNoHealthLeft) {
     EXPECT_EQ(defeats, 2) << "reported again on every change at 0";
 }
 
+TEST_F(PlayerBehaviourTest, AFighterKnockedOutWithHealthLeftLosesTheLevel) {
+    Frame();
+    Frame();
+    EventsHolder::onStickmanDestroyed.Invoke(nullptr);
+    EXPECT_EQ(defeats, 0) << "another fighter's knock-out";
+    EventsHolder::onStickmanDestroyed.Invoke(player);
+    EXPECT_EQ(defeats, 1);
+    hp->SetValue(0);
+    EventsHolder::onStickmanDestroyed.Invoke(player);
+    EXPECT_EQ(defeats, 2) << "once more by the health, not again by the knock-out";
+}
+
 TEST_F(PlayerBehaviourTest, KeysBecomeMovementEvents) {
     Frame();
     std::vector<Vec2> moves;
