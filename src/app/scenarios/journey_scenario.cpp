@@ -216,7 +216,8 @@ private:
                     // What the menu shows after a defeat is the new profile, as stored.
                     // What the menu shows after a defeat is a new profile, as stored (the lost
                     // fighter's health of 0 may stay: a first wave starts at full health).
-                    if (!defeated_) return true;
+                    // Only straight after the defeat: a level won since has added to the new profile.
+                    if (!lastLost_) return true;
                     const std::optional<User> stored = Stored();
                     User fresh;
                     if (stored) fresh.currentHP = stored->currentHP;
@@ -391,6 +392,7 @@ private:
         missions_["played"].push_back(played);
         walker_.ReleaseKey(walker_.frame(), KeyCode::D);
         walker_.ReleaseKey(walker_.frame(), KeyCode::A);
+        lastLost_ = outcome.lost;
         if (outcome.won) return Won();
         if (outcome.lost) {
             defeated_ = true;
@@ -482,6 +484,7 @@ private:
     bool decided_ = false;
     bool done_ = false;
     bool defeated_ = false;
+    bool lastLost_ = false;
     int loseTries_ = 0;
     int stage_ = 0;
     Fight fight_ = Fight::Win;
