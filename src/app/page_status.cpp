@@ -72,7 +72,7 @@ nlohmann::json PointOf(const GameObject* object) {
 }
 
 // Whether the shop is open and where the controls a test taps are: the first mission, the shop's
-// button and its close button.
+// button and its close button, and the Play of the word before a first mission while it shows.
 void PublishMenu(const Menu& menu, nlohmann::json& status) {
     const Transform* missions = menu.panelMissions ? menu.panelMissions->missionParent : nullptr;
     const GameObject* store = menu.store ? menu.store->gameObject() : nullptr;
@@ -83,6 +83,10 @@ void PublishMenu(const Menu& menu, nlohmann::json& status) {
          PointOf(missions && missions->childCount() > 0 ? missions->GetChild(0)->gameObject() : nullptr)},
         {"shop", PointOf(menu.btnStore ? menu.btnStore->gameObject() : nullptr)},
         {"shopClose", PointOf(close ? close->gameObject() : nullptr)}};
+    // The one-time word before a new player's first mission, with its Play button.
+    const PanelMissions* panel = menu.panelMissions;
+    if (panel && panel->defeatWarning && panel->defeatWarning->activeInHierarchy() && panel->btnWarnedPlay)
+        status["targets"]["warnedPlay"] = PointOf(panel->btnWarnedPlay->gameObject());
 }
 
 }  // namespace

@@ -108,6 +108,13 @@ async function main() {
         await page.screenshot({ path: path.join(shotDir, 'menu_after_slow.png') });
 
         await tapTarget(page, 'mission1');
+        // A new player is told once, before the first mission, that a defeat starts the profile anew.
+        const warned = await waitFor(page, 'the word before the first mission', status,
+            (s) => (s.targets && s.targets.warnedPlay) || s.scene !== 'Menu', 10000);
+        if (warned.targets && warned.targets.warnedPlay) {
+            await page.screenshot({ path: path.join(shotDir, 'defeat_warning_upright.png') });
+            await tapTarget(page, 'warnedPlay');
+        }
         const level = await waitFor(page, 'Mission 1', status, (s) => s.scene && s.scene !== 'Menu' && s.hip, 30000);
         figures.mission_scene = level.scene;
         await pause(1500);
