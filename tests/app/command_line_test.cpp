@@ -15,8 +15,12 @@ struct GameRun {
     std::string errors;  // stderr only
 };
 
+// Each run keeps a data folder of its own: the player's is not touched, and no other run holds it
+// (a held folder is told on stderr).
 GameRun RunGame(const std::string& environment, const std::string& args) {
-    const std::string command = environment + " " + RAGBRAWL_BINARY + " " + args + " 2>&1 >/dev/null";
+    const rb::test::TempFolder data;
+    const std::string command = environment + " " + RAGBRAWL_BINARY + " " + args + " --data-dir " +
+                                data.path().string() + " 2>&1 >/dev/null";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
