@@ -55,8 +55,10 @@ void LevelWatch::Begin(Scene& scene, bool bot) {
     started_ = true;
     start_ = Time::time;
     GameObject* owner = ListenerOwner(scene);
-    EventsHolder::onMissionComplete.AddListener(owner, [this] { outcome_.won = true; });
-    EventsHolder::onMissionDefeat.AddListener(owner, [this] { outcome_.lost = true; });
+    // The first of the two decides, as for the level's interface: a task done after a defeat, or a
+    // knock-out after a win, changes nothing.
+    EventsHolder::onMissionComplete.AddListener(owner, [this] { outcome_.won = !outcome_.lost; });
+    EventsHolder::onMissionDefeat.AddListener(owner, [this] { outcome_.lost = !outcome_.won; });
     if (bot) PlayerBot::AddTo(scene);
     EventsHolder::onCritPunch.AddListener(owner, [this](Player*) { ++outcome_.userCrits; });
     EventsHolder::weaponPicked.AddListener(owner, [this](Player* picker, Weapon*) {
